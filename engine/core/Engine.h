@@ -1,0 +1,88 @@
+#pragma once
+// One engine instance drives one run of the game (or one test). Tick(dt) runs one frame:
+//  1. clocks advance;
+//  2. queued input is dispatched (inputPhase);
+//  3. Start() of components that have not started, then Update() of every active component;
+//  4. scheduled calls that are due, routines whose wait is over, web requests (pollPhase);
+//  5. tweens advance;
+//  6. LateUpdate(); rendering (renderPhase); routines waiting for the end of the frame;
+//  7. nodes destroyed during the frame are removed, a requested screen load happens.
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/RoutineRunner.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class TweenRegistry;
+
+class Engine {
+public:
+    Engine();  // becomes the current engine
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    void Tick(float unscaledDt);
+
+    Time::State& Clock() { return _time; }
+    SceneManager& Scenes() { return *_scenes; }
+    Scheduler& Calls() { return _scheduler; }
+    RoutineRunner& Routines() { return _routines; }
+    TweenRegistry& Tweens() { return *_tweens; }
+
+    // Hooks for the layers above the core; each runs at its place in the frame.
+    Event<> inputPhase;
+    Event<> pollPhase;
+    Event<> layoutPhase;  // after LateUpdate, before rendering
+    Event<> renderPhase;
+
+    // ---- what the main loop needs to decide whether to draw or to sleep ----
+    void MarkDirty() { _dirty = true; }
+    bool IsDirty() const { return _dirty; }
+    void ClearDirty() { _dirty = false; }
+    // True while a tween or a routine runs or a screen load is pending.
+    bool IsBusy() const;
+    // Unscaled seconds until the next scheduled call or delayed destruction, if any is due
+    // on a running clock (none while the time scale is 0).
+    std::optional<double> SecondsUntilNextCall() const;
+
+    // ---- destruction and construction (used by Node and Template) ----
+    void QueueDestroy(std::weak_ptr<Node> node, float delay);
+    void BeginConstruction();
+    void EndConstruction();
+    bool Constructing() const { return _constructionDepth > 0; }
+    void QueueAwake(Component* component);
+    // Removes every trace of a component being destroyed: calls, routines, tweens.
+    void ForgetComponent(Component* component);
+    void ForgetNode(Node* node);
+
+private:
+    void RunComponentPass(void (*call)(Component*), bool onlyUnstarted);
+    void ProcessDestroyQueue();
+
+    Time::State _time;
+    std::unique_ptr<SceneManager> _scenes;
+    Scheduler _scheduler;
+    RoutineRunner _routines;
+    std::unique_ptr<TweenRegistry> _tweens;
+    bool _dirty = true;
+    int _constructionDepth = 0;
+    std::vector<Component*> _awakeQueue;
+    struct PendingDestroy {
+        std::weak_ptr<Node> node;
+        double dueScaled;
+    };
+    std::vector<PendingDestroy> _destroyQueue;
+    Engine* _previous = nullptr;
+};
+
+}  // namespace engine

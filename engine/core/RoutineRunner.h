@@ -1,0 +1,30 @@
+#pragma once
+// Keeps the started routines, each with its owning component, and steps them in frame order.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Component;
+
+class RoutineRunner {
+public:
+    RoutineHandle Start(Component* owner, Routine routine);
+    void Stop(const RoutineHandle& handle);
+    void StopAll(const Component* owner);
+    // The frame pass (step 4) or the end-of-frame pass (step 6).
+    void Step(bool endOfFrame);
+    bool Empty() const { return _entries.empty(); }
+    std::size_t Count() const { return _entries.size(); }
+
+private:
+    struct Entry {
+        Component* owner;
+        std::shared_ptr<Routine> routine;
+    };
+    std::vector<Entry> _entries;
+};
+
+}  // namespace engine

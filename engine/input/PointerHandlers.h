@@ -1,0 +1,28 @@
+#pragma once
+// What a component implements to receive pointer events. The event system finds, for each
+// event, the nearest handler on the node under the pointer or its ancestors.
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Node;
+
+struct PointerEventData {
+    Vec2 position;        // screen pixels
+    Vec2 pressPosition;   // where the press began
+    Vec2 delta;           // movement since the last event
+    Node* pressed = nullptr;   // node that received the press
+    Node* dragged = nullptr;   // node being dragged; a begin-drag handler clears it to cancel
+    Node* hovered = nullptr;   // topmost touch target under the pointer
+};
+
+struct IPointerDownHandler { virtual ~IPointerDownHandler() = default; virtual void OnPointerDown(PointerEventData&) = 0; };
+struct IPointerUpHandler { virtual ~IPointerUpHandler() = default; virtual void OnPointerUp(PointerEventData&) = 0; };
+// A press and release without moving past the drag threshold.
+struct IPointerClickHandler { virtual ~IPointerClickHandler() = default; virtual void OnPointerClick(PointerEventData&) = 0; };
+struct IBeginDragHandler { virtual ~IBeginDragHandler() = default; virtual void OnBeginDrag(PointerEventData&) = 0; };
+struct IDragHandler { virtual ~IDragHandler() = default; virtual void OnDrag(PointerEventData&) = 0; };
+struct IEndDragHandler { virtual ~IEndDragHandler() = default; virtual void OnEndDrag(PointerEventData&) = 0; };
+struct IDropHandler { virtual ~IDropHandler() = default; virtual void OnDrop(PointerEventData&) = 0; };
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// A picture: RGBA pixels decoded once from a PNG (or made in memory) and shared by every
+// image that shows it. Renderers cache their own texture per sprite.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Sprite {
+public:
+    // Decodes a PNG; cached by path. Returns none (and logs) when the file cannot be read.
+    static std::shared_ptr<const Sprite> Load(const std::string& path);
+    static std::shared_ptr<const Sprite> FromPixels(std::string name, int width, int height,
+                                                    std::vector<std::uint32_t> rgba);
+    // A 1×1 white picture for plain coloured rectangles.
+    static std::shared_ptr<const Sprite> White();
+
+    const std::string& Name() const { return _name; }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    // Row-major from the top row, 0xAABBGGRR per pixel (bytes R, G, B, A in memory).
+    const std::vector<std::uint32_t>& Pixels() const { return _pixels; }
+    // Nine-slice borders in pixels (left, bottom, right, top); all 0 for a simple picture.
+    struct Border { float left = 0, bottom = 0, right = 0, top = 0; };
+    Border border;
+    std::uint64_t Id() const { return _id; }
+
+    Sprite(std::string name, int width, int height, std::vector<std::uint32_t> rgba);
+
+private:
+    std::string _name;
+    int _width, _height;
+    std::vector<std::uint32_t> _pixels;
+    std::uint64_t _id;
+};
+
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+}  // namespace engine

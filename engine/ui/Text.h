@@ -1,0 +1,33 @@
+#pragma once
+// A text label in DejaVu Sans with rich-text tags: <b>…</b>, <size=N>…</size>,
+// <color=#rrggbb[aa]>…</color>. Lines wrap at the node's width; "\n" breaks a line.
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+    const std::string& text() const { return _text; }
+    void SetText(std::string text);
+    int fontSize = 40;  // design units
+    bool bold = false;
+    bool richText = true;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+
+    // The text with its tags removed (what a player reads).
+    std::string PlainText() const;
+
+private:
+    std::string _text;
+};
+
+}  // namespace engine

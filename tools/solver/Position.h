@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/solver/Card.h"
+#include "tools/solver/Deal.h"
+#include "tools/solver/Move.h"
+
+namespace solver {
+
+// A FreeCell position: eight columns, four free cells, and for each suit the highest rank on
+// its foundation. Columns are listed from the bottom card (the first dealt) to the top card.
+class Position {
+public:
+    static constexpr int COLUMNS = 8;
+    static constexpr int FREE_CELLS = 4;
+    // Play from a deal never builds a column past 19 cards (7 dealt + Q..A on a King).
+    static constexpr int COLUMN_CAPACITY = 32;
+    static constexpr int PACKED_SIZE = 4 + FREE_CELLS + 52 + COLUMNS;
+    using Packed = std::array<std::uint8_t, PACKED_SIZE>;
+
+    static Position FromDeal(const Deal& deal);
+
+    int Height(int column) const { return _heights[column]; }
+    Card At(int column, int row) const { return _columns[column][row]; }
+    Card Top(int column) const {
+        return _heights[column] ? _columns[column][_heights[column] - 1] : Card();
+    }
+    Card FreeCell(int index) const { return _freeCells[index]; }
+    int Foundation(int suit) const { return _foundations[suit]; }
+    int EmptyFreeCells() const;
+    int EmptyColumns() const;
+    int CardsOnFoundations() const;
+    bool IsWon() const { return CardsOnFoundations() == 52; }
+    // The number of cards on top of `column` that form a run (each on the next, alternating).
+    int RunLength(int column) const;
+    // The longest run that may be moved at once: (free cells + 1) × 2^(empty columns), where an
+    // empty target column does not count.
+    int MaxRunMove(bool toEmptyColumn) const;
+    // Whether a card may go to its foundation now without spoiling any solution: nothing that
+    // is still in play could ever need to be put on it.
+    bool IsSafeToFoundation(Card card) const;
+
+    // Building and editing, used by the readers; no rule checks.
+    void PushToColumn(int column, Card card) { _columns[column][_heights[column]++] = card; }
+    void SetFreeCell(int index, Card card) { _freeCells[index] = card; }
+    void SetFoundation(int suit, int rank) { _foundations[suit] = static_cast<std::uint8_t>(rank); }
+    // Empty text when the position holds each of the 52 cards exactly once.
+    std::string Problem() const;
+
+    // Carries out a move the caller knows to be legal (a run move between columns moves
+    // `count` cards at once).
+    void Apply(const Move& move);
+    // Plays every safe foundation move, appending them to `played` when given.
+    void AutoPlay(std::vector<Move>* played);
+
+    // Equal for positions that differ only in the order of columns or of free cells.
+    std::uint64_t CanonicalHash() const;
+
+    Packed Pack() const;
+    static Position Unpack(const Packed& packed);
+
+    bool operator==(const Position&) const = default;
+
+private:
+    std::array<std::array<Card, COLUMN_CAPACITY>, COLUMNS> _columns{};
+    std::array<std::uint8_t, COLUMNS> _heights{};
+    std::array<Card, FREE_CELLS> _freeCells{};
+    std::array<std::uint8_t, Card::SUITS> _foundations{};
+};
+
+}  // namespace solver
