@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "tools/solver/Position.h"
+
+namespace solver {
+
+// The common text board format of FreeCell tools: one line per column from the bottom card to
+// the top card ("KD 2S 10H ..."; a leading ':' is allowed), and optionally a line
+// "Freecells: 8D - - -" and a line "Foundations: C-0 D-A S-2 H-0". Blank lines and lines
+// starting with '#' are ignored.
+class BoardText {
+public:
+    static std::optional<Position> Read(std::string_view text, std::string* error);
+    static std::string Write(const Position& position);
+};
+
+}  // namespace solver

@@ -1,0 +1,124 @@
+#include "tools/solver/Solver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <queue>
+
+#include "tools/solver/MoveGenerator.h"
+#include "tools/solver/RunMoveExpander.h"
+#include "tools/solver/SeenPositions.h"
+
+namespace solver {
+
+namespace {
+
+struct Node {
+    Position::Packed packed;
+    std::uint32_t parent;
+    std::uint16_t depth;
+    Move move;
+};
+
+struct OpenEntry {
+    std::int32_t priority;
+    std::uint32_t node;
+    // Lowest priority first; among equals the newest, which keeps a promising line going.
+    bool operator<(const OpenEntry& other) const {
+        return priority != other.priority ? priority > other.priority : node < other.node;
+    }
+};
+
+// An estimate of the work left: cards still to go home, cards that lie on a lower card of
+// their column (each has to be moved away before that card can go home), and how deep the
+// next card of each foundation is buried.
+int Estimate(const Position& position) {
+    int blockers = 0;
+    int buried = 0;
+    for (int column = 0; column < Position::COLUMNS; ++column) {
+        int lowest = Card::RANKS + 1;
+        const int height = position.Height(column);
+        for (int row = 0; row < height; ++row) {
+            const Card card = position.At(column, row);
+            if (card.Rank() > lowest) {
+                ++blockers;
+            } else {
+                lowest = card.Rank();
+            }
+            if (card.Rank() == position.Foundation(card.Suit()) + 1) buried += height - 1 - row;
+        }
+    }
+    const int cardsOut = 52 - position.CardsOnFoundations();
+    const int usedCells = Position::FREE_CELLS - position.EmptyFreeCells();
+    return 4 * cardsOut + 6 * blockers + 2 * buried + 2 * usedCells - 3 * position.EmptyColumns();
+}
+
+Solution Reconstruct(const Position& start, const std::vector<Node>& nodes, std::uint32_t goal) {
+    std::vector<Move> path;
+    for (std::uint32_t at = goal; at != 0; at = nodes[at].parent) path.push_back(nodes[at].move);
+    std::reverse(path.begin(), path.end());
+
+    Solution solution;
+    solution.status = SolveStatus::Solved;
+    Position position = start;
+    position.AutoPlay(&solution.moves);
+    solution.runMoves = static_cast<int>(solution.moves.size());
+    for (const Move& move : path) {
+        RunMoveExpander::Expand(position, move, solution.moves);
+        const std::size_t before = solution.moves.size();
+        position.AutoPlay(&solution.moves);
+        solution.runMoves += 1 + static_cast<int>(solution.moves.size() - before);
+    }
+    return solution;
+}
+
+}  // namespace
+
+Solution Solver::Solve(const Position& start) const {
+    const auto began = std::chrono::steady_clock::now();
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    };
+
+    Position root = start;
+    root.AutoPlay(nullptr);
+    std::vector<Node> nodes;
+    nodes.push_back({root.Pack(), 0, 0, {}});
+    SeenPositions seen;
+    seen.Insert(root.CanonicalHash());
+    std::priority_queue<OpenEntry> open;
+    open.push({0, 0});
+
+    Solution result;
+    auto finish = [&](Solution solution) {
+        solution.positions = nodes.size();
+        solution.seconds = elapsed();
+        return solution;
+    };
+    if (root.IsWon()) return finish(Reconstruct(start, nodes, 0));
+
+    std::vector<Move> moves;
+    std::uint64_t expanded = 0;
+    while (!open.empty()) {
+        const std::uint32_t current = open.top().node;
+        open.pop();
+        if (++expanded % 256 == 0 && elapsed() > _settings.maxSeconds) return finish(result);
+        const Position position = Position::Unpack(nodes[current].packed);
+        const int depth = nodes[current].depth + 1;
+        MoveGenerator::Generate(position, moves);
+        for (const Move& move : moves) {
+            Position child = position;
+            child.Apply(move);
+            child.AutoPlay(nullptr);
+            if (!seen.Insert(child.CanonicalHash())) continue;
+            if (nodes.size() >= _settings.maxPositions) return finish(result);
+            nodes.push_back({child.Pack(), current, static_cast<std::uint16_t>(depth), move});
+            const auto index = static_cast<std::uint32_t>(nodes.size() - 1);
+            if (child.IsWon()) return finish(Reconstruct(start, nodes, index));
+            open.push({Estimate(child) + _settings.pathWeight * depth, index});
+        }
+    }
+    result.status = SolveStatus::Unsolvable;
+    return finish(result);
+}
+
+}  // namespace solver
