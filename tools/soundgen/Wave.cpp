@@ -1,0 +1,44 @@
+#include "tools/soundgen/Wave.h"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace soundgen {
+
+Wave::Wave(double seconds) : _samples(static_cast<std::size_t>(std::lround(seconds * SAMPLE_RATE)), 0.0f) {}
+
+void Wave::Normalize(float peak) {
+    float loudest = 0.0f;
+    for (float s : _samples) loudest = std::max(loudest, std::abs(s));
+    if (loudest <= 0.0f) return;
+    for (float& s : _samples) s *= peak / loudest;
+}
+
+void Wave::FadeEnds(double fadeInSeconds, double fadeOutSeconds) {
+    const std::size_t count = _samples.size();
+    const std::size_t in = std::min(count, static_cast<std::size_t>(fadeInSeconds * SAMPLE_RATE));
+    const std::size_t out = std::min(count, static_cast<std::size_t>(fadeOutSeconds * SAMPLE_RATE));
+    for (std::size_t i = 0; i < in; ++i) _samples[i] *= static_cast<float>(i) / in;
+    for (std::size_t i = 0; i < out; ++i) _samples[count - 1 - i] *= static_cast<float>(i) / out;
+}
+
+void Wave::SaveWav(const std::filesystem::path& file) const {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (error) throw std::runtime_error("cannot create " + file.parent_path().string() + ": " + error.message());
+    SF_INFO info{};
+    info.samplerate = SAMPLE_RATE;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* out = sf_open(file.string().c_str(), SFM_WRITE, &info);
+    if (!out) throw std::runtime_error("cannot write " + file.string() + ": " + sf_strerror(nullptr));
+    const sf_count_t written = sf_write_float(out, _samples.data(), static_cast<sf_count_t>(_samples.size()));
+    const int closed = sf_close(out);
+    if (written != static_cast<sf_count_t>(_samples.size()) || closed != 0)
+        throw std::runtime_error("cannot write all of " + file.string());
+}
+
+}  // namespace soundgen
