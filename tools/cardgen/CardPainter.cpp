@@ -100,7 +100,7 @@ void CardPainter::DrawPips(Canvas& face, CardIdentity card) {
         return;
     }
     constexpr float COLUMN_SPACING = 52;
-    constexpr float TOP_ROW = 84;
+    constexpr float TOP_ROW = 88;
     constexpr float BOTTOM_ROW = H - TOP_ROW;
     const Canvas& upright = Suit(card.suit, _style.pipHeight);
     const Canvas turned = upright.Rotated180();
