@@ -1,8 +1,17 @@
 #pragma once
 // Turns raw pointer input into press, tap, drag and drop events on display nodes, during the
 // engine's input phase. The hit test takes the topmost active graphic that is a touch target
-// and not inside an opacity group that lets touches through.
+// and not inside an opacity group that lets touches through (see DrawOrder).
+//
+// A press goes to the pointer-down handler under the pointer. A release that has not moved
+// dragThreshold pixels from the press is a tap: the pointer-up handler of the press, then the
+// click handler when the release is over the handler the press went to. Reaching the threshold
+// begins a drag on the nearest drag handler from the node under the press up (its begin
+// handler may cancel by clearing `dragged`); moves then go to it, and the release delivers a
+// drop to the handler under the pointer (found afresh) and then ends the drag. Nodes are held
+// weakly: one destroyed meanwhile simply gets no more events.
 #include <deque>
+#include <memory>
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -14,8 +23,12 @@ class Engine;
 
 class EventSystem {
 public:
-    explicit EventSystem(Engine& engine);  // subscribes to the engine's input phase
+    // Subscribes to the engine's input phase; the engine must outlive it. Becomes current.
+    explicit EventSystem(Engine& engine);
     ~EventSystem();
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
+    // The most recently created event system still alive, or none.
     static EventSystem* Current();
 
     // Raw input from the platform, in screen pixels; dispatched at the next input phase.
@@ -30,16 +43,29 @@ public:
     // Topmost touch target under a screen point, or none.
     Node* HitTest(Vec2 screen) const;
     bool IsPointerDown() const { return _down; }
+    bool IsDragging() const { return _dragging; }
 
 private:
     void Dispatch();
+    void PointerDown(Vec2 screen);
+    void PointerMove(Vec2 screen);
+    void PointerUp(Vec2 screen);
+    void BeginDrag();
+    void MoveTo(Vec2 screen);
+    void ResetPress();
+
     struct RawEvent { enum class Kind { Down, Move, Up, Back } kind; Vec2 position; };
     Engine& _engine;
     std::deque<RawEvent> _queue;
     bool _down = false;
+    bool _pastThreshold = false;  // the press can no longer be a tap
     bool _dragging = false;
+    std::weak_ptr<Node> _pressHit;  // what was under the press
+    std::weak_ptr<Node> _pressed;   // the node whose handler got the press
+    std::weak_ptr<Node> _dragged;
     PointerEventData _data;
     Event<>::Token _phaseToken = 0;
+    EventSystem* _previous = nullptr;
 };
 
 }  // namespace engine

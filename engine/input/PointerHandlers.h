@@ -1,6 +1,7 @@
 #pragma once
 // What a component implements to receive pointer events. The event system finds, for each
-// event, the nearest handler on the node under the pointer or its ancestors.
+// event, the nearest active and enabled handler on the node under the pointer or its
+// ancestors. The node pointers of the event data are valid only during the call.
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -24,5 +25,9 @@ struct IBeginDragHandler { virtual ~IBeginDragHandler() = default; virtual void 
 struct IDragHandler { virtual ~IDragHandler() = default; virtual void OnDrag(PointerEventData&) = 0; };
 struct IEndDragHandler { virtual ~IEndDragHandler() = default; virtual void OnEndDrag(PointerEventData&) = 0; };
 struct IDropHandler { virtual ~IDropHandler() = default; virtual void OnDrop(PointerEventData&) = 0; };
+
+// A component beside a graphic that narrows where the graphic catches touches (transparent
+// parts of a picture, a shape); the hit test asks every enabled one on the graphic's node.
+struct IRaycastFilter { virtual ~IRaycastFilter() = default; virtual bool IsRaycastLocationValid(Vec2 screen) const = 0; };
 
 }  // namespace engine

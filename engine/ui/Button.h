@@ -1,6 +1,7 @@
 #pragma once
-// A pressable control. Its target graphic is tinted with the normal or disabled colour
-// according to its interactable state; a tap raises onClick while interactable.
+// A pressable control. Its target graphic is tinted with the normal colour while the button
+// can be pressed and with the disabled colour while it cannot (not interactable, or inside a
+// non-interactable opacity group); a tap raises onClick only while it can be pressed.
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/input/PointerHandlers.h"
@@ -23,8 +24,11 @@ public:
 
 protected:
     void Start() override;
+    // Opacity groups change without telling anyone; the tint follows them once a frame.
+    void LateUpdate() override;
 
 private:
+    bool AllowedByGroups() const;
     void ApplyTint();
     bool _interactable = true;
 };

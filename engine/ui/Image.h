@@ -1,5 +1,6 @@
 #pragma once
-// A picture stretched over the node's rectangle, tinted by its colour.
+// A picture stretched over the node's rectangle, tinted by its colour. Without a sprite it is
+// a plain rectangle of its colour. Sliced keeps the sprite's borders unscaled (nine-slice).
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 

@@ -1,6 +1,9 @@
 #pragma once
-// Size wishes of a node for the layout group of its parent.
+// Size wishes of a node for the layout group of its parent. A value of -1 means no wish (the
+// node's own layout group answers if it has one, else 0). Changes take effect at the next
+// layout phase.
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -10,8 +13,10 @@ public:
     float minHeight() const { return _minHeight; }
     void SetMinWidth(float v);
     void SetMinHeight(float v);
-    float preferredWidth = -1, preferredHeight = -1;  // -1: none
-    float flexibleWidth = -1, flexibleHeight = -1;    // -1: none
+    Vec2 minSize() const { return {_minWidth, _minHeight}; }
+    void SetMinSize(Vec2 v);
+    float preferredWidth = -1, preferredHeight = -1;
+    float flexibleWidth = -1, flexibleHeight = -1;
     bool ignoreLayout = false;
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
 // A picture: RGBA pixels decoded once from a PNG (or made in memory) and shared by every
-// image that shows it. Renderers cache their own texture per sprite.
+// image that shows it. Renderers cache their own texture per sprite (by Id()).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,12 +10,23 @@
 
 namespace engine {
 
+// Nine-slice borders in pixels (left, bottom, right, top); all 0 for a simple picture.
+struct SpriteBorder {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    constexpr bool operator==(const SpriteBorder&) const = default;
+};
+
 class Sprite {
 public:
-    // Decodes a PNG; cached by path. Returns none (and logs) when the file cannot be read.
-    static std::shared_ptr<const Sprite> Load(const std::string& path);
+    using Border = SpriteBorder;
+
+    // Decodes a PNG; cached by path and border. Returns none (and logs) when the file cannot
+    // be read.
+    static std::shared_ptr<const Sprite> Load(const std::string& path, Border border = {});
+    // Returns none (and logs) when the pixel count does not match the size.
     static std::shared_ptr<const Sprite> FromPixels(std::string name, int width, int height,
-                                                    std::vector<std::uint32_t> rgba);
+                                                    std::vector<std::uint32_t> rgba,
+                                                    Border border = {});
     // A 1×1 white picture for plain coloured rectangles.
     static std::shared_ptr<const Sprite> White();
 
@@ -24,8 +35,6 @@ public:
     int Height() const { return _height; }
     // Row-major from the top row, 0xAABBGGRR per pixel (bytes R, G, B, A in memory).
     const std::vector<std::uint32_t>& Pixels() const { return _pixels; }
-    // Nine-slice borders in pixels (left, bottom, right, top); all 0 for a simple picture.
-    struct Border { float left = 0, bottom = 0, right = 0, top = 0; };
     Border border;
     std::uint64_t Id() const { return _id; }
 

@@ -1,9 +1,12 @@
 #pragma once
 // A text label in DejaVu Sans with rich-text tags: <b>…</b>, <size=N>…</size>,
-// <color=#rrggbb[aa]>…</color>. Lines wrap at the node's width; "\n" breaks a line.
+// <color=#rrggbb[aa]>…</color> (see RichText). Lines wrap at the node's width; "\n" breaks a
+// line.
 #include <string>
+#include <vector>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextRun.h"
 
 namespace engine {
 
@@ -25,6 +28,9 @@ public:
 
     // The text with its tags removed (what a player reads).
     std::string PlainText() const;
+    // The runs to draw, in order, each colour as drawn (tint and opacity groups applied).
+    // Without richText the whole text is one run.
+    std::vector<TextRun> Runs() const;
 
 private:
     std::string _text;

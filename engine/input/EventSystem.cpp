@@ -1,0 +1,155 @@
+#include "engine/input/EventSystem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "engine/ui/DrawOrder.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+namespace {
+
+EventSystem* current = nullptr;
+
+template <class Handler>
+Handler* HandlerOn(Node& node) {
+    for (const auto& c : node.Components())
+        if (auto* handler = dynamic_cast<Handler*>(c.get()); handler && c->IsActiveAndEnabled())
+            return handler;
+    return nullptr;
+}
+
+// The first node from `from` up with a handler of any of the given kinds.
+template <class... Handlers>
+Node* NearestHandlerNode(Node* from) {
+    for (Node* n = from; n; n = n->Parent())
+        if ((HandlerOn<Handlers>(*n) || ...)) return n;
+    return nullptr;
+}
+
+std::weak_ptr<Node> WeakOf(Node* node) { return node ? node->Weak() : std::weak_ptr<Node>{}; }
+
+Node* Alive(const std::weak_ptr<Node>& weak) {
+    auto node = weak.lock();
+    return node && !node->IsDestroyed() ? node.get() : nullptr;
+}
+
+}  // namespace
+
+EventSystem::EventSystem(Engine& engine) : _engine(engine), _previous(current) {
+    _phaseToken = _engine.inputPhase.Subscribe([this] { Dispatch(); });
+    current = this;
+}
+
+EventSystem::~EventSystem() {
+    _engine.inputPhase.Unsubscribe(_phaseToken);
+    if (current == this) current = _previous;
+}
+
+EventSystem* EventSystem::Current() { return current; }
+
+void EventSystem::QueuePointerDown(Vec2 screen) { _queue.push_back({RawEvent::Kind::Down, screen}); }
+void EventSystem::QueuePointerMove(Vec2 screen) { _queue.push_back({RawEvent::Kind::Move, screen}); }
+void EventSystem::QueuePointerUp(Vec2 screen) { _queue.push_back({RawEvent::Kind::Up, screen}); }
+void EventSystem::QueueBack() { _queue.push_back({RawEvent::Kind::Back, {}}); }
+
+Node* EventSystem::HitTest(Vec2 screen) const {
+    const auto items = DrawOrder::Collect(_engine.Scenes());
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        if (it->blocksRaycasts && it->graphic->raycastTarget && it->graphic->IsRaycastHit(screen))
+            return it->graphic->GetNode();
+    return nullptr;
+}
+
+void EventSystem::Dispatch() {
+    // Input queued by a handler waits for the next frame.
+    std::deque<RawEvent> events;
+    events.swap(_queue);
+    for (const RawEvent& e : events) {
+        switch (e.kind) {
+            case RawEvent::Kind::Down: PointerDown(e.position); break;
+            case RawEvent::Kind::Move: PointerMove(e.position); break;
+            case RawEvent::Kind::Up: PointerUp(e.position); break;
+            case RawEvent::Kind::Back: backPressed.Invoke(); break;
+        }
+    }
+}
+
+void EventSystem::MoveTo(Vec2 screen) {
+    _data.delta = screen - _data.position;
+    _data.position = screen;
+    _data.hovered = HitTest(screen);
+    _data.pressed = Alive(_pressed);
+    _data.dragged = Alive(_dragged);
+}
+
+void EventSystem::PointerDown(Vec2 screen) {
+    // A press without a release (focus lost mid-gesture) is released where it was.
+    if (_down) PointerUp(_data.position);
+    _down = true;
+    _data = PointerEventData{};
+    _data.position = _data.pressPosition = screen;
+    Node* hit = HitTest(screen);
+    _data.hovered = hit;
+    _pressHit = WeakOf(hit);
+    Node* pressed = NearestHandlerNode<IPointerDownHandler>(hit);
+    if (!pressed) pressed = NearestHandlerNode<IPointerClickHandler>(hit);
+    _pressed = WeakOf(pressed);
+    _data.pressed = pressed;
+    if (pressed)
+        if (auto* handler = HandlerOn<IPointerDownHandler>(*pressed)) handler->OnPointerDown(_data);
+}
+
+void EventSystem::BeginDrag() {
+    Node* target = NearestHandlerNode<IBeginDragHandler, IDragHandler>(Alive(_pressHit));
+    if (!target) return;
+    _dragged = WeakOf(target);
+    _dragging = true;
+    _data.dragged = target;
+    if (auto* handler = HandlerOn<IBeginDragHandler>(*target)) handler->OnBeginDrag(_data);
+    // The begin handler may cancel (clear `dragged`) or hand the drag to another node.
+    _dragged = WeakOf(_data.dragged);
+    _dragging = _data.dragged != nullptr;
+}
+
+void EventSystem::PointerMove(Vec2 screen) {
+    if (!_down) return;
+    MoveTo(screen);
+    if (!_pastThreshold && (screen - _data.pressPosition).Length() >= dragThreshold) {
+        _pastThreshold = true;
+        BeginDrag();
+    }
+    if (!_dragging) return;
+    if (Node* dragged = Alive(_dragged)) {
+        _data.dragged = dragged;
+        if (auto* handler = HandlerOn<IDragHandler>(*dragged)) handler->OnDrag(_data);
+    }
+}
+
+void EventSystem::PointerUp(Vec2 screen) {
+    if (!_down) return;
+    MoveTo(screen);
+    if (Node* pressed = Alive(_pressed)) {
+        if (auto* handler = HandlerOn<IPointerUpHandler>(*pressed)) handler->OnPointerUp(_data);
+        if (!_pastThreshold && NearestHandlerNode<IPointerClickHandler>(_data.hovered) == pressed)
+            if (auto* handler = HandlerOn<IPointerClickHandler>(*pressed)) handler->OnPointerClick(_data);
+    }
+    if (_dragging) {
+        if (Node* dragged = Alive(_dragged)) {
+            _data.dragged = dragged;
+            if (Node* target = NearestHandlerNode<IDropHandler>(_data.hovered))
+                HandlerOn<IDropHandler>(*target)->OnDrop(_data);
+            if (Node* stillDragged = Alive(_dragged))
+                if (auto* handler = HandlerOn<IEndDragHandler>(*stillDragged)) handler->OnEndDrag(_data);
+        }
+    }
+    ResetPress();
+}
+
+void EventSystem::ResetPress() {
+    _down = _pastThreshold = _dragging = false;
+    _pressHit.reset();
+    _pressed.reset();
+    _dragged.reset();
+}
+
+}  // namespace engine
