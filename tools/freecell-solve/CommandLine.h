@@ -39,7 +39,7 @@ struct CommandLine {
         "  --print-board            print the position as a text board instead of solving\n"
         "  --max-positions N        give up (\"unknown\") after keeping N positions (default 2000000)\n"
         "  --max-seconds S          give up after S seconds (default 60)\n"
-        "  --path-weight W          0 searches fastest; larger values find shorter solutions (default 1)\n"
+        "  --path-weight W          0 searches fastest; larger values find shorter solutions (default 4)\n"
         "Exit status: 0 solved or verified, 1 unsolvable or not verified, 2 unknown, 64 bad usage.\n";
 
     // nullopt, with the reason in `error`, when the arguments make no sense.

@@ -100,6 +100,7 @@ void Position::Apply(const Move& move) {
             column[height - count + i] = Card();
         }
         height = static_cast<std::uint8_t>(height - count);
+        _staleHashes |= 1u << move.from;
     } else {
         moved[0] = _freeCells[move.from - Move::FIRST_FREE_CELL];
         _freeCells[move.from - Move::FIRST_FREE_CELL] = Card();
@@ -137,24 +138,28 @@ void Position::AutoPlay(std::vector<Move>* played) {
 }
 
 std::uint64_t Position::CanonicalHash() const {
-    std::array<std::uint64_t, COLUMNS> columnHashes;
-    for (int column = 0; column < COLUMNS; ++column) {
-        std::uint64_t hash = 0;
-        for (int row = 0; row < _heights[column]; ++row) {
-            hash = (hash ^ _columns[column][row].Code()) * 0x100000001b3ULL;
-        }
-        columnHashes[column] = _heights[column] ? Mix(hash + _heights[column]) : 0;
-    }
-    std::sort(columnHashes.begin(), columnHashes.end());
-    std::array<std::uint8_t, FREE_CELLS> cells;
-    for (int cell = 0; cell < FREE_CELLS; ++cell) cells[cell] = _freeCells[cell].Code();
-    std::sort(cells.begin(), cells.end());
+    // Sums of mixed parts do not depend on the order of the columns or of the free cells.
     std::uint64_t hash = 0;
-    for (std::uint8_t cell : cells) hash = hash << 8 | cell;
-    for (std::uint8_t rank : _foundations) hash = hash << 4 | rank;
-    hash = Mix(hash);
-    for (std::uint64_t columnHash : columnHashes) hash = Mix(hash ^ columnHash) + 0x9e3779b97f4a7c15ULL;
-    return hash;
+    for (int column = 0; column < COLUMNS; ++column) {
+        if (_staleHashes & (1u << column)) {
+            std::uint64_t columnHash = _heights[column];
+            for (int row = 0; row < _heights[column]; ++row) {
+                columnHash = (columnHash ^ _columns[column][row].Code()) * 0x100000001b3ULL;
+            }
+            _columnHashes[column] = _heights[column] ? Mix(columnHash) : 0;
+        }
+        hash += _columnHashes[column];
+    }
+    _staleHashes = 0;
+    for (Card card : _freeCells) hash += Mix(0x9e3779b97f4a7c15ULL * (card.Code() + 1));
+    std::uint64_t foundations = 0;
+    for (std::uint8_t rank : _foundations) foundations = foundations << 4 | rank;
+    return Mix(hash ^ foundations);
+}
+
+bool Position::operator==(const Position& other) const {
+    return _columns == other._columns && _heights == other._heights && _freeCells == other._freeCells &&
+           _foundations == other._foundations;
 }
 
 Position::Packed Position::Pack() const {

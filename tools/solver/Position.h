@@ -18,7 +18,7 @@ public:
     static constexpr int COLUMNS = 8;
     static constexpr int FREE_CELLS = 4;
     // Play from a deal never builds a column past 19 cards (7 dealt + Q..A on a King).
-    static constexpr int COLUMN_CAPACITY = 32;
+    static constexpr int COLUMN_CAPACITY = 20;
     static constexpr int PACKED_SIZE = 4 + FREE_CELLS + 52 + COLUMNS;
     using Packed = std::array<std::uint8_t, PACKED_SIZE>;
 
@@ -45,7 +45,10 @@ public:
     bool IsSafeToFoundation(Card card) const;
 
     // Building and editing, used by the readers; no rule checks.
-    void PushToColumn(int column, Card card) { _columns[column][_heights[column]++] = card; }
+    void PushToColumn(int column, Card card) {
+        _columns[column][_heights[column]++] = card;
+        _staleHashes |= 1u << column;
+    }
     void SetFreeCell(int index, Card card) { _freeCells[index] = card; }
     void SetFoundation(int suit, int rank) { _foundations[suit] = static_cast<std::uint8_t>(rank); }
     // Empty text when the position holds each of the 52 cards exactly once.
@@ -63,13 +66,17 @@ public:
     Packed Pack() const;
     static Position Unpack(const Packed& packed);
 
-    bool operator==(const Position&) const = default;
+    // Compares the cards only, not the cached hashes.
+    bool operator==(const Position& other) const;
 
 private:
     std::array<std::array<Card, COLUMN_CAPACITY>, COLUMNS> _columns{};
     std::array<std::uint8_t, COLUMNS> _heights{};
     std::array<Card, FREE_CELLS> _freeCells{};
     std::array<std::uint8_t, Card::SUITS> _foundations{};
+    // Most moves change two columns, so each column's hash is kept until its column changes.
+    mutable std::array<std::uint64_t, COLUMNS> _columnHashes{};
+    mutable std::uint8_t _staleHashes = 0xff;
 };
 
 }  // namespace solver

@@ -49,7 +49,7 @@ int Estimate(const Position& position) {
     }
     const int cardsOut = 52 - position.CardsOnFoundations();
     const int usedCells = Position::FREE_CELLS - position.EmptyFreeCells();
-    return 4 * cardsOut + 6 * blockers + 2 * buried + 2 * usedCells - 3 * position.EmptyColumns();
+    return 10 * cardsOut + 6 * blockers + 2 * buried + 2 * usedCells - 3 * position.EmptyColumns();
 }
 
 Solution Reconstruct(const Position& start, const std::vector<Node>& nodes, std::uint32_t goal) {
@@ -75,10 +75,34 @@ Solution Reconstruct(const Position& start, const std::vector<Node>& nodes, std:
 
 Solution Solver::Solve(const Position& start) const {
     const auto began = std::chrono::steady_clock::now();
-    auto elapsed = [&] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    };
+    const auto deadline = began + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<double>(_settings.maxSeconds));
+    // A best-first search that goes astray can wander through millions of positions that
+    // another weighting avoids altogether, so small searches of several weightings are tried
+    // first and the budget grows each round. Any one search that runs out of positions proves
+    // the deal unsolvable, whatever its weighting.
+    const int weights[] = {_settings.pathWeight, 0, 2 * _settings.pathWeight + 1};
+    std::uint64_t used = 0;
+    Solution solution;
+    for (std::uint64_t budget = FIRST_BUDGET; used < _settings.maxPositions; budget *= 4) {
+        for (int weight : weights) {
+            const std::uint64_t allowed = std::min(budget, _settings.maxPositions - used);
+            solution = Search(start, weight, allowed, deadline);
+            used += solution.positions;
+            if (solution.status != SolveStatus::Unknown || used >= _settings.maxPositions ||
+                std::chrono::steady_clock::now() >= deadline) {
+                break;
+            }
+        }
+        if (solution.status != SolveStatus::Unknown || std::chrono::steady_clock::now() >= deadline) break;
+    }
+    solution.positions = used;
+    solution.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    return solution;
+}
 
+Solution Solver::Search(const Position& start, int pathWeight, std::uint64_t maxPositions,
+                        std::chrono::steady_clock::time_point deadline) {
     Position root = start;
     root.AutoPlay(nullptr);
     std::vector<Node> nodes;
@@ -88,10 +112,8 @@ Solution Solver::Solve(const Position& start) const {
     std::priority_queue<OpenEntry> open;
     open.push({0, 0});
 
-    Solution result;
     auto finish = [&](Solution solution) {
         solution.positions = nodes.size();
-        solution.seconds = elapsed();
         return solution;
     };
     if (root.IsWon()) return finish(Reconstruct(start, nodes, 0));
@@ -101,7 +123,7 @@ Solution Solver::Solve(const Position& start) const {
     while (!open.empty()) {
         const std::uint32_t current = open.top().node;
         open.pop();
-        if (++expanded % 256 == 0 && elapsed() > _settings.maxSeconds) return finish(result);
+        if (++expanded % 256 == 0 && std::chrono::steady_clock::now() > deadline) return finish({});
         const Position position = Position::Unpack(nodes[current].packed);
         const int depth = nodes[current].depth + 1;
         MoveGenerator::Generate(position, moves);
@@ -110,15 +132,16 @@ Solution Solver::Solve(const Position& start) const {
             child.Apply(move);
             child.AutoPlay(nullptr);
             if (!seen.Insert(child.CanonicalHash())) continue;
-            if (nodes.size() >= _settings.maxPositions) return finish(result);
+            if (nodes.size() >= maxPositions) return finish({});
             nodes.push_back({child.Pack(), current, static_cast<std::uint16_t>(depth), move});
             const auto index = static_cast<std::uint32_t>(nodes.size() - 1);
             if (child.IsWon()) return finish(Reconstruct(start, nodes, index));
-            open.push({Estimate(child) + _settings.pathWeight * depth, index});
+            open.push({Estimate(child) + pathWeight * depth, index});
         }
     }
-    result.status = SolveStatus::Unsolvable;
-    return finish(result);
+    Solution unsolvable;
+    unsolvable.status = SolveStatus::Unsolvable;
+    return finish(unsolvable);
 }
 
 }  // namespace solver

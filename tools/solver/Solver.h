@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -14,7 +15,7 @@ struct SolverSettings {
     double maxSeconds = 60.0;
     // Weight of the moves made so far against the estimate of the moves to come: 0 is a pure
     // greedy search (fastest), larger values give shorter solutions for more positions.
-    int pathWeight = 1;
+    int pathWeight = 4;
 };
 
 enum class SolveStatus { Solved, Unsolvable, Unknown };
@@ -30,13 +31,20 @@ struct Solution {
 };
 
 // Best-first search over positions that are equal up to the order of columns and free cells,
-// with safe foundation moves played automatically.
+// with safe foundation moves played automatically, restarted with other weightings and larger
+// budgets when a search gets lost.
 class Solver {
 public:
     explicit Solver(SolverSettings settings = {}) : _settings(settings) {}
     Solution Solve(const Position& start) const;
 
 private:
+    // Positions allowed to each search of the first round; every round allows four times more.
+    static constexpr std::uint64_t FIRST_BUDGET = 16'000;
+
+    static Solution Search(const Position& start, int pathWeight, std::uint64_t maxPositions,
+                           std::chrono::steady_clock::time_point deadline);
+
     SolverSettings _settings;
 };
 

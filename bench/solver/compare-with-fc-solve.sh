@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Solves the classic deals FIRST..LAST with freecell-solve and with fc-solve (Debian's
+# freecell-solver-bin, the field's reference solver), one process per deal for both, and prints
+# side by side: deals solved, median and 90th-percentile wall time per deal (process start
+# included), total time, and the median solution length in single-card moves and counting a
+# run moved at once as one move.
+#
+#   bench/solver/compare-with-fc-solve.sh [FIRST [LAST]]      (default 1 1000)
+#
+# Environment: FREECELL_SOLVE (default: the one in build-solver), FC_SOLVE_PRESET (default lg),
+# OUT_DIR (per-deal tables; default build-solver/bench-solver).
+# fc-solve prints a run moved at once as one move ("Move 3 cards from stack 1 to stack 2"); its
+# single-card figure is the number of cards moved, a lower bound of the single-card moves that
+# carry those runs.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/../.." && pwd)
+first=${1:-1}
+last=${2:-1000}
+solve=${FREECELL_SOLVE:-$root/build-solver/tools/freecell-solve/freecell-solve}
+preset=${FC_SOLVE_PRESET:-lg}
+out=${OUT_DIR:-$root/build-solver/bench-solver}
+mkdir -p "$out"
+command -v fc-solve > /dev/null || { echo "no fc-solve: install freecell-solver-bin" >&2; exit 1; }
+[ -x "$solve" ] || { echo "no freecell-solve at $solve" >&2; exit 1; }
+
+ours=$out/ours-$first-$last.tsv
+theirs=$out/fc-solve-$first-$last.tsv
+board=$out/board.txt
+printf 'deal\tsolved\tseconds\tmoves\trun_moves\n' > "$ours"
+printf 'deal\tsolved\tseconds\tmoves\trun_moves\n' > "$theirs"
+
+for ((deal = first; deal <= last; deal++)); do
+  make-microsoft-freecell-board -t "$deal" > "$board"
+
+  start=$EPOCHREALTIME
+  summary=$("$solve" --deal "$deal" 2>&1 > /dev/null || true)
+  end=$EPOCHREALTIME
+  if [[ $summary =~ ^solved:\ ([0-9]+)\ moves\ \(([0-9]+) ]]; then
+    printf '%s\t1\t%s\t%s\t%s\n' "$deal" "$(bc <<< "$end - $start")" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" >> "$ours"
+  else
+    printf '%s\t0\t%s\t0\t0\n' "$deal" "$(bc <<< "$end - $start")" >> "$ours"
+  fi
+
+  start=$EPOCHREALTIME
+  output=$(fc-solve -l "$preset" -m "$board" 2>&1 || true)
+  end=$EPOCHREALTIME
+  if grep -q 'This game is solveable' <<< "$output"; then
+    counts=$(awk '/^Move a card/ { moves++; cards++ } /^Move [0-9]+ cards/ { moves++; cards += $2 }
+                  END { print cards + 0 "\t" moves + 0 }' <<< "$output")
+    printf '%s\t1\t%s\t%s\n' "$deal" "$(bc <<< "$end - $start")" "$counts" >> "$theirs"
+  else
+    printf '%s\t0\t%s\t0\t0\n' "$deal" "$(bc <<< "$end - $start")" >> "$theirs"
+  fi
+done
+
+# solved, median and p90 of the time, total time, median single-card and run-counted length
+summarise() {
+  local file=$1
+  local solved total
+  solved=$(awk -F'\t' 'NR > 1 && $2 == 1' "$file" | wc -l)
+  total=$(awk -F'\t' 'NR > 1 { t += $3 } END { printf "%.2f", t }' "$file")
+  quantile() { awk -F'\t' -v c="$1" -v s="$2" 'NR > 1 && (s == 0 || $2 == 1) { print $c }' "$file" | sort -g |
+               awk -v q="$3" '{ a[NR] = $1 } END { i = int(NR * q + 0.999999); if (i < 1) i = 1; print a[i] }'; }
+  printf '%s/%s\t%.2f ms\t%.2f ms\t%s s\t%s\t%s\n' "$solved" $((last - first + 1)) \
+    "$(bc -l <<< "$(quantile 3 0 0.5) * 1000")" "$(bc -l <<< "$(quantile 3 0 0.9) * 1000")" "$total" \
+    "$(quantile 4 1 0.5)" "$(quantile 5 1 0.5)"
+}
+
+printf '\nclassic deals %s..%s, one process per deal\n' "$first" "$last"
+printf '%-22s %s\t%s\t%s\t%s\t%s\t%s\n' solver solved "median time" "p90 time" total "median moves" "median run moves"
+printf '%-22s %s\n' freecell-solve "$(summarise "$ours")"
+printf '%-22s %s\n' "fc-solve -l $preset" "$(summarise "$theirs")"
