@@ -1,0 +1,8 @@
+#include "game/app/GameConfig.h"
+
+#include "game/app/GDManager.h"
+
+void GameConfig::OnInitialized() {
+    MySingletonAsset<GameConfig>::OnInitialized();
+    GDManager::Instance()->Initialize();
+}

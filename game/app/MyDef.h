@@ -1,0 +1,45 @@
+#pragma once
+// Project-wide constants and switches. Development switches go through DBG(), so they are
+// false in every release build whatever value they are given.
+#include <string>
+
+#include "engine/core/Math.h"
+#include "game/app/MyUtil.h"
+
+class MyDef {
+public:
+    // Non-zero `value` is true, but only in a development build.
+    static bool DBG(int value);
+
+    static inline const bool ENABLE_developmentMode = false;
+    static std::string appName();  // the product name reported by the platform
+    static inline const std::string appBuildVersion = "1.0.10";
+
+    // Leaderboard service; the host is a setting (FREECELL_LEADERBOARD_URL overrides it).
+    static std::string ldb_leaderboardWebserviceURL();
+    static inline const int ldb_connectionTimeout = 6;
+    static inline const std::string ldb_connectionErrorMessage =
+        "There was a connection error.\nPlease try again later...";
+    static inline const std::string ldb_allowedCharacters = "_-() ~'";
+    static inline const float ldb_requestDelay = 0.35f;
+    static inline const int ldb_limitToTopScores = 100;
+    static bool ldb_showZeroScores();
+    static inline const MyUtil::LoggingMode ldb_loggingMode = MyUtil::LoggingMode::Errors;
+    static inline const std::string ldb_loggingPrefix = "GK Manager";
+
+    static inline const float defaultSfxVolume = 1.0f;
+    static inline const float defaultMusicVolume = 0.35f;
+    static inline const float defaultMusicFadeDuration = 0.5f;
+    static inline const float sceneTransitionDuration = 0.4f;
+    static inline const engine::Color sceneTransitionColor{0, 0, 0, 1};
+
+    static bool saveDataToJson();
+    static bool dontCheckHash();
+    // The hash framing of the saved data; settings with these defaults.
+    static std::string saveHashPrefix();
+    static std::string saveHashSuffix();
+
+    static inline const int frameRate = 60;
+    static inline const bool multiTouchEnabled = false;
+    static inline const std::string rootCanvasName = "RootCanvas";
+};

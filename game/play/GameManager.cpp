@@ -1,0 +1,222 @@
+#include "game/play/GameManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Device.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/TweenRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Text.h"
+#include "game/app/GDManager.h"
+#include "game/app/GSManager.h"
+#include "game/interface/Theme_Background.h"
+#include "game/play/ScoreManager.h"
+#include "game/table/GameCard.h"
+#include "game/table/SlotCard.h"
+#include "game/table/SlotFoundation.h"
+#include "game/table/SlotFreecell.h"
+
+GameManager::GameManager() {
+    RegisterMethod(INVOKE_ON_ALL_CARDS_DEALT, [this] { OnAllCardsDealt(); });
+    RegisterMethod(INVOKE_UPDATE_TIME, [this] { UpdateTime(); });
+}
+
+void GameManager::ResetDefinitions() {
+    cardRowDistance = CARD_ROW_DISTANCE;
+    cardMinRowDistance = CARD_ROW_DISTANCE_MINIMUM;
+    cardDealDelay = CARD_DEAL_DELAY;
+    cardDealDuration = CARD_DEAL_DURATION;
+    disabledCardColor = {0.7f, 0.7f, 0.7f, 1};
+    enableTesting = false;
+}
+
+void GameManager::Awake() {}
+
+void GameManager::OnEnable() {}
+
+void GameManager::OnDisable() {}
+
+// The sequence at screen start.
+void GameManager::Start() {
+    ApplyDebugSwitches();
+    _scoreManager = engine::Engine::Current().Scenes().FindObjectOfType<ScoreManager>(true);
+    _columnsNum = static_cast<int>(cardSlots.size());
+    _allButtons = gameplayArea ? gameplayArea->GetComponentsInChildren<engine::Button>(true)
+                               : std::vector<engine::Button*>{};
+    for (engine::Node* panel : {msg_NotEnoughSpots, msg_NoUsefulMoves, msg_Move1ofX, msg_MoveCardsToFreecells,
+                                msg_Congratulations})
+        if (panel) panel->SetActive(false);
+    if (autoCompleteButton) autoCompleteButton->GetNode()->SetActive(false);
+    if (bottomPanel) _bottomPanelDefaultHeight = bottomPanel->minHeight();
+    UpdateTheme_Background();
+    for (SlotCard* slot : cardSlots) slot->SetCardsDistance(cardRowDistance);
+
+    isWinningDeal = false;
+    if (testCheckWinningDealsErrors) CheckWinningDealsForErrors();
+    ChooseDealSource();
+    RefreshLabelsAndButtons();
+}
+
+void GameManager::ApplyDebugSwitches() {
+    if (enableTesting && engine::Device::IsDevelopmentBuild()) return;
+    enableTesting = testUnshuffledDeck = testDealOrder2 = testReversedUnshuffledDeck = testFastDeal =
+        testLoadCustomDeal = testCheckWinningDealsErrors = testInfiniteWinAnimation = false;
+}
+
+void GameManager::ChooseDealSource() {
+    GDManager* gd = GDManager::Instance();
+    if (!gd->currentDeck.empty()) {
+        StartCoroutine(DealCards());
+    } else if (testLoadCustomDeal && testCustomDeal) {
+        LoadCustomDeal(testCustomDeal);
+    } else if (engine::Random::value() <= WINNING_DEALS_PERCENTAGE) {
+        LoadWinningDeal();
+    } else {
+        CreateRandomDeck();
+        StartCoroutine(DealCards());
+    }
+}
+
+engine::Vec2 GameManager::DealOrigin() const {
+    engine::Vec2 p = dealingCardsParent->LocalPosition();
+    float slotHeight = cardSlots.empty() ? 0 : cardSlots.front()->GetNode()->Size().y;
+    p.y -= dealingCardsParent->Size().y / 2 + slotHeight / 2;
+    return dealingCardsParent->TransformPoint(p);
+}
+
+engine::Routine GameManager::DealCards() {
+    co_await engine::EndOfFrame{};
+    EnableTouches(false, true);
+    const engine::Vec2 origin = DealOrigin();
+    GDManager* gd = GDManager::Instance();
+    for (Card& card : gd->currentDeck) {
+        engine::Node* node = engine::Instantiate(cardTemplate, dealingCardsParent);
+        node->SetPosition(origin);
+        node->SetActive(false);
+        auto* gameCard = node->GetComponent<GameCard>();
+        gameCard->SetCard(&card);
+        gameCard->UpdateLook();
+        _cardsList.push_back(gameCard);
+    }
+
+    const bool fast = testFastDeal;
+    const float duration = fast ? 0.02f : cardDealDuration;
+    const float stagger = fast ? 0.001f : cardDealDelay;
+    for (int c = 0; c < static_cast<int>(_cardsList.size()); ++c) {
+        const int column = c % _columnsNum;
+        const int row = c / _columnsNum;
+        SlotCard* slot = cardSlots[column];
+        GameCard* last = slot->GetLastCard();
+        engine::Node* anchor = last ? last->GetNode() : slot->GetNode();
+        engine::Vec2 target = dealingCardsParent->InverseTransformPoint(anchor->Position());
+        target.y -= row * cardRowDistance;
+
+        engine::Node* node = _cardsList[c]->GetNode();
+        node->SetActive(true);
+        const float delay = c * stagger;
+        auto move = engine::DOLocalMove(node, target, duration);
+        move->SetDelay(delay)->SetEase(engine::Ease::OutSine);
+        if (c == static_cast<int>(_cardsList.size()) - 1)
+            move->OnComplete([this] { Invoke(INVOKE_ON_ALL_CARDS_DEALT, 0); });
+        if (c % _columnsNum == 0) {
+            engine::AudioClipPtr clip = sfxCardDealing;
+            const float pitch = 1 + row * 0.01f;
+            engine::DelayedCall(delay, [clip, pitch] { GSManager::Instance()->PlaySFX(clip, 0.75f, pitch); })
+                ->SetTarget(this);
+        }
+    }
+}
+
+void GameManager::OnAllCardsDealt() {
+    for (int c = 0; c < static_cast<int>(_cardsList.size()); ++c) {
+        SlotCard* slot = cardSlots[c % _columnsNum];
+        GameCard* last = slot->GetLastCard();
+        _cardsList[c]->GetNode()->SetParent(last ? last->GetNode() : slot->GetNode(), true);
+    }
+    StartGame();
+}
+
+void GameManager::StartGame() {
+    _moves = -1;
+    _startTime = engine::Time::time();
+    InvokeRepeating(INVOKE_UPDATE_TIME, 0, 0.33f);
+    OnMoveFinished(true);
+    EnableTouches(true, true);
+}
+
+void GameManager::OnMoveFinished(bool saveUndoState) {
+    _moves += 1;
+    if (_isGameOver) {
+        UpdateAllCards();
+        RefreshLabelsAndButtons();
+        return;
+    }
+    if (saveUndoState) SaveUndoState();
+    UpdateAllCards();
+    SetHintCard();
+    RefreshLabelsAndButtons();
+    UpdateColumnCardsDistances();
+    if (!_hintCard) {
+        ShowInfoMessage(msg_NoUsefulMoves, std::numeric_limits<float>::max(), nullptr);
+    } else {
+        if (msg_NoUsefulMoves) engine::TweenRegistry::Current().Complete(static_cast<const void*>(msg_NoUsefulMoves));
+        AutoHintSetup();
+    }
+    engine::TweenRegistry::Current().Complete(std::string_view("HintsAnimations"));
+    for (engine::Node* panel : {msg_MoveCardsToFreecells, msg_Move1ofX})
+        if (panel) engine::TweenRegistry::Current().Complete(static_cast<const void*>(panel));
+    CheckForAutoComplete();
+}
+
+bool GameManager::IsGameFinished() const {
+    if (foundationSlots.empty()) return false;
+    int sum = 0;
+    for (const SlotFoundation* f : foundationSlots) sum += f->CardCount();
+    return sum == CARDS_IN_DECK;
+}
+
+void GameManager::RestartGame(bool isNewGame) {
+    if (isNewGame) GDManager::Instance()->currentDeck.clear();
+    GDManager::Instance()->RestartCurrentScene(true);
+}
+
+void GameManager::SetButtonInteractable(engine::Button* button, bool interactable) {
+    if (!button) return;
+    button->SetInteractable(interactable);
+    if (auto* label = button->GetNode()->GetComponentInChildren<engine::Text>(true))
+        label->SetColor(interactable ? button->normalColor : button->disabledColor);
+}
+
+void GameManager::RefreshLabelsAndButtons() {
+    RefreshTopLabels();
+    SetButtonInteractable(cancelButton, _undoStatesStack.size() > 1);
+    SetButtonInteractable(hintButton, _hintCard != nullptr);
+}
+
+void GameManager::EnableTouches(bool enable, bool disableButtons) {
+    if (touchStealer) touchStealer->raycastTarget = !enable;
+    if (!enable && !disableButtons) return;
+    for (engine::Button* b : _allButtons) SetButtonInteractable(b, enable);
+    RefreshLabelsAndButtons();
+}
+
+void GameManager::SaveUndoState() {
+    std::vector<UndoCardProperty> properties;
+    properties.reserve(_cardsList.size());
+    for (GameCard* card : _cardsList)
+        properties.emplace_back(card, card->GetNode()->Parent(), card->GetNode()->Position());
+    _undoStatesStack.emplace(std::move(properties));
+}
+
+void GameManager::UpdateTheme_Background() {
+    auto theme = Theme_Background::GetThemeByName(GDManager::Instance()->selectedTheme_Background);
+    if (background && theme) background->SetSprite(theme->sprite);
+}
+
+void GameManager::UpdateTheme_Cards() {
+    for (GameCard* card : _cardsList) card->UpdateLook();
+}

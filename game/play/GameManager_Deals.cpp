@@ -1,0 +1,110 @@
+// Where a deal comes from: the curated winning deals, a given deal text, or a shuffled deck.
+#include <fstream>
+#include <algorithm>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Files.h"
+#include "game/app/GDManager.h"
+#include "game/app/MyUtil.h"
+#include "game/cards/Deck.h"
+#include "game/cards/MyExtensions.h"
+#include "game/play/GameManager.h"
+
+std::string TextAsset::text() const {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        engine::Log::Error("[GameManager Error!] cannot read deal text " + path);
+        return {};
+    }
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void GameManager::LoadWinningDeal() {
+    isWinningDeal = true;
+    GDManager* gd = GDManager::Instance();
+    const int n = static_cast<int>(winningDeals.size());
+    if (n > 0) {
+        int index = engine::Random::Range(0, n);
+        while (n > 1 && index == gd->lastWinningDealIndex) index = engine::Random::Range(0, n);
+        // A broken deal text is refused and another one is drawn instead; the last deal
+        // played comes again only when no other deal can be read.
+        const int last = gd->lastWinningDealIndex;
+        std::vector<int> others;
+        for (int i = 0; i < n; ++i)
+            if (i != index && i != last) others.push_back(i);
+        while (true) {
+            gd->lastWinningDealIndex = index;
+            if (TryLoadDeal(winningDeals[index])) return;
+            if (!others.empty()) {
+                const int pick = engine::Random::Range(0, static_cast<int>(others.size()));
+                index = others[pick];
+                others.erase(others.begin() + pick);
+            } else if (index != last && last >= 0 && last < n) {
+                index = last;
+            } else {
+                break;
+            }
+        }
+    }
+    engine::Log::Error("[GameManager Error!] no curated deal could be read; dealing a shuffled deck");
+    CreateRandomDeck();
+    StartCoroutine(DealCards());
+}
+
+void GameManager::LoadCustomDeal(const TextAsset& dealText) {
+    if (TryLoadDeal(dealText)) return;
+    LoadWinningDeal();
+}
+
+bool GameManager::TryLoadDeal(const TextAsset& asset) {
+    std::optional<Deck> deck = Deck::Parse(asset.text(), asset.name);
+    if (!deck) return false;
+    deck->DeserializeData(false);
+    if (!deck->IsCompleteDeck()) {
+        engine::Log::Error("[GameManager Error!] deal " + asset.name + " is not 52 distinct cards; refused");
+        return false;
+    }
+    GDManager* gd = GDManager::Instance();
+    gd->currentDeck.clear();
+    gd->currentDeck = std::move(deck->cardsList);
+    StartCoroutine(DealCards());
+    return true;
+}
+
+void GameManager::CreateRandomDeck() {
+    std::vector<Card>& deck = GDManager::Instance()->currentDeck;
+    deck.clear();
+    if (testDealOrder2) {
+        for (Card::Value v : MyUtil::GetValues<Card::Value>())
+            for (Card::Suit s : MyUtil::GetValues<Card::Suit>()) deck.emplace_back(v, s);
+    } else {
+        for (Card::Suit s : MyUtil::GetValues<Card::Suit>())
+            for (Card::Value v : MyUtil::GetValues<Card::Value>()) deck.emplace_back(v, s);
+    }
+    if (testReversedUnshuffledDeck) {
+        std::reverse(deck.begin(), deck.end());
+        return;
+    }
+    if (!testUnshuffledDeck) MyExtensions::Shuffle(deck);
+}
+
+void GameManager::CheckWinningDealsForErrors() {
+    for (std::size_t i = 0; i < winningDeals.size(); ++i) {
+        const TextAsset& asset = winningDeals[i];
+        if (!asset) {
+            MyUtil::PrintLogMessage("Empty winning deal slot: " + std::to_string(i), MyUtil::LogMessageType::Error,
+                                    MyUtil::LoggingMode::Errors, "GameManager");
+            return;
+        }
+        if (std::optional<Deck> deck = Deck::Parse(asset.text(), asset.name)) deck->DeserializeData(true);
+    }
+}
+
+void GameManager::SaveWinningDeal() {
+    Deck deck(GDManager::Instance()->currentDeck);
+    engine::Files::WriteAtomically(engine::Files::PersistentDataPath() / "WinDeal.json", deck.Serialize(true));
+}

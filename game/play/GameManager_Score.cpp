@@ -1,0 +1,30 @@
+// Score, clock and the three top labels.
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "game/app/MyUtil.h"
+#include "game/play/GameManager.h"
+#include "game/play/ScoreManager.h"
+
+void GameManager::UpdateScore(int value, bool refreshLabels) {
+    _score = std::max(0, _score + value);
+    if (refreshLabels) RefreshTopLabels();
+}
+
+void GameManager::UpdateTime() {
+    _time = engine::Time::time() - _startTime;
+    if (_scoreManager && _time - _lastTimeScoreDecreased >= _scoreManager->xSecondsToPass &&
+        _scoreManager->everyXSeconds != 0) {
+        _lastTimeScoreDecreased = _time;
+        UpdateScore(_scoreManager->everyXSeconds, false);
+    }
+    RefreshTopLabels();
+}
+
+void GameManager::RefreshTopLabels() {
+    if (scoreLabel) scoreLabel->SetText(std::to_string(_score));
+    if (moveLabel) moveLabel->SetText(std::to_string(std::max(_moves, 0)));
+    if (timeLabel) timeLabel->SetText(MyUtil::ConvertSecondsToString(_time, MyUtil::TimeFormat::m_ss));
+}

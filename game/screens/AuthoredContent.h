@@ -1,0 +1,8 @@
+#pragma once
+// Registers what the editor would ship: the configuration asset and the screens by name.
+namespace engine { class SceneManager; }
+
+namespace AuthoredContent {
+inline constexpr const char* kFirstScreen = "Game";
+void Register(engine::SceneManager& scenes);
+}  // namespace AuthoredContent

@@ -1,0 +1,185 @@
+#include "game/screens/GameScreen.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/input/EventSystem.h"
+#include "engine/platform/Files.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "game/app/MyDef.h"
+#include "game/play/GameManager.h"
+#include "game/play/ScoreManager.h"
+#include "game/screens/Authoring.h"
+#include "game/table/GameCard.h"
+#include "game/table/SlotCard.h"
+#include "game/table/SlotFoundation.h"
+#include "game/table/SlotFreecell.h"
+
+using namespace Authoring;
+using engine::Color;
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 kCardSize{134, 188};
+constexpr float kSlotPitch = 142;
+constexpr float kTopBarHeight = 120;
+constexpr float kTopSlotsHeight = 236;
+constexpr float kBottomPanelHeight = 190;
+constexpr float kAuthoredDragThreshold = 10;
+const Color kLabelColor{1, 1, 1, 0.92f};
+const Color kCaptionColor{1, 1, 1, 0.6f};
+const Color kSlotColor{1, 1, 1, 0.35f};
+
+float SlotX(int i) { return (static_cast<float>(i) - 3.5f) * kSlotPitch; }
+
+std::vector<TextAsset> CuratedDeals() {
+    std::vector<TextAsset> deals;
+    std::error_code ec;
+    const std::filesystem::path folder = Authoring::ContentPath("deals");
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.path().extension() == ".json")
+            deals.push_back({entry.path().stem().string(), entry.path().string()});
+    std::sort(deals.begin(), deals.end(), [](const TextAsset& a, const TextAsset& b) { return a.name < b.name; });
+    return deals;
+}
+
+engine::Text* AddStat(Node* bar, const std::string& name, const std::string& caption, float x) {
+    Node* group = Place(bar, name, {0.5f, 0.5f}, {x, 0}, {340, kTopBarHeight});
+    AddText(Place(group, "Caption", {0.5f, 1}, {0, -28}, {340, 44}), caption, 30, kCaptionColor);
+    return AddText(Place(group, "Value", {0.5f, 0}, {0, 38}, {340, 64}), "0", 52, kLabelColor,
+                   engine::TextAnchor::MiddleCenter, true);
+}
+
+Node* AddMessagePanel(Node* parent, const std::string& name, const std::string& text) {
+    Node* panel = Place(parent, name, {0.5f, 0.5f}, {0, -120}, {900, 170});
+    AddImage(panel, ContentSprite("ui/panel.png"), {0, 0, 0, 0.78f}, false);
+    panel->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+    Node* label = Stretch(panel, "Text");
+    AddText(label, text, 44, engine::Color::White());
+    return panel;
+}
+
+template <class Slot>
+Slot* AddSlot(Node* parent, const std::string& name, Vec2 position, const std::string& picture) {
+    Node* node = Place(parent, name, {0.5f, 1}, position, kCardSize);
+    AddImage(node, ContentSprite(picture), kSlotColor);
+    return node->AddComponent<Slot>();
+}
+
+}  // namespace
+
+engine::Template GameScreen::CardTemplate() {
+    return {"Card", [](Node* parent) {
+                Node* card = parent->CreateChild("Card");
+                card->SetSizeDelta(kCardSize);
+                AddImage(card, nullptr);
+                card->AddComponent<GameCard>();
+                return card;
+            }};
+}
+
+void GameScreen::Build(engine::Scene& scene) {
+    if (auto* events = engine::EventSystem::Current()) events->dragThreshold = kAuthoredDragThreshold;
+
+    Node* canvasNode = scene.Root()->CreateChild(MyDef::rootCanvasName);
+    canvasNode->SetTag(MyDef::rootCanvasName);
+    canvasNode->AddComponent<engine::Canvas>();
+
+    Node* backgroundNode = Stretch(canvasNode, "Background");
+    engine::Image* background = AddImage(backgroundNode, nullptr, Color::White(), false);
+
+    // The play area: a column of the top bar, the slot row, the columns and the bottom panel.
+    Node* gameplayArea = Stretch(canvasNode, "GameplayArea");
+    auto* layout = gameplayArea->AddComponent<engine::LayoutGroup>();
+    layout->axis = engine::LayoutGroup::Axis::Vertical;
+    layout->childForceExpandHeight = false;
+
+    Node* topBar = gameplayArea->CreateChild("TopBar");
+    topBar->AddComponent<engine::LayoutElement>()->SetMinHeight(kTopBarHeight);
+    engine::Text* scoreLabel = AddStat(topBar, "Score", "SCORE", -380);
+    engine::Text* timeLabel = AddStat(topBar, "Time", "TIME", 0);
+    engine::Text* moveLabel = AddStat(topBar, "Moves", "MOVES", 380);
+
+    Node* topSlots = gameplayArea->CreateChild("TopSlots");
+    topSlots->AddComponent<engine::LayoutElement>()->SetMinHeight(kTopSlotsHeight);
+    std::vector<SlotFreecell*> freecells;
+    std::vector<SlotFoundation*> foundations;
+    for (int i = 0; i < 4; ++i)
+        freecells.push_back(AddSlot<SlotFreecell>(topSlots, "Freecell" + std::to_string(i + 1),
+                                                  {SlotX(i), -kTopSlotsHeight / 2}, "ui/slot_freecell.png"));
+    for (int i = 0; i < 4; ++i)
+        foundations.push_back(AddSlot<SlotFoundation>(topSlots, "Foundation" + std::to_string(i + 1),
+                                                      {SlotX(i + 4), -kTopSlotsHeight / 2}, "ui/slot_foundation.png"));
+
+    Node* cardsParent = gameplayArea->CreateChild("Cards");
+    auto* cardsLayout = cardsParent->AddComponent<engine::LayoutElement>();
+    cardsLayout->flexibleHeight = 1;
+    std::vector<SlotCard*> columns;
+    for (int i = 0; i < 8; ++i)
+        columns.push_back(AddSlot<SlotCard>(cardsParent, "Column" + std::to_string(i + 1),
+                                            {SlotX(i), -(kCardSize.y / 2 + 6)}, "ui/slot.png"));
+
+    Node* bottom = gameplayArea->CreateChild("BottomPanel");
+    auto* bottomPanel = bottom->AddComponent<engine::LayoutElement>();
+    bottomPanel->SetMinHeight(kBottomPanelHeight);
+    AddImage(bottom, engine::Sprite::White(), {0, 0, 0, 0.25f}, false);
+    engine::Button* undo = AddIconButton(bottom, "Undo", {0.5f, 1}, {-300, -90}, {220, 160}, "icon_undo.png", "Undo");
+    engine::Button* hint = AddIconButton(bottom, "Hint", {0.5f, 1}, {0, -90}, {220, 160}, "icon_hint.png", "Hint");
+    AddIconButton(bottom, "Menu", {0.5f, 1}, {300, -90}, {220, 160}, "icon_menu.png", "Menu");
+
+    engine::Button* autoComplete = AddIconButton(gameplayArea, "AutoComplete", {0.5f, 0},
+                                                 {0, kBottomPanelHeight + 110}, {300, 170},
+                                                 "icon_autocomplete.png", "Auto");
+    autoComplete->GetNode()->AddComponent<engine::LayoutElement>()->ignoreLayout = true;
+
+    Node* dealing = Stretch(canvasNode, "DealingCards");
+    Node* messages = Stretch(canvasNode, "Messages");
+    Node* notEnoughSpots = AddMessagePanel(messages, "NotEnoughSpots", "Not enough free spots for so many cards");
+    Node* noUsefulMoves = AddMessagePanel(messages, "NoUsefulMoves", "No useful moves left");
+    Node* move1ofX = AddMessagePanel(messages, "Move1ofX", "Move one card at a time");
+    Node* moveToFreecells = AddMessagePanel(messages, "MoveCardsToFreecells", "Move cards to the free cells");
+    Node* congratulations = AddMessagePanel(messages, "Congratulations", "<b>Congratulations!</b>");
+    Node* moving = Stretch(canvasNode, "MovingCards");
+    Node* stealer = Stretch(canvasNode, "TouchStealer");
+    engine::Image* touchStealer = AddImage(stealer, engine::Sprite::White(), Color::Clear(), false);
+
+    Node* controller = scene.Root()->CreateChild("GameManager");
+    controller->AddComponent<ScoreManager>();
+    auto* gm = controller->AddComponent<GameManager>();
+    gm->winningDeals = CuratedDeals();
+    gm->cardSlots = columns;
+    gm->freecellSlots = freecells;
+    gm->foundationSlots = foundations;
+    gm->cardTemplate = CardTemplate();
+    gm->dealingCardsParent = dealing;
+    gm->movingCardsParent = moving;
+    gm->cardsParent = cardsParent;
+    gm->gameplayArea = gameplayArea;
+    gm->touchStealer = touchStealer;
+    gm->background = background;
+    gm->cancelButton = undo;
+    gm->hintButton = hint;
+    gm->autoCompleteButton = autoComplete;
+    gm->msg_NotEnoughSpots = notEnoughSpots;
+    gm->msg_NoUsefulMoves = noUsefulMoves;
+    gm->msg_Move1ofX = move1ofX;
+    gm->msg_MoveCardsToFreecells = moveToFreecells;
+    gm->msg_Congratulations = congratulations;
+    gm->bottomPanel = bottomPanel;
+    gm->scoreLabel = scoreLabel;
+    gm->moveLabel = moveLabel;
+    gm->timeLabel = timeLabel;
+    gm->sfxCardDealing = ContentSound("card_deal.wav");
+    gm->sfxCardMove = ContentSound("card_move.wav");
+    gm->sfxCardMoveFoundation = ContentSound("card_foundation.wav");
+}

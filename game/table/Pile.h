@@ -1,0 +1,11 @@
+#pragma once
+// Walking a pile: the card lying directly on a node (slot or card) is the card of the
+// node's first child.
+namespace engine { class Node; }
+class GameCard;
+
+namespace Pile {
+GameCard* FirstCardOn(const engine::Node* node);
+GameCard* LastCardOn(const engine::Node* node);  // the node's own card when nothing lies on it
+int CountCardsOn(const engine::Node* node);      // every card lying on the node, directly or not
+}  // namespace Pile

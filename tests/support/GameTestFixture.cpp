@@ -1,0 +1,135 @@
+#include "tests/support/GameTestFixture.h"
+
+#include <map>
+#include <random>
+#include <sstream>
+
+#include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Files.h"
+#include "game/app/GDManager.h"
+#include "game/app/GameConfig.h"
+#include "game/app/Loader.h"
+#include "game/play/GameManager.h"
+#include "game/screens/AuthoredContent.h"
+#include "game/screens/GameScreen.h"
+#include "game/table/GameCard.h"
+#include "game/table/SlotCard.h"
+#include "game/table/SlotFoundation.h"
+#include "game/table/SlotFreecell.h"
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+
+std::vector<std::string> Words(const std::string& s) {
+    std::istringstream in(s);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+}  // namespace
+
+void GameTestFixture::SetUp() {
+    dataDir = std::filesystem::temp_directory_path() /
+              ("freecell-test-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dataDir);
+    engine = std::make_unique<engine::Engine>();
+    events = std::make_unique<engine::EventSystem>(*engine);
+    engine::Files::SetPersistentDataPath(dataDir);
+    engine::Files::SetContentRoots({FREECELL_GENERATED_CONTENT_DIR, FREECELL_SOURCE_CONTENT_DIR});
+    AuthoredContent::Register(engine->Scenes());
+    Loader::Startup();
+}
+
+void GameTestFixture::TearDown() {
+    events.reset();
+    engine.reset();
+    GameConfig::Unload();
+    Resources::UnloadAll();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+}
+
+void GameTestFixture::LoadGameScreen() {
+    engine->Scenes().LoadScene(GameScreen::kName);
+    Tick();  // the load happens at the end of this frame
+}
+
+void GameTestFixture::StartGameScreen(bool deal) {
+    LoadGameScreen();
+    Tick();  // the screen starts
+    if (deal) Advance(2.0f);
+}
+
+void GameTestFixture::Tick(int frames) {
+    for (int i = 0; i < frames; ++i) engine->Tick(kFrame);
+}
+
+void GameTestFixture::Advance(float seconds) { Tick(static_cast<int>(seconds / kFrame + 0.5f)); }
+
+GameManager& GameTestFixture::Game() const {
+    auto* gm = engine->Scenes().FindObjectOfType<GameManager>(true);
+    EXPECT_NE(gm, nullptr);
+    return *gm;
+}
+
+Card GameTestFixture::ParseCard(const std::string& name) {
+    static const std::map<std::string, Card::Suit> suits = {
+        {"C", Card::Suit::Club}, {"D", Card::Suit::Diamond}, {"S", Card::Suit::Spade}, {"H", Card::Suit::Heart},
+        {"♣", Card::Suit::Club}, {"♦", Card::Suit::Diamond}, {"♠", Card::Suit::Spade}, {"♥", Card::Suit::Heart}};
+    std::string rank, suit;
+    if (auto space = name.find(' '); space != std::string::npos) {
+        rank = name.substr(0, space);
+        suit = name.substr(space + 1);
+    } else {
+        rank = name.substr(0, name.size() - 1);
+        suit = name.substr(name.size() - 1);
+    }
+    if (rank == "T") rank = "10";
+    return Card(rank, suits.at(suit));
+}
+
+GameCard* GameTestFixture::FindCard(const std::string& name) const {
+    const Card wanted = ParseCard(name);
+    for (GameCard* c : Game().Cards())
+        if (c->Card()->value == wanted.value && c->Card()->suit == wanted.suit) return c;
+    return nullptr;
+}
+
+void GameTestFixture::SetPosition(const std::vector<std::string>& columns, const std::vector<std::string>& freecells,
+                                  const std::vector<std::string>& foundations) {
+    GameManager& gm = Game();
+    // Cards not named wait off the table.
+    engine::Node* spare = gm.GetNode()->Find("Spare");
+    if (!spare) {
+        spare = gm.GetNode()->CreateChild("Spare");
+        spare->SetActive(false);
+    }
+    for (GameCard* c : gm.Cards()) c->GetNode()->SetParent(spare, false);
+
+    auto stack = [&](engine::Node* slot, const std::string& pile, float distance) {
+        engine::Node* parent = slot;
+        for (const std::string& name : Words(pile)) {
+            GameCard* card = FindCard(name);
+            ASSERT_NE(card, nullptr) << name;
+            card->GetNode()->SetParent(parent, false);
+            card->GetNode()->SetLocalPosition({0, parent == slot ? 0.0f : -distance});
+            parent = card->GetNode();
+        }
+    };
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        stack(gm.cardSlots[i]->GetNode(), columns[i], gm.cardSlots[i]->CardsDistance());
+    for (std::size_t i = 0; i < freecells.size(); ++i) stack(gm.freecellSlots[i]->GetNode(), freecells[i], 0);
+    for (std::size_t i = 0; i < foundations.size(); ++i) stack(gm.foundationSlots[i]->GetNode(), foundations[i], 0);
+    for (GameCard* c : gm.Cards())
+        if (c->IsFoundationCard() || c->IsFreecellCard()) c->SetCardEnabled(!c->IsFoundationCard());
+    gm.UpdateAllCards();
+    Tick();
+}
+
+std::vector<std::string> GameTestFixture::EnabledCards() const {
+    std::vector<std::string> names;
+    for (GameCard* c : Game().Cards())
+        if (c->CardEnabled() && c->GetNode()->ActiveInHierarchy()) names.push_back(c->ToString());
+    return names;
+}
