@@ -1,0 +1,53 @@
+#include "engine/audio/AudioClip.h"
+
+#include <sndfile.h>
+
+#include <atomic>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+std::uint64_t NextClipId() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, std::vector<float> interleaved, int channels, int sampleRate)
+    : _name(std::move(name)), _samples(std::move(interleaved)), _channels(channels),
+      _sampleRate(sampleRate), _id(NextClipId()) {}
+
+AudioClipPtr AudioClip::Load(const std::string& path) {
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (!file) {
+        Log::Error("AudioClip: cannot open '" + path + "': " + sf_strerror(nullptr));
+        return nullptr;
+    }
+    std::vector<float> samples(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
+    const sf_count_t read = sf_readf_float(file, samples.data(), info.frames);
+    sf_close(file);
+    if (read != info.frames) {
+        Log::Error("AudioClip: '" + path + "' ends after " + std::to_string(read) + " of " +
+                   std::to_string(info.frames) + " frames");
+        return nullptr;
+    }
+    return FromSamples(path, std::move(samples), info.channels, info.samplerate);
+}
+
+AudioClipPtr AudioClip::FromSamples(std::string name, std::vector<float> interleaved, int channels,
+                                    int sampleRate) {
+    if (channels < 1 || channels > 2 || sampleRate <= 0 ||
+        interleaved.size() % static_cast<std::size_t>(channels) != 0) {
+        Log::Error("AudioClip: '" + name + "' has " + std::to_string(interleaved.size()) + " samples, " +
+                   std::to_string(channels) + " channels at " + std::to_string(sampleRate) +
+                   " Hz; only whole mono or stereo frames play");
+        return nullptr;
+    }
+    return std::make_shared<AudioClip>(std::move(name), std::move(interleaved), channels, sampleRate);
+}
+
+}  // namespace engine

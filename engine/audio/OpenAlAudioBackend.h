@@ -1,0 +1,44 @@
+#pragma once
+// Sound through OpenAL Soft: one source per voice, one buffer per clip. With no sound card
+// it runs on the loopback device, which mixes into memory as time advances, so the game
+// plays on silently and voices still end when their clip does.
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace engine {
+
+class OpenAlAudioBackend : public AudioBackend {
+public:
+    enum class Output { DefaultDevice, Loopback };
+    // DefaultDevice falls back to the loopback device when no device opens.
+    explicit OpenAlAudioBackend(Output output = Output::DefaultDevice);
+    ~OpenAlAudioBackend() override;
+
+    // False when not even the loopback device could be opened (logged); every voice is then
+    // silent and ends at once.
+    bool IsOpen() const;
+    bool IsLoopback() const;
+
+    VoiceId Play(const AudioClipPtr& clip, const VoiceSettings& settings) override;
+    void Change(VoiceId voice, const VoiceSettings& settings) override;
+    void SetPaused(VoiceId voice, bool paused) override;
+    void Stop(VoiceId voice) override;
+    bool IsPlaying(VoiceId voice) const override;
+    float Position(VoiceId voice) const override;
+    // The loopback device mixes the elapsed time here; a real device needs nothing.
+    void Advance(float unscaledDt) override;
+
+    // Whole-output pause while the app is in the background.
+    void SetDevicePaused(bool paused);
+
+    // Interleaved stereo mixed by the last Advance on the loopback device (for tests).
+    const std::vector<float>& LastMix() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// A resizable SDL window with a renderer: accelerated where the platform has it, else SDL's
+// software renderer.
+#include <string>
+
+#include "engine/render/RenderTarget.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class WindowRenderTarget : public RenderTarget {
+public:
+    // IsOpen() tells whether it worked (the failure is logged).
+    WindowRenderTarget(const std::string& title, int width, int height);
+    ~WindowRenderTarget() override;
+    WindowRenderTarget(const WindowRenderTarget&) = delete;
+    WindowRenderTarget& operator=(const WindowRenderTarget&) = delete;
+
+    bool IsOpen() const { return _renderer != nullptr; }
+    SDL_Window* Window() const { return _window; }
+    SDL_Renderer* Sdl() const override { return _renderer; }
+    // Drawable pixels, which exceed the window's size in points on high-density screens.
+    Vec2 PixelSize() const override;
+    // Window points to drawable pixels.
+    float PixelsPerPoint() const;
+    void Present() override;
+
+private:
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+};
+
+}  // namespace engine
