@@ -9,7 +9,8 @@
 namespace solver {
 
 // The common text board format of FreeCell tools: one line per column from the bottom card to
-// the top card ("KD 2S 10H ..."; a leading ':' is allowed), and optionally a line
+// the top card ("KD 2S 10H ..."; a leading ':' is allowed, and a line of only ':' is an empty
+// column), and optionally a line
 // "Freecells: 8D - - -" and a line "Foundations: C-0 D-A S-2 H-0". Blank lines and lines
 // starting with '#' are ignored.
 class BoardText {

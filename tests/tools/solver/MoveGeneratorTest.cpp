@@ -1,0 +1,89 @@
+// The moves the search may make: runs up to the movable limit, and no moves that only reorder
+// columns or free cells.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Boards.h"
+#include "tools/solver/MoveGenerator.h"
+
+namespace {
+
+using solver::Move;
+
+// Column 1 holds the run 9H 8S 7H 6S 5H 4S; the black 10 of column 2 takes all six, the red 5
+// of column 3 takes the 4S alone; column 4 is the only empty column; two free cells are free.
+const char* RUN_BOARD =
+    "Foundations: C-9 D-4 S-3 H-4\n"
+    "Freecells: KC KD\n"
+    "9H 8S 7H 6S 5H 4S\n"
+    "TC\n"
+    "5D\n"
+    ":\n"
+    "JC QC 6D 7D 8D\n"
+    "9D TD JD QD 5S\n"
+    "7S 9S TS JS QS KS\n"
+    "6H 8H TH JH QH KH\n";
+
+std::vector<Move> MovesFrom(const solver::Position& position, int column) {
+    std::vector<Move> moves;
+    solver::MoveGenerator::Generate(position, moves);
+    std::erase_if(moves, [&](const Move& move) { return move.from != Move::Column(column); });
+    std::sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) {
+        return std::tie(a.to, a.count) < std::tie(b.to, b.count);
+    });
+    return moves;
+}
+
+TEST(MoveGenerator, OffersRunsUpToTheMovableLimit) {
+    const struct {
+        const char* what;
+        const char* setup;  // moves played on RUN_BOARD first
+        std::vector<Move> expected;
+    } cases[] = {
+        {"two free cells and one empty column carry six cards onto a card, three into it", "",
+         {{0, 1, 6}, {0, 2, 1}, {0, 3, 1}, {0, 3, 2}, {0, 3, 3}, {0, Move::FreeCell(2), 1}, {0, Move::FOUNDATION, 1}}},
+        {"one free cell: four onto a card, two into the empty column", "6c",
+         {{0, 2, 1}, {0, 3, 1}, {0, 3, 2}, {0, Move::FreeCell(3), 1}, {0, Move::FOUNDATION, 1}}},
+        {"no free cell and no empty column: single cards only", "6c 6d 54",
+         {{0, 2, 1}, {0, Move::FOUNDATION, 1}}},
+    };
+    for (const auto& c : cases) {
+        auto position = Board(RUN_BOARD);
+        for (const Move& move : Moves(c.setup)) position.Apply(move);
+        auto expected = c.expected;
+        std::sort(expected.begin(), expected.end(), [](const Move& a, const Move& b) {
+            return std::tie(a.to, a.count) < std::tie(b.to, b.count);
+        });
+        EXPECT_EQ(MovesFrom(position, 0), expected) << c.what;
+    }
+}
+
+TEST(MoveGenerator, OffersOnlyTheFirstEmptyCellAndNeverAWholeColumnIntoAnEmptyOne) {
+    const auto position = Board(RUN_BOARD);
+    // Besides going home, the lone 10 of clubs may only go to the first free cell (the third);
+    // moving it into the empty column would give the same position again.
+    EXPECT_EQ(MovesFrom(position, 1), (std::vector<Move>{{1, Move::FreeCell(2), 1}, {1, Move::FOUNDATION, 1}}));
+}
+
+TEST(Position, HashIgnoresTheOrderOfColumnsAndFreeCells) {
+    const auto position = Board(RUN_BOARD);
+    auto reordered = Board(
+        "Foundations: C-9 D-4 S-3 H-4\n"
+        "Freecells: - KD - KC\n"
+        "6H 8H TH JH QH KH\n"
+        "TC\n"
+        ":\n"
+        "9H 8S 7H 6S 5H 4S\n"
+        "JC QC 6D 7D 8D\n"
+        "7S 9S TS JS QS KS\n"
+        "5D\n"
+        "9D TD JD QD 5S\n");
+    EXPECT_EQ(position.CanonicalHash(), reordered.CanonicalHash());
+    reordered.Apply({5, Move::FreeCell(0), 1});
+    EXPECT_NE(position.CanonicalHash(), reordered.CanonicalHash());
+    EXPECT_EQ(solver::Position::Unpack(reordered.Pack()), reordered);
+}
+
+}  // namespace
