@@ -43,6 +43,8 @@ public:
 
     // ---- routines ----
     // Runs the routine at once up to its first wait, then once a frame as its waits allow.
+    // Routines need an active node: they stop when it becomes inactive, and one started on
+    // an inactive node is refused with a log line.
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(const RoutineHandle& handle);
     void StopAllCoroutines();
@@ -63,7 +65,9 @@ private:
     void RunEnable();
     void RunDisable();
     void RunStart();
-    void RunDestroy();
+    void RunUpdate();
+    void RunLateUpdate();
+    void RunDestroy();  // OnDisable if enabled, then OnDestroy if it ever woke
 
     Node* _node = nullptr;
     bool _enabled = true;
@@ -71,6 +75,7 @@ private:
     bool _enabledCalled = false;  // OnEnable delivered and not yet matched by OnDisable
     bool _started = false;
     bool _destroyed = false;
+    bool _awakeQueued = false;  // waiting for the end of a construction scope
     std::map<std::string, std::function<void()>, std::less<>> _methods;
 };
 

@@ -19,6 +19,8 @@
 
 namespace engine {
 
+class Component;
+class Node;
 class TweenRegistry;
 
 class Engine {
@@ -55,18 +57,21 @@ public:
     // on a running clock (none while the time scale is 0).
     std::optional<double> SecondsUntilNextCall() const;
 
-    // ---- destruction and construction (used by Node and Template) ----
+    // ---- destruction and construction (used by Node, Component and Template) ----
     void QueueDestroy(std::weak_ptr<Node> node, float delay);
     void BeginConstruction();
     void EndConstruction();
     bool Constructing() const { return _constructionDepth > 0; }
+    // Awake and OnEnable of a component added inside a construction scope, delivered in
+    // order of addition when the outermost scope ends.
     void QueueAwake(Component* component);
     // Removes every trace of a component being destroyed: calls, routines, tweens.
     void ForgetComponent(Component* component);
     void ForgetNode(Node* node);
 
 private:
-    void RunComponentPass(void (*call)(Component*), bool onlyUnstarted);
+    // The loaded screens' active and enabled components, depth first (active screen first).
+    std::vector<Component*> CollectActiveComponents() const;
     void ProcessDestroyQueue();
 
     Time::State _time;

@@ -15,9 +15,11 @@ public:
     static void Info(std::string_view line);
     static void Error(std::string_view line);
 
+    // Switches the standard-error output (off in shipped builds).
     static void SetEnabled(bool enabled);
     static bool Enabled();
     // Replaces the output; an empty sink restores standard error. Returns the previous sink.
+    // A sink hears every line whether or not the output is enabled: tests read what was said.
     static Sink SetSink(Sink sink);
 };
 

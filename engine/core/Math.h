@@ -26,6 +26,10 @@ struct Color {
     constexpr Color(float r_, float g_, float b_, float a_ = 1) : r(r_), g(g_), b(b_), a(a_) {}
     constexpr bool operator==(const Color&) const = default;
     constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
+    // Component-wise arithmetic, so colours tween like any other value.
+    constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
+    constexpr Color operator-(Color o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }
+    constexpr Color operator*(float s) const { return {r * s, g * s, b * s, a * s}; }
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
@@ -49,11 +53,14 @@ struct Affine2D {
     Affine2D operator*(const Affine2D& o) const;
     constexpr Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     constexpr Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    // A singular transform (a zero scale) has no inverse: the result sends every point to
+    // infinity, so no rectangle contains it.
     Affine2D Inverse() const;
     float RotationDegrees() const;
     Vec2 Scale() const;
 };
 
+// t is not clamped: eased tweens overshoot on purpose.
 float Lerp(float a, float b, float t);
 Vec2 Lerp(Vec2 a, Vec2 b, float t);
 Color Lerp(Color a, Color b, float t);

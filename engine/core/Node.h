@@ -37,8 +37,9 @@ public:
     std::size_t ChildCount() const { return _children.size(); }
     Node* GetChild(std::size_t index) const { return _children[index].get(); }
     const std::vector<std::shared_ptr<Node>>& Children() const { return _children; }
-    // Re-attaches this node (with its subtree) as the last child of `parent`. With
-    // worldPositionStays the node keeps its world position, rotation and scale.
+    // Re-attaches this node (with its subtree) as the last child of `parent` (nothing when
+    // it is already the parent; the active screen's root for none). With worldPositionStays
+    // the node keeps its world position, rotation, scale and size, else its local values.
     void SetParent(Node* parent, bool worldPositionStays = true);
     void AddChild(std::shared_ptr<Node> child, bool worldPositionStays = false);
     int SiblingIndex() const;
@@ -49,7 +50,7 @@ public:
     Node* Find(std::string_view path) const;
     // The topmost ancestor below its scene's root (the node itself when top-level).
     Node* Root();
-    // The root node of the scene this node belongs to, or none for a free node.
+    // The scene this node belongs to, or none for a free node.
     Scene* GetScene() const;
     // Path of names from the scene root, joined by '/'.
     std::string Path() const;
@@ -61,10 +62,12 @@ public:
 
     // ---- lifetime ----
     // Destruction is deferred to the end of the frame (or after `delay` seconds of scaled time).
+    // With no engine running the node goes at once.
     void Destroy(float delay = 0);
     bool IsDestroyed() const { return _destroyed; }
     bool IsPendingDestroy() const { return _pendingDestroy; }
-    // Keeps this top-level node across screen loads.
+    // Keeps this top-level node across screen loads (called on a child, it keeps the child's
+    // top-level ancestor, with a log line).
     void DontDestroyOnLoad();
     std::weak_ptr<Node> Weak() { return weak_from_this(); }
 
@@ -161,7 +164,12 @@ private:
     explicit Node(std::string name);
     void Attach(std::unique_ptr<Component> component);
     void Detach();  // removes this node from its parent's children
-    void PropagateActive(bool wasActive);
+    // Delivers a change of ActiveInHierarchy to this subtree's components.
+    void PropagateActive(bool nowActive);
+    void ActivateComponent(Component* component);
+    void TearDown();  // the removal of this subtree, before it leaves its parent
+    Rect ParentRect() const;
+    Vec2 AnchorReference() const;  // where anchoredPosition is measured from, in the parent
     void MarkDirty() const;
     template <class T>
     void CollectComponents(std::vector<T*>& out, bool includeInactive) const {

@@ -8,6 +8,8 @@
 //   co_await WaitUntil{[]{ return ...; }};
 //   co_await WaitWhile{[]{ return ...; }};
 //   co_await SomeOtherRoutine();        runs the other routine to its end first
+// The awaited routine starts at once; when it ends without waiting, the caller goes on in
+// the same step. An exception escaping a routine ends it and is logged.
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -35,6 +37,11 @@ public:
         int frame = 0;          // Frame: resume in a later frame than this
         double until = 0;       // ScaledUntil / RealUntil
         std::function<bool()> condition;  // Condition: resume when true
+        static Wait Of(Kind k) {
+            Wait w;
+            w.kind = k;
+            return w;
+        }
     };
 
     struct promise_type {
@@ -51,6 +58,7 @@ public:
         auto await_transform(W w);
         auto await_transform(Routine child);
     };
+    struct ChildAwaiter;
 
     Routine() = default;
     Routine(Routine&& o) noexcept : _h(o._h) { o._h = {}; }
@@ -92,6 +100,22 @@ template <class W>
 auto Routine::promise_type::await_transform(W w) {
     return detail::SetWait{detail::MakeWait(std::move(w)), this};
 }
+
+struct Routine::ChildAwaiter {
+    Routine child;
+    promise_type* promise;
+    bool await_ready() {
+        child.Begin();
+        return child.Done();
+    }
+    void await_suspend(std::coroutine_handle<>) {
+        promise->wait = Wait::Of(Wait::Kind::Child);
+        promise->child = std::make_unique<Routine>(std::move(child));
+    }
+    void await_resume() const noexcept {}
+};
+
+inline auto Routine::promise_type::await_transform(Routine child) { return ChildAwaiter{std::move(child), this}; }
 
 // A started routine as seen by its owner: lets it test for completion or stop it.
 class RoutineHandle {

@@ -14,6 +14,7 @@ public:
     RoutineHandle Start(Component* owner, Routine routine);
     void Stop(const RoutineHandle& handle);
     void StopAll(const Component* owner);
+    void Clear();
     // The frame pass (step 4) or the end-of-frame pass (step 6).
     void Step(bool endOfFrame);
     bool Empty() const { return _entries.empty(); }

@@ -12,7 +12,7 @@ class Component;
 
 class Scheduler {
 public:
-    // repeatRate < 0: once.
+    // repeatRate <= 0: once.
     void Add(Component* owner, std::string name, std::function<void()> call, double dueScaled,
              float repeatRate);
     void Cancel(const Component* owner);
@@ -20,6 +20,7 @@ public:
     bool IsInvoking(const Component* owner) const;
     bool IsInvoking(const Component* owner, std::string_view name) const;
     // Runs every call due at or before `scaledNow`, in due order (ties in scheduling order).
+    // Each call runs at most once a pass; calls added during the pass wait for the next one.
     void RunDue(double scaledNow);
     std::optional<double> NextDue() const;
     bool Empty() const { return _entries.empty(); }
@@ -32,7 +33,6 @@ private:
         double due;
         float repeatRate;
         unsigned long long order;
-        bool cancelled;
     };
     std::vector<Entry> _entries;
     unsigned long long _nextOrder = 0;

@@ -17,7 +17,8 @@ TweenPtr DOLocalMoveY(Node* node, float localY, float duration);
 TweenPtr DOAnchorPos(Node* node, Vec2 anchoredPosition, float duration);
 TweenPtr DOScale(Node* node, Vec2 scale, float duration);
 TweenPtr DOScale(Node* node, float uniformScale, float duration);
-// Absolute end rotation in degrees; with SetRelative() it turns by that many degrees.
+// World rotation in degrees, straight from the start value to the end value (no shortest
+// path); with SetRelative() it turns by that many degrees.
 TweenPtr DORotate(Node* node, float degrees, float duration);
 TweenPtr DOSizeDelta(Node* node, Vec2 sizeDelta, float duration);
 

@@ -1,6 +1,8 @@
 #pragma once
 // Tweens and callbacks laid out on one timeline. Tweens put into a sequence leave the
-// registry; the sequence drives them. Completing the sequence completes all of them.
+// registry; the sequence drives them (the registry's tag and target queries still find them).
+// Completing the sequence completes all of them and fires the callbacks not yet fired, once.
+// A sequence eases linearly unless told otherwise; its loops rewind its contents.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -14,7 +16,7 @@ public:
     static std::shared_ptr<Sequence> Create();  // registered, starts on the next advance
 
     Sequence* Append(TweenPtr tween);                      // after everything so far
-    Sequence* Join(TweenPtr tween);                        // at the start of the last appended
+    Sequence* Join(TweenPtr tween);                        // at the start of the last one placed
     Sequence* Insert(float atTime, TweenPtr tween);
     Sequence* AppendInterval(float seconds);
     Sequence* PrependInterval(float seconds);
@@ -25,6 +27,8 @@ public:
 
 protected:
     void Apply(float p, int loop) override;
+    void OnLoopStart() override;
+    void ForEachChild(const std::function<void(Tween&)>& visit) override;
 
 private:
     struct Item {
@@ -33,11 +37,10 @@ private:
         std::function<void()> callback;  // fired once when the timeline passes start
         bool fired = false;
     };
-    void Place(float start, TweenPtr tween);
+    void Place(Item item);  // keeps the items in timeline order
     void Extend(float end);
     std::vector<Item> _items;
-    float _lastAppendStart = 0;
-    float _position = 0;  // timeline seconds already applied
+    float _lastPlacedStart = 0;
 };
 
 }  // namespace engine

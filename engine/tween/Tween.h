@@ -32,13 +32,15 @@ public:
     Tween* OnComplete(std::function<void()> callback);
     Tween* OnUpdate(std::function<void()> callback);
 
-    // Jumps to the end state and runs the completion steps (once; nothing if already done).
+    // Jumps to the end state and runs the completion steps (once; nothing if already done,
+    // also when called again from inside a completion callback). An endless tween ends at
+    // the end of its first loop.
     void Complete();
     // Stops where it is; with complete=true behaves as Complete().
     void Kill(bool complete = false);
 
-    bool IsActive() const { return _active; }  // not yet completed or killed
-    bool IsPlaying() const;                   // active and past its delay
+    bool IsActive() const { return !_killed && !_completed; }  // not yet completed or killed
+    bool IsPlaying() const;                                    // active and past its delay
     float Duration() const { return _duration; }
     float Delay() const { return _delay; }
     const std::string& Id() const { return _id; }
@@ -50,8 +52,9 @@ public:
     // Advances by dt seconds (the registry or an owning sequence calls it). Returns true
     // when the tween has finished.
     bool Advance(float dt);
-    // Places the tween at `elapsed` seconds after its start (used by sequences).
-    void Goto(float elapsed, bool runCallbacks);
+    // Places the tween at `elapsed` seconds after its creation, delay included (sequences
+    // use it, also to go back). Reaching the end completes it.
+    void Goto(double elapsed, bool runCallbacks);
     // Total length including delay and loops; infinite for endless loops.
     float FullDuration() const;
 
@@ -59,12 +62,20 @@ protected:
     explicit Tween(float duration) : _duration(duration) {}
     // Reads the start value; called once when the tween starts (after the delay).
     virtual void Begin() {}
-    // Applies eased progress p (0..1, may overshoot) of loop number `loop` (for incremental).
+    // Applies eased progress p (0..1, may overshoot); `loop` is the number of whole loops
+    // already added on top of the start value (non-zero only for incremental loops).
     virtual void Apply(float p, int loop) = 0;
+    // A new loop begins (sequences rewind their contents).
+    virtual void OnLoopStart() {}
+    // Visits the tweens this one drives (a sequence's contents), for the registry's queries.
+    virtual void ForEachChild(const std::function<void(Tween&)>&) {}
     bool _relative = false;
 
 private:
+    void ApplyLoopPosition(double inLoop, int loop);  // inLoop: 0..1 through loop `loop`
+    void ApplyEnd();
     void Finish(bool runCallbacks);
+    void Rewind();  // back to its start, to play again (a looping sequence's contents)
     float _duration;
     float _delay = 0;
     Ease _ease = Ease::OutQuad;
@@ -75,12 +86,14 @@ private:
     const void* _target = nullptr;
     std::function<void()> _onComplete;
     std::function<void()> _onUpdate;
-    bool _active = true;
+    bool _killed = false;
+    bool _completed = false;
     bool _begun = false;
-    float _elapsed = 0;  // seconds since creation, delay included
+    double _elapsed = 0;  // seconds since creation, delay included
+    int _loop = 0;        // the loop being played
+    bool _inSequence = false;
     friend class TweenRegistry;
     friend class Sequence;
-    bool _inSequence = false;
 };
 
 // A value tween through a getter and a setter.
@@ -96,7 +109,7 @@ protected:
         _to = _relative ? _start + _end : _end;
     }
     void Apply(float p, int loop) override {
-        T span = _to - _start;
+        const T span = _to - _start;
         _set(Lerp(_start, _to, p) + span * static_cast<float>(loop));
     }
 
@@ -106,7 +119,8 @@ private:
     T _end, _start{}, _to{};
 };
 
-// Registers a new tween of any value with Lerp(T, T, float), operator+ and operator-.
+// Registers a new tween of any value with Lerp(T, T, float), operator+, operator- and
+// operator*(float): float, Vec2 and Color.
 template <class T>
 std::shared_ptr<Tween> To(std::function<T()> getter, std::function<void(T)> setter, T endValue,
                           float duration);
