@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Solves the classic deals FIRST..LAST with freecell-solve and with fc-solve (Debian's
-# freecell-solver-bin, the field's reference solver), one process per deal for both, and prints
+# freecell-solver-bin, the field's reference solver), one process per deal for both (each
+# writing to a file, timed from the shell around the process alone), and prints
 # side by side: deals solved, median and 90th-percentile wall time per deal (process start
 # included), total time, and the median solution length in single-card moves and counting a
 # run moved at once as one move.
@@ -30,27 +31,32 @@ board=$out/board.txt
 printf 'deal\tsolved\tseconds\tmoves\trun_moves\n' > "$ours"
 printf 'deal\tsolved\tseconds\tmoves\trun_moves\n' > "$theirs"
 
+# microseconds (EPOCHREALTIME without its point) to seconds
+seconds() { printf '%d.%06d' $(( ($2 - $1) / 1000000 )) $(( ($2 - $1) % 1000000 )); }
+
 for ((deal = first; deal <= last; deal++)); do
   make-microsoft-freecell-board -t "$deal" > "$board"
 
-  start=$EPOCHREALTIME
-  summary=$("$solve" --deal "$deal" 2>&1 > /dev/null || true)
-  end=$EPOCHREALTIME
+  start=${EPOCHREALTIME/./}
+  "$solve" --deal "$deal" > /dev/null 2> "$out/summary.txt" || true
+  end=${EPOCHREALTIME/./}
+  summary=$(< "$out/summary.txt")
   if [[ $summary =~ ^solved:\ ([0-9]+)\ moves\ \(([0-9]+) ]]; then
-    printf '%s\t1\t%s\t%s\t%s\n' "$deal" "$(bc <<< "$end - $start")" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" >> "$ours"
+    printf '%s\t1\t%s\t%s\t%s\n' "$deal" "$(seconds "$start" "$end")" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" >> "$ours"
   else
-    printf '%s\t0\t%s\t0\t0\n' "$deal" "$(bc <<< "$end - $start")" >> "$ours"
+    printf '%s\t0\t%s\t0\t0\n' "$deal" "$(seconds "$start" "$end")" >> "$ours"
   fi
 
-  start=$EPOCHREALTIME
-  output=$(fc-solve -l "$preset" -m "$board" 2>&1 || true)
-  end=$EPOCHREALTIME
+  start=${EPOCHREALTIME/./}
+  fc-solve -l "$preset" -m "$board" > "$out/output.txt" 2>&1 || true
+  end=${EPOCHREALTIME/./}
+  output=$(< "$out/output.txt")
   if grep -q 'This game is solveable' <<< "$output"; then
     counts=$(awk '/^Move a card/ { moves++; cards++ } /^Move [0-9]+ cards/ { moves++; cards += $2 }
                   END { print cards + 0 "\t" moves + 0 }' <<< "$output")
-    printf '%s\t1\t%s\t%s\n' "$deal" "$(bc <<< "$end - $start")" "$counts" >> "$theirs"
+    printf '%s\t1\t%s\t%s\n' "$deal" "$(seconds "$start" "$end")" "$counts" >> "$theirs"
   else
-    printf '%s\t0\t%s\t0\t0\n' "$deal" "$(bc <<< "$end - $start")" >> "$theirs"
+    printf '%s\t0\t%s\t0\t0\n' "$deal" "$(seconds "$start" "$end")" >> "$theirs"
   fi
 done
 
@@ -63,8 +69,8 @@ summarise() {
   quantile() { awk -F'\t' -v c="$1" -v s="$2" 'NR > 1 && (s == 0 || $2 == 1) { print $c }' "$file" | sort -g |
                awk -v q="$3" '{ a[NR] = $1 } END { i = int(NR * q + 0.999999); if (i < 1) i = 1; print a[i] }'; }
   printf '%s/%s\t%.2f ms\t%.2f ms\t%s s\t%s\t%s\n' "$solved" $((last - first + 1)) \
-    "$(bc -l <<< "$(quantile 3 0 0.5) * 1000")" "$(bc -l <<< "$(quantile 3 0 0.9) * 1000")" "$total" \
-    "$(quantile 4 1 0.5)" "$(quantile 5 1 0.5)"
+    "$(awk -v s="$(quantile 3 0 0.5)" 'BEGIN { print s * 1000 }')" "$(awk -v s="$(quantile 3 0 0.9)" 'BEGIN { print s * 1000 }')" \
+    "$total" "$(quantile 4 1 0.5)" "$(quantile 5 1 0.5)"
 }
 
 printf '\nclassic deals %s..%s, one process per deal\n' "$first" "$last"

@@ -37,7 +37,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.source = source;
             return true;
         };
-        if (argument == "--deal" || argument == "--random") {
+        if (argument == "--help" || argument == "-h") {
+            line.action = Action::Help;
+            return line;
+        } else if (argument == "--deal" || argument == "--random") {
             if (!setSource(argument == "--deal" ? Source::Classic : Source::Random) || !number(line.number)) {
                 return fail(argument + " needs one number and no other source");
             }

@@ -10,7 +10,7 @@
 // What freecell-solve was asked to do.
 struct CommandLine {
     enum class Source { DealText, Classic, Random, Board };
-    enum class Action { Solve, Verify, PrintDeal, PrintBoard, SolveRange };
+    enum class Action { Solve, Verify, PrintDeal, PrintBoard, SolveRange, Help };
 
     Source source = Source::DealText;
     // The file of a deal text or board ("-" is standard input), or the deal number or seed.
@@ -40,6 +40,7 @@ struct CommandLine {
         "  --max-positions N        give up (\"unknown\") after keeping N positions (default 2000000)\n"
         "  --max-seconds S          give up after S seconds (default 60)\n"
         "  --path-weight W          0 searches fastest; larger values find shorter solutions (default 4)\n"
+        "  --help                   print this text\n"
         "Exit status: 0 solved or verified, 1 unsolvable or not verified, 2 unknown, 64 bad usage.\n";
 
     // nullopt, with the reason in `error`, when the arguments make no sense.

@@ -168,6 +168,10 @@ int main(int argc, char** argv) {
         std::cerr << "freecell-solve: " << error << "\n\n" << CommandLine::USAGE;
         return EXIT_USAGE;
     }
+    if (line->action == CommandLine::Action::Help) {
+        std::cout << CommandLine::USAGE;
+        return EXIT_SOLVED;
+    }
     if (line->action == CommandLine::Action::SolveRange) return SolveRange(*line);
     if (line->action == CommandLine::Action::PrintDeal) {
         const auto deal = LoadDeal(*line, &error);

@@ -28,11 +28,13 @@ struct OpenEntry {
     }
 };
 
-// An estimate of the work left: cards still to go home, cards that lie on a lower card of
-// their column (each has to be moved away before that card can go home), and how deep the
-// next card of each foundation is buried.
+// An estimate of the work left: cards still to go home; cards that lie on a lower card of
+// their column (each has to be moved away before that card can go home); cards that do not
+// continue the run below them (each costs a move of its own); how deep the next card of each
+// foundation is buried; and the room left in free cells and empty columns.
 int Estimate(const Position& position) {
     int blockers = 0;
+    int breaks = 0;
     int buried = 0;
     for (int column = 0; column < Position::COLUMNS; ++column) {
         int lowest = Card::RANKS + 1;
@@ -44,12 +46,13 @@ int Estimate(const Position& position) {
             } else {
                 lowest = card.Rank();
             }
+            if (row > 0 && !card.FitsOn(position.At(column, row - 1))) ++breaks;
             if (card.Rank() == position.Foundation(card.Suit()) + 1) buried += height - 1 - row;
         }
     }
     const int cardsOut = 52 - position.CardsOnFoundations();
     const int usedCells = Position::FREE_CELLS - position.EmptyFreeCells();
-    return 10 * cardsOut + 6 * blockers + 2 * buried + 2 * usedCells - 3 * position.EmptyColumns();
+    return 10 * cardsOut + 3 * blockers + 3 * breaks + 2 * buried + 2 * usedCells - 3 * position.EmptyColumns();
 }
 
 Solution Reconstruct(const Position& start, const std::vector<Node>& nodes, std::uint32_t goal) {
@@ -125,6 +128,8 @@ Solution Solver::Search(const Position& start, int pathWeight, std::uint64_t max
         open.pop();
         if (++expanded % 256 == 0 && std::chrono::steady_clock::now() > deadline) return finish({});
         const Position position = Position::Unpack(nodes[current].packed);
+        // Fills the column hashes once, so that each child rehashes only the columns it changes.
+        position.CanonicalHash();
         const int depth = nodes[current].depth + 1;
         MoveGenerator::Generate(position, moves);
         for (const Move& move : moves) {
