@@ -9,7 +9,7 @@
 namespace engine::platform_test {
 
 inline constexpr std::string_view kAppLibrary =
-    "SaveInterop, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    "FreeCell, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 inline constexpr std::string_view kLanguageLibrary =
     "EnginePlatform, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 

@@ -1,6 +1,7 @@
-// The .NET side of the saved-data interop tests.
-//   SaveInterop write FILE   writes the reference record with .NET's BinaryFormatter
-//   SaveInterop dump FILE    reads a record with it and prints every member, one a line
+// The .NET side of the saved-data interop tests, built as FreeCell.exe so that its library
+// name is the game's.
+//   FreeCell.exe write FILE   writes the reference record with .NET's BinaryFormatter
+//   FreeCell.exe dump FILE    reads a record with it and prints every member, one a line
 using System;
 using System.Collections.Generic;
 using System.Globalization;
@@ -109,7 +110,7 @@ public class GDManager
     {
         Console.OutputEncoding = new UTF8Encoding(false);
         if (args.Length != 2) {
-            Console.Error.WriteLine("usage: SaveInterop write|dump FILE");
+            Console.Error.WriteLine("usage: FreeCell.exe write|dump FILE");
             return 2;
         }
         var formatter = new BinaryFormatter();
