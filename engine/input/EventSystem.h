@@ -3,9 +3,10 @@
 // engine's input phase. The hit test takes the topmost active graphic that is a touch target
 // and not inside an opacity group that lets touches through (see DrawOrder).
 //
-// A press goes to the pointer-down handler under the pointer. A release that has not moved
-// dragThreshold pixels from the press is a tap: the pointer-up handler of the press, then the
-// click handler when the release is over the handler the press went to. Reaching the threshold
+// A press goes to the pointer-down handler under the pointer (or, with none, is held by the
+// click handler there); every release goes to the pointer-up handler of the press. A release
+// that has not moved dragThreshold pixels from the press is a tap: it also reaches the click
+// handler when the release is over the handler the press went to. Reaching the threshold
 // begins a drag on the nearest drag handler from the node under the press up (its begin
 // handler may cancel by clearing `dragged`); moves then go to it, and the release delivers a
 // drop to the handler under the pointer (found afresh) and then ends the drag. Nodes are held

@@ -41,6 +41,8 @@ struct GestureCase {
     EventLog expected;
 };
 
+void PrintTo(const GestureCase& c, std::ostream* os) { *os << c.name; }
+
 class TapOrDrag : public Pointer, public ::testing::WithParamInterface<GestureCase> {};
 
 TEST_P(TapOrDrag, ThresholdSeparatesTapsFromDrags) {

@@ -29,6 +29,8 @@ struct ParseCase {
     std::vector<TextRun> runs;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << '"' << c.markup << '"'; }
+
 class RichTextParse : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(RichTextParse, SplitsIntoStyledRuns) {
