@@ -1,6 +1,7 @@
 #include "engine/platform/KeyValueStore.h"
 
 #include <limits>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -38,8 +39,11 @@ KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)
     }
 }
 
-std::filesystem::path KeyValueStore::DefaultFile() {
-    return Files::PersistentDataPath() / "KeyValueStore.json";
+KeyValueStore& KeyValueStore::Shared() {
+    static std::optional<KeyValueStore> shared;
+    const std::filesystem::path file = Files::PersistentDataPath() / "KeyValueStore.json";
+    if (!shared || shared->file_ != file) shared.emplace(file);
+    return *shared;
 }
 
 bool KeyValueStore::HasKey(std::string_view key) const { return values_.contains(key); }

@@ -16,8 +16,9 @@ public:
     // Loads the store kept in `file`. A missing file is an empty store; so is an unreadable or
     // malformed one, with a logged error, and it is replaced at the first change.
     explicit KeyValueStore(std::filesystem::path file);
-    // The store's file in the app's data folder.
-    static std::filesystem::path DefaultFile();
+    // The store in the app's data folder. Every caller gets the same one, since two stores on
+    // one file would each write back only their own keys. It follows a change of data folder.
+    static KeyValueStore& Shared();
 
     bool HasKey(std::string_view key) const;
     // The stored value, or `fallback` when the key is absent or holds the other kind.

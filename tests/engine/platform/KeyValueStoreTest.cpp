@@ -31,6 +31,19 @@ TEST(KeyValueStore, ValuesSurviveARestart) {
     EXPECT_EQ(restarted.GetString("hasrated", "no"), "no");
 }
 
+TEST(KeyValueStore, TheSharedStoreIsOnePerDataFolder) {
+    TemporaryFolder first, second;
+    Files::SetPersistentDataPath(first.Path());
+    KeyValueStore::Shared().SetString("install_date", "2024-06-01");
+    KeyValueStore::Shared().SetInt("ratecalls", 2);
+    EXPECT_EQ(KeyValueStore(first / "KeyValueStore.json").GetString("install_date"), "2024-06-01");
+    Files::SetPersistentDataPath(second.Path());
+    EXPECT_FALSE(KeyValueStore::Shared().HasKey("install_date"));
+    Files::SetPersistentDataPath(first.Path());
+    EXPECT_EQ(KeyValueStore::Shared().GetInt("ratecalls"), 2);
+    Files::SetPersistentDataPath({});
+}
+
 TEST(KeyValueStore, AValueOfTheOtherKindReadsAsTheFallback) {
     TemporaryFolder folder;
     KeyValueStore store(folder / "store.json");
