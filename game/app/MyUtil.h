@@ -33,6 +33,18 @@ public:
         return {LoggingMode::None, LoggingMode::Errors, LoggingMode::Complete};
     }
 
+    // Display forms of a duration: hours and minutes components, or the whole total minutes.
+    enum class TimeFormat : int32_t {
+        h_mm = 0, h_mm_ss = 1, h_mm_ss_t = 2, h_mm_ss_tt = 3, m_ss = 4, mm_ss = 5, mm_ss_t = 6, mm_ss_tt = 7
+    };
+    friend constexpr std::array<TimeFormat, 8> EnumMembers(TimeFormat) {
+        return {TimeFormat::h_mm,  TimeFormat::h_mm_ss, TimeFormat::h_mm_ss_t, TimeFormat::h_mm_ss_tt,
+                TimeFormat::m_ss,  TimeFormat::mm_ss,   TimeFormat::mm_ss_t,   TimeFormat::mm_ss_tt};
+    }
+    // Rounded to the millisecond (halves away from zero); whole days are dropped from the
+    // hours; a format outside the enumeration gives the empty text.
+    static std::string ConvertSecondsToString(float seconds, TimeFormat format);
+
     static constexpr std::string_view APP_STORE_BASE_URL = "https://play.google.com/store/apps/details?id=";
 
     // "<b>[prefix]</b> message" for information (Complete mode only), "<b>[prefix Error!]</b>

@@ -1,6 +1,5 @@
 #include "tests/support/GameTestFixture.h"
 
-#include <map>
 #include <random>
 #include <sstream>
 
@@ -10,6 +9,7 @@
 #include "game/app/GDManager.h"
 #include "game/app/GameConfig.h"
 #include "game/app/Loader.h"
+#include "game/cards/CardName.h"
 #include "game/play/GameManager.h"
 #include "game/screens/AuthoredContent.h"
 #include "game/screens/GameScreen.h"
@@ -74,19 +74,9 @@ GameManager& GameTestFixture::Game() const {
 }
 
 Card GameTestFixture::ParseCard(const std::string& name) {
-    static const std::map<std::string, Card::Suit> suits = {
-        {"C", Card::Suit::Club}, {"D", Card::Suit::Diamond}, {"S", Card::Suit::Spade}, {"H", Card::Suit::Heart},
-        {"♣", Card::Suit::Club}, {"♦", Card::Suit::Diamond}, {"♠", Card::Suit::Spade}, {"♥", Card::Suit::Heart}};
-    std::string rank, suit;
-    if (auto space = name.find(' '); space != std::string::npos) {
-        rank = name.substr(0, space);
-        suit = name.substr(space + 1);
-    } else {
-        rank = name.substr(0, name.size() - 1);
-        suit = name.substr(name.size() - 1);
-    }
-    if (rank == "T") rank = "10";
-    return Card(rank, suits.at(suit));
+    std::optional<Card> card = CardName::Parse(name);
+    EXPECT_TRUE(card) << name;
+    return card.value_or(Card(Card::Value::_A, Card::Suit::Club));
 }
 
 GameCard* GameTestFixture::FindCard(const std::string& name) const {

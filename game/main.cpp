@@ -1,0 +1,30 @@
+// The desktop game: a window, or the headless driver with --headless.
+#include <cstdio>
+
+#include "engine/app/Application.h"
+#include "engine/app/CommandLine.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Files.h"
+#include "game/app/GDManager.h"
+#include "game/app/GameDriverCommands.h"
+#include "game/app/Loader.h"
+#include "game/screens/AuthoredContent.h"
+
+int main(int argc, char** argv) {
+    engine::CommandLine::Result parsed = engine::CommandLine::Parse(argc, argv);
+    if (!parsed.options) {
+        std::fprintf(stderr, "%s\n%s", parsed.error.c_str(), engine::CommandLine::Usage());
+        return 2;
+    }
+    engine::Application app(*parsed.options);
+    engine::Files::SetContentRoots({FREECELL_GENERATED_CONTENT_DIR, FREECELL_SOURCE_CONTENT_DIR});
+    AuthoredContent::Register(app.GetEngine().Scenes());
+    GameDriverCommands::Register(app.Driver());
+    app.onPause.Subscribe([](bool paused) {
+        if (GDManager* gd = GDManager::Instance()) gd->OnApplicationPause(paused);
+    });
+    app.onQuit.Subscribe([] {
+        if (GDManager* gd = GDManager::Instance()) gd->OnApplicationQuit();
+    });
+    return app.Run(Loader::Startup, AuthoredContent::kFirstScreen);
+}
