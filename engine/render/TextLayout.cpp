@@ -56,7 +56,6 @@ public:
         _line.ascent = std::max(_line.ascent, _metrics.Ascent(_runs[run]));
         _line.height = std::max(_line.height, _metrics.LineHeight(_runs[run]));
     }
-    bool Empty() const { return _line.pieces.empty(); }
     float X() const { return _x; }
     bool HasWord() const { return _hasWord; }
     void Finish() {
@@ -83,19 +82,15 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, float wrapWidth, 
     TextLayout layout;
     if (runs.empty()) return layout;
     LineBuilder line(runs, metrics, layout);
-    bool wrapped = false;  // the current line began at a wrap
     for (const Token& token : Tokenize(runs)) {
         if (token.kind == TokenKind::Newline) {
             line.Include(token.run);
             line.Finish();
-            wrapped = false;
             continue;
         }
-        if (token.kind == TokenKind::Space && wrapped && line.Empty()) continue;
         const float advance = metrics.Advance(runs[token.run], token.text);
         if (token.kind == TokenKind::Word && wrapWidth > 0 && line.HasWord() && line.X() + advance > wrapWidth) {
             line.Finish();
-            wrapped = true;
         }
         line.Add(token, advance);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Breaks styled runs into lines: words wrap at a width (a word longer than the width stands
-// alone on its line), "\n" breaks a line, spaces at a wrapped line's start are dropped.
+// alone on its line), "\n" breaks a line. The spaces before a wrap end the line above and do
+// not count in its width, so alignment ignores them.
 // Sizes are in pixels; the font metrics come from whoever draws.
 #include <string>
 #include <string_view>

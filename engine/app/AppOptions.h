@@ -1,0 +1,17 @@
+#pragma once
+// What the command line asked for; kept by the app for the game to read.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+struct AppOptions {
+    bool headless = false;
+    std::optional<std::uint32_t> seed;  // seeds the global random generator
+    std::string dataDir;                // empty: the platform's per-user folder
+    std::string scriptFile;             // headless commands; empty: standard input
+    bool publisherSim = false;          // headless: run with the simulated publisher plug-in
+};
+
+}  // namespace engine

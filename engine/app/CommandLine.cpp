@@ -1,0 +1,47 @@
+#include "engine/app/CommandLine.h"
+
+#include <charconv>
+
+namespace engine {
+
+const char* CommandLine::Usage() {
+    return "usage: freecell [--headless] [--seed N] [--data-dir DIR] [--script FILE] [--publisher-sim]";
+}
+
+CommandLine::Result CommandLine::Parse(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return Parse(args);
+}
+
+CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
+    AppOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--publisher-sim") {
+            options.publisherSim = true;
+        } else if (arg == "--seed") {
+            const std::string* v = value();
+            std::uint32_t seed = 0;
+            const char* end = v ? v->data() + v->size() : nullptr;
+            const auto parsed = v ? std::from_chars(v->data(), end, seed) : std::from_chars_result{};
+            if (!v || v->empty() || parsed.ec != std::errc() || parsed.ptr != end)
+                return {std::nullopt, "--seed needs a whole number from 0 to 4294967295"};
+            options.seed = seed;
+        } else if (arg == "--data-dir" || arg == "--script") {
+            const std::string* v = value();
+            if (!v || v->empty()) return {std::nullopt, arg + " needs a path"};
+            (arg == "--data-dir" ? options.dataDir : options.scriptFile) = *v;
+        } else {
+            return {std::nullopt, "unknown option '" + arg + "'"};
+        }
+    }
+    if (!options.scriptFile.empty() && !options.headless)
+        return {std::nullopt, "--script needs --headless"};
+    return {options, ""};
+}
+
+}  // namespace engine

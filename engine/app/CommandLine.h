@@ -1,0 +1,22 @@
+#pragma once
+// [--headless] [--seed N] [--data-dir DIR] [--script FILE] [--publisher-sim]
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/AppOptions.h"
+
+namespace engine {
+
+class CommandLine {
+public:
+    struct Result {
+        std::optional<AppOptions> options;  // none when the line is wrong
+        std::string error;
+    };
+    static Result Parse(const std::vector<std::string>& args);  // without the program name
+    static Result Parse(int argc, char** argv);
+    static const char* Usage();
+};
+
+}  // namespace engine

@@ -1,0 +1,192 @@
+#include "engine/app/HeadlessDriver.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "engine/app/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "engine/input/EventSystem.h"
+
+namespace engine {
+namespace {
+
+using json = nlohmann::json;
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream stream(line);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;) words.push_back(word);
+    return words;
+}
+
+void Expect(bool ok, const char* usage) {
+    if (!ok) throw HeadlessDriver::CommandError(std::string("usage: ") + usage);
+}
+
+json Ok() { return {{"ok", true}}; }
+
+}  // namespace
+
+HeadlessDriver::HeadlessDriver(Application& app) : _app(app) { AddBuiltIns(); }
+
+void HeadlessDriver::AddCommand(std::string name, Command command) { _commands[std::move(name)] = std::move(command); }
+
+void HeadlessDriver::Run(std::istream& in, std::ostream& out) {
+    _quit = false;
+    for (std::string line; !_quit && std::getline(in, line);) {
+        if (auto answer = Execute(line))
+            // Labels may hold text that is not valid UTF-8; it must not end the run.
+            out << answer->dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
+    }
+    _app.Quit();
+}
+
+std::optional<json> HeadlessDriver::Execute(const std::string& line) {
+    std::vector<std::string> words = Words(line);
+    if (words.empty() || words[0].starts_with('#')) return std::nullopt;
+    const std::string name = words[0];
+    words.erase(words.begin());
+    auto it = _commands.find(name);
+    if (it == _commands.end()) return json{{"ok", false}, {"error", "unknown command '" + name + "'"}};
+    try {
+        json answer = it->second(words);
+        if (!answer.is_object()) answer = json{{"result", std::move(answer)}};
+        if (!answer.contains("ok")) answer["ok"] = true;
+        return answer;
+    } catch (const std::exception& e) {
+        return json{{"ok", false}, {"error", e.what()}};
+    }
+}
+
+void HeadlessDriver::Frames(int count) {
+    for (int i = 0; i < count; ++i) _app.StepFrame(Application::kHeadlessFrameSeconds);
+}
+
+void HeadlessDriver::TapAt(Vec2 screen) {
+    _app.Events().QueuePointerDown(screen);
+    Frames(1);
+    _app.Events().QueuePointerUp(screen);
+    Frames(1);
+}
+
+void HeadlessDriver::DragBetween(Vec2 fromScreen, Vec2 toScreen, int frames) {
+    frames = std::max(frames, 1);
+    _app.Events().QueuePointerDown(fromScreen);
+    Frames(1);
+    for (int i = 1; i <= frames; ++i) {
+        _app.Events().QueuePointerMove(Lerp(fromScreen, toScreen, static_cast<float>(i) / static_cast<float>(frames)));
+        Frames(1);
+    }
+    _app.Events().QueuePointerUp(toScreen);
+    Frames(1);
+}
+
+Node* HeadlessDriver::FindNode(const std::string& path) const {
+    SceneManager& scenes = _app.GetEngine().Scenes();
+    Node* found = nullptr;
+    for (Scene* scene : scenes.LoadedScenes())
+        if ((found = scene->Root()->Find(path))) break;
+    if (!found) throw CommandError("no node at '" + path + "'");
+    if (!found->ActiveInHierarchy()) throw CommandError("the node at '" + path + "' is not active");
+    return found;
+}
+
+Vec2 HeadlessDriver::CenterOf(const Node& node) { return node.TransformPoint(node.LocalRect().Center()); }
+
+double HeadlessDriver::Number(const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || ptr != end || !std::isfinite(value))
+        throw CommandError("'" + text + "' is not a number");
+    return value;
+}
+
+int HeadlessDriver::Count(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || ptr != end || value < 0)
+        throw CommandError("'" + text + "' is not a whole number of 0 or more");
+    return value;
+}
+
+std::string HeadlessDriver::Joined(const std::vector<std::string>& args, std::size_t first) {
+    std::string joined;
+    for (std::size_t i = first; i < args.size(); ++i) joined += (joined.empty() ? "" : " ") + args[i];
+    return joined;
+}
+
+Vec2 HeadlessDriver::DesignPoint(const std::string& x, const std::string& y) const {
+    return _app.DesignToScreen({static_cast<float>(Number(x)), static_cast<float>(Number(y))});
+}
+
+void HeadlessDriver::AddBuiltIns() {
+    AddCommand("frames", [this](const auto& args) {
+        Expect(args.size() == 1, "frames N");
+        Frames(Count(args[0]));
+        return Ok();
+    });
+    AddCommand("wait", [this](const auto& args) {
+        Expect(args.size() == 1, "wait SECONDS");
+        const double seconds = Number(args[0]);
+        if (seconds < 0) throw CommandError("cannot wait a negative time");
+        Frames(static_cast<int>(std::lround(seconds / Application::kHeadlessFrameSeconds)));
+        return Ok();
+    });
+    AddCommand("tap", [this](const auto& args) {
+        Expect(args.size() == 2, "tap X Y");
+        TapAt(DesignPoint(args[0], args[1]));
+        return Ok();
+    });
+    AddCommand("drag", [this](const auto& args) {
+        Expect(args.size() == 4 || args.size() == 5, "drag X1 Y1 X2 Y2 [FRAMES]");
+        const int frames = args.size() == 5 ? Count(args[4]) : kDefaultDragFrames;
+        if (frames < 1) throw CommandError("a drag needs at least 1 frame");
+        DragBetween(DesignPoint(args[0], args[1]), DesignPoint(args[2], args[3]), frames);
+        return Ok();
+    });
+    AddCommand("tapnode", [this](const auto& args) {
+        Expect(!args.empty(), "tapnode PATH");
+        const Vec2 centre = CenterOf(*FindNode(Joined(args)));
+        // What the tap lands on: the node itself, or whatever covers it.
+        Node* hit = _app.Events().HitTest(centre);
+        json answer = Ok();
+        answer["hit"] = hit ? json(hit->Path()) : json(nullptr);
+        TapAt(centre);
+        return answer;
+    });
+    AddCommand("key", [this](const auto& args) {
+        Expect(args.size() == 1 && args[0] == "back", "key back");
+        _app.Events().QueueBack();
+        Frames(1);
+        return Ok();
+    });
+    AddCommand("pause", [this](const auto& args) {
+        Expect(args.empty(), "pause");
+        _app.SetPaused(true);
+        return Ok();
+    });
+    AddCommand("resume", [this](const auto& args) {
+        Expect(args.empty(), "resume");
+        _app.SetPaused(false);
+        return Ok();
+    });
+    AddCommand("screenshot", [this](const auto& args) {
+        Expect(!args.empty(), "screenshot FILE.png");
+        const std::string file = Joined(args);
+        if (!_app.SaveScreenshot(file)) throw CommandError("cannot write the screenshot '" + file + "'");
+        return json{{"ok", true}, {"file", file}};
+    });
+    AddCommand("quit", [this](const auto& args) {
+        Expect(args.empty(), "quit");
+        _quit = true;
+        return Ok();
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+// Plays the game from text commands, one a line, each answered with one line of JSON
+// ({"ok":true,…} or {"ok":false,"error":"…"}); an error never stops the run. Built in:
+//   frames N · wait S              advance N frames / S seconds of unscaled time (1/60 s frames)
+//   tap X Y · drag X1 Y1 X2 Y2 [F] pointer input at design coordinates (1152 × 2048, origin
+//                                  bottom left); a drag moves over F frames (10)
+//   tapnode PATH                   a tap on the centre of the node at PATH (names joined by '/'
+//                                  from the active screen's root)
+//   key back · pause · resume      the back key; the app sent to the background and back
+//   screenshot FILE.png · quit
+// The game adds its own commands. Blank lines and lines starting with '#' are skipped.
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Application;
+class Node;
+
+class HeadlessDriver {
+public:
+    using Command = std::function<nlohmann::json(const std::vector<std::string>& args)>;
+    // What a command throws to answer with an error.
+    struct CommandError : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+    static constexpr int kDefaultDragFrames = 10;
+
+    explicit HeadlessDriver(Application& app);
+
+    // Replaces a command of the same name. Its answer gets "ok": true unless it says otherwise.
+    void AddCommand(std::string name, Command command);
+
+    // Reads until `quit` or the end of input, then quits the app (which raises onQuit).
+    void Run(std::istream& in, std::ostream& out);
+    // The answer to one line; none for a line that is skipped.
+    std::optional<nlohmann::json> Execute(const std::string& line);
+
+    // ---- the steps commands are made of (for the game's commands too) ----
+    void Frames(int count);
+    void TapAt(Vec2 screen);
+    void DragBetween(Vec2 fromScreen, Vec2 toScreen, int frames = kDefaultDragFrames);
+    // The active node at PATH in the active screen (then the persistent one); throws CommandError.
+    Node* FindNode(const std::string& path) const;
+    // The centre of a node's rectangle in screen pixels.
+    static Vec2 CenterOf(const Node& node);
+    static double Number(const std::string& text);  // throws CommandError
+    static int Count(const std::string& text);      // a whole number >= 0; throws CommandError
+    // The arguments from `first` on joined by single spaces (names with spaces in them).
+    static std::string Joined(const std::vector<std::string>& args, std::size_t first = 0);
+
+private:
+    void AddBuiltIns();
+    Vec2 DesignPoint(const std::string& x, const std::string& y) const;
+    Application& _app;
+    std::map<std::string, Command, std::less<>> _commands;
+    bool _quit = false;
+};
+
+}  // namespace engine

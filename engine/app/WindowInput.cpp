@@ -1,0 +1,68 @@
+#include "engine/app/WindowInput.h"
+
+#include <SDL.h>
+
+#include "engine/input/EventSystem.h"
+
+namespace engine {
+
+WindowInput::Happening WindowInput::Handle(const SDL_Event& e, Vec2 pixelSize, float pixelsPerPoint) {
+    auto fromPoints = [&](int x, int y) {
+        return Vec2{static_cast<float>(x) * pixelsPerPoint, pixelSize.y - static_cast<float>(y) * pixelsPerPoint};
+    };
+    auto fromTouch = [&](float x, float y) { return Vec2{x * pixelSize.x, (1 - y) * pixelSize.y}; };
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            return Happening::Quit;
+        case SDL_APP_WILLENTERBACKGROUND:
+            return Happening::Pause;
+        case SDL_APP_DIDENTERFOREGROUND:
+            return Happening::Resume;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED: return Happening::Pause;
+                case SDL_WINDOWEVENT_RESTORED: return Happening::Resume;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: return Happening::Resized;
+                case SDL_WINDOWEVENT_EXPOSED: return Happening::Redraw;
+                default: return Happening::None;
+            }
+        case SDL_KEYDOWN:
+            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                _events.QueueBack();
+            return Happening::None;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || _finger) break;
+            _mouseDown = true;
+            _events.QueuePointerDown(fromPoints(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !_mouseDown) break;
+            _events.QueuePointerMove(fromPoints(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !_mouseDown) break;
+            _mouseDown = false;
+            _events.QueuePointerUp(fromPoints(e.button.x, e.button.y));
+            break;
+        case SDL_FINGERDOWN:
+            if (_finger || _mouseDown) break;
+            _finger = e.tfinger.fingerId;
+            _events.QueuePointerDown(fromTouch(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERMOTION:
+            if (_finger != e.tfinger.fingerId) break;
+            _events.QueuePointerMove(fromTouch(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERUP:
+            if (_finger != e.tfinger.fingerId) break;
+            _finger.reset();
+            _events.QueuePointerUp(fromTouch(e.tfinger.x, e.tfinger.y));
+            break;
+        default:
+            break;
+    }
+    return Happening::None;
+}
+
+}  // namespace engine
