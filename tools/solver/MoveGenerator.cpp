@@ -26,7 +26,7 @@ bool GoesHome(const Position& position, Card card) {
 
 }  // namespace
 
-void MoveGenerator::Generate(const Position& position, std::vector<Move>& moves) {
+void MoveGenerator::Generate(const Position& position, std::vector<Move>& moves, Scope scope) {
     moves.clear();
     const int emptyColumn = FirstEmptyColumn(position);
     const int emptyCell = FirstEmptyFreeCell(position);
@@ -69,7 +69,10 @@ void MoveGenerator::Generate(const Position& position, std::vector<Move>& moves)
                 moves.push_back({Move::Column(from), Move::Column(emptyColumn), static_cast<std::uint8_t>(count)});
             }
         }
-        if (emptyCell >= 0) moves.push_back({Move::Column(from), Move::FreeCell(emptyCell), 1});
+        const bool onItsParent = height > 1 && position.Top(from).FitsOn(position.At(from, height - 2));
+        if (emptyCell >= 0 && !(scope == Scope::Focused && onItsParent)) {
+            moves.push_back({Move::Column(from), Move::FreeCell(emptyCell), 1});
+        }
     }
 }
 

@@ -13,7 +13,12 @@ namespace solver {
 // never moved into an empty one).
 class MoveGenerator {
 public:
-    static void Generate(const Position& position, std::vector<Move>& moves);
+    // Complete: every move, as a proof of unsolvability needs. Focused: also leaves out parking
+    // a card in a free cell when it lies on the card it belongs on (breaking a run is seldom
+    // needed, and leaving it out makes most searches much smaller).
+    enum class Scope { Complete, Focused };
+
+    static void Generate(const Position& position, std::vector<Move>& moves, Scope scope = Scope::Complete);
 };
 
 }  // namespace solver

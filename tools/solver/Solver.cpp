@@ -81,17 +81,25 @@ Solution Solver::Solve(const Position& start) const {
     const auto deadline = began + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                       std::chrono::duration<double>(_settings.maxSeconds));
     // A best-first search that goes astray can wander through millions of positions that
-    // another weighting avoids altogether, so small searches of several weightings are tried
-    // first and the budget grows each round. Any one search that runs out of positions proves
-    // the deal unsolvable, whatever its weighting.
-    const int weights[] = {_settings.pathWeight, 0, 2 * _settings.pathWeight + 1};
+    // another weighting avoids altogether, so small searches of several kinds are tried first
+    // and the budget grows each round. A complete search that runs out of positions proves the
+    // deal unsolvable, whatever its weighting; a focused one proves nothing.
+    const struct {
+        int pathWeight;
+        MoveGenerator::Scope scope;
+    } attempts[] = {{_settings.pathWeight, MoveGenerator::Scope::Focused},
+                    {0, MoveGenerator::Scope::Complete},
+                    {2 * _settings.pathWeight + 1, MoveGenerator::Scope::Complete}};
     std::uint64_t used = 0;
     Solution solution;
     for (std::uint64_t budget = FIRST_BUDGET; used < _settings.maxPositions; budget *= 4) {
-        for (int weight : weights) {
+        for (const auto& attempt : attempts) {
             const std::uint64_t allowed = std::min(budget, _settings.maxPositions - used);
-            solution = Search(start, weight, allowed, deadline);
+            solution = Search(start, attempt.pathWeight, attempt.scope, allowed, deadline);
             used += solution.positions;
+            if (solution.status == SolveStatus::Unsolvable && attempt.scope != MoveGenerator::Scope::Complete) {
+                solution.status = SolveStatus::Unknown;
+            }
             if (solution.status != SolveStatus::Unknown || used >= _settings.maxPositions ||
                 std::chrono::steady_clock::now() >= deadline) {
                 break;
@@ -104,7 +112,7 @@ Solution Solver::Solve(const Position& start) const {
     return solution;
 }
 
-Solution Solver::Search(const Position& start, int pathWeight, std::uint64_t maxPositions,
+Solution Solver::Search(const Position& start, int pathWeight, MoveGenerator::Scope scope, std::uint64_t maxPositions,
                         std::chrono::steady_clock::time_point deadline) {
     Position root = start;
     root.AutoPlay(nullptr);
@@ -126,12 +134,12 @@ Solution Solver::Search(const Position& start, int pathWeight, std::uint64_t max
     while (!open.empty()) {
         const std::uint32_t current = open.top().node;
         open.pop();
-        if (++expanded % 256 == 0 && std::chrono::steady_clock::now() > deadline) return finish({});
+        if (expanded++ % 256 == 0 && std::chrono::steady_clock::now() >= deadline) return finish({});
         const Position position = Position::Unpack(nodes[current].packed);
         // Fills the column hashes once, so that each child rehashes only the columns it changes.
         position.CanonicalHash();
         const int depth = nodes[current].depth + 1;
-        MoveGenerator::Generate(position, moves);
+        MoveGenerator::Generate(position, moves, scope);
         for (const Move& move : moves) {
             Position child = position;
             child.Apply(move);

@@ -26,9 +26,10 @@ const char* RUN_BOARD =
     "7S 9S TS JS QS KS\n"
     "6H 8H TH JH QH KH\n";
 
-std::vector<Move> MovesFrom(const solver::Position& position, int column) {
+std::vector<Move> MovesFrom(const solver::Position& position, int column,
+                            solver::MoveGenerator::Scope scope = solver::MoveGenerator::Scope::Complete) {
     std::vector<Move> moves;
-    solver::MoveGenerator::Generate(position, moves);
+    solver::MoveGenerator::Generate(position, moves, scope);
     std::erase_if(moves, [&](const Move& move) { return move.from != Move::Column(column); });
     std::sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) {
         return std::tie(a.to, a.count) < std::tie(b.to, b.count);
@@ -58,6 +59,17 @@ TEST(MoveGenerator, OffersRunsUpToTheMovableLimit) {
         });
         EXPECT_EQ(MovesFrom(position, 0), expected) << c.what;
     }
+}
+
+TEST(MoveGenerator, FocusedScopeKeepsRunsOutOfTheFreeCells) {
+    const auto position = Board(RUN_BOARD);
+    const auto complete = MovesFrom(position, 0);
+    const auto focused = MovesFrom(position, 0, solver::MoveGenerator::Scope::Focused);
+    EXPECT_NE(std::find(complete.begin(), complete.end(), Move{0, Move::FreeCell(2), 1}), complete.end());
+    EXPECT_EQ(std::find(focused.begin(), focused.end(), Move{0, Move::FreeCell(2), 1}), focused.end());
+    EXPECT_EQ(focused.size() + 1, complete.size());
+    // The lone 10 of clubs lies on nothing, so it may still be parked.
+    EXPECT_EQ(MovesFrom(position, 1, solver::MoveGenerator::Scope::Focused), MovesFrom(position, 1));
 }
 
 TEST(MoveGenerator, OffersOnlyTheFirstEmptyCellAndNeverAWholeColumnIntoAnEmptyOne) {

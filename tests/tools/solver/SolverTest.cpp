@@ -59,7 +59,6 @@ TEST(Solver, MovesARunLongerThanTheFreeCellsAllow) {
 TEST(Solver, ProvesDealsUnsolvable) {
     const auto deadEnd = solver::Solver().Solve(Board(DEAD_END));
     EXPECT_EQ(deadEnd.status, SolveStatus::Unsolvable);
-    EXPECT_EQ(deadEnd.positions, 1u);
     // The one classic deal of 1..32000 that cannot be won.
     const auto deal = solver::Solver().Solve(solver::Position::FromDeal(solver::DealGenerator::Classic(11982)));
     EXPECT_EQ(deal.status, SolveStatus::Unsolvable);
