@@ -26,6 +26,10 @@ public:
     bool IsTweening(std::string_view tag) const;
     int Complete(std::string_view tag);
     int Kill(std::string_view tag, bool complete = false);
+    // A string literal is a tag, not a target.
+    bool IsTweening(const char* tag) const { return IsTweening(std::string_view(tag)); }
+    int Complete(const char* tag) { return Complete(std::string_view(tag)); }
+    int Kill(const char* tag, bool complete = false) { return Kill(std::string_view(tag), complete); }
     bool IsTweening(const void* target) const;
     int Complete(const void* target);
     int Kill(const void* target, bool complete = false);
