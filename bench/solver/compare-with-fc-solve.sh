@@ -12,7 +12,8 @@
 # OUT_DIR (per-deal tables; default build-solver/bench-solver).
 # fc-solve prints a run moved at once as one move ("Move 3 cards from stack 1 to stack 2"); its
 # single-card figure is the number of cards moved, a lower bound of the single-card moves that
-# carry those runs.
+# carry those runs. A second table gives both solvers' times with the deals solved in one
+# process (no process start).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -77,3 +78,20 @@ printf '\nclassic deals %s..%s, one process per deal\n' "$first" "$last"
 printf '%-22s %s\t%s\t%s\t%s\t%s\t%s\n' solver solved "median time" "p90 time" total "median moves" "median run moves"
 printf '%-22s %s\n' freecell-solve "$(summarise "$ours")"
 printf '%-22s %s\n' "fc-solve -l $preset" "$(summarise "$theirs")"
+
+# The same deals solved in one process each way: freecell-solve --range and fc-solve's own range
+# solver (per-deal times from its progress lines, one a deal). No process start, no board files.
+"$solve" --range "$first" "$last" > "$out/ours-range-$first-$last.tsv"
+freecell-solver-range-parallel-solve "$first" "$last" 1 -l "$preset" > "$out/fc-solve-range-$first-$last.txt" 2>&1
+in_process() {  # per-deal seconds on standard input, number solved
+  sort -g | awk -v solved="$1" -v n=$((last - first + 1)) '{ a[NR] = $1; t += $1 }
+    END { printf "%s/%s\t%.3f ms\t%.3f ms\t%.2f s\n", solved, n, a[int(NR * 0.5 + 0.999999)] * 1000,
+          a[int(NR * 0.9 + 0.999999)] * 1000, t }'
+}
+printf '\nthe same deals in one process, solving time only\n'
+printf '%-22s %s\t%s\t%s\t%s\n' solver solved "median time" "p90 time" total
+printf '%-22s %s\n' freecell-solve "$(awk -F'\t' 'NR > 1 { print $3 }' "$out/ours-range-$first-$last.tsv" |
+  in_process "$(awk -F'\t' 'NR > 1 && $2 == "solved"' "$out/ours-range-$first-$last.tsv" | wc -l)")"
+printf '%-22s %s\n' "fc-solve -l $preset" "$(awk '/^Started at/ { p = $3 } /^Reached Board/ { print $6 - p; p = $6 }' \
+  "$out/fc-solve-range-$first-$last.txt" |
+  in_process $(( last - first + 1 - $(grep -c '^Unsolved\|^Intractable' "$out/fc-solve-range-$first-$last.txt" || true) )))"
