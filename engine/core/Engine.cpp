@@ -82,17 +82,21 @@ void Engine::Tick(float unscaledDt) {
 }
 
 bool Engine::IsBusy() const {
-    return !_tweens->Empty() || !_routines.Empty() || _scenes->HasPendingLoad() ||
+    return !_tweens->Empty() || _routines.NeedsEveryFrame() || _scenes->HasPendingLoad() ||
            std::ranges::any_of(_destroyQueue, [this](const PendingDestroy& d) { return d.dueScaled <= _time.time; });
 }
 
 std::optional<double> Engine::SecondsUntilNextCall() const {
-    if (_time.timeScale <= 0) return std::nullopt;
-    std::optional<double> next = _scheduler.NextDue();
+    std::optional<double> next = _routines.SecondsUntilTimedWait(_time);
+    if (_time.timeScale <= 0) return next;
+    std::optional<double> scaledDue = _scheduler.NextDue();
     for (const PendingDestroy& d : _destroyQueue)
-        if (!next || d.dueScaled < *next) next = d.dueScaled;
-    if (!next) return std::nullopt;
-    return std::max(0.0, (*next - _time.time) / _time.timeScale);
+        if (!scaledDue || d.dueScaled < *scaledDue) scaledDue = d.dueScaled;
+    if (scaledDue) {
+        const double seconds = std::max(0.0, (*scaledDue - _time.time) / _time.timeScale);
+        if (!next || seconds < *next) next = seconds;
+    }
+    return next;
 }
 
 void Engine::QueueDestroy(std::weak_ptr<Node> node, float delay) {

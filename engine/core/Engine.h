@@ -51,10 +51,11 @@ public:
     void MarkDirty() { _dirty = true; }
     bool IsDirty() const { return _dirty; }
     void ClearDirty() { _dirty = false; }
-    // True while a tween or a routine runs or a screen load is pending.
+    // True while the engine must tick every frame: a tween runs, a routine waits for a frame,
+    // the end of a frame or a condition, a destruction or a screen load is pending.
     bool IsBusy() const;
-    // Unscaled seconds until the next scheduled call or delayed destruction, if any is due
-    // on a running clock (none while the time scale is 0).
+    // Unscaled seconds until the next scheduled call, delayed destruction or routine waiting
+    // for seconds is due, if any (those on scaled time count only while the time scale > 0).
     std::optional<double> SecondsUntilNextCall() const;
 
     // ---- destruction and construction (used by Node, Component and Template) ----

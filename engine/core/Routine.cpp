@@ -24,6 +24,13 @@ void Routine::Begin() {
     if (_h && !_h.done() && _h.promise().wait.kind == Wait::Kind::None) Resume();
 }
 
+const Routine::Wait& Routine::CurrentWait() const {
+    static const Wait finished;
+    if (Done()) return finished;
+    const promise_type& p = _h.promise();
+    return p.wait.kind == Wait::Kind::Child ? p.child->CurrentWait() : p.wait;
+}
+
 bool Routine::Step(bool endOfFrame) {
     if (Done()) return true;
     promise_type& p = _h.promise();

@@ -72,6 +72,8 @@ public:
     bool Step(bool endOfFrame);
     // Runs the routine from its start to its first wait (the engine does this when it starts).
     void Begin();
+    // What the innermost awaited routine waits for (None when finished).
+    const Wait& CurrentWait() const;
 
 private:
     explicit Routine(Handle h) : _h(h) {}

@@ -22,6 +22,27 @@ void RoutineRunner::StopAll(const Component* owner) {
     std::erase_if(_entries, [owner](const Entry& e) { return e.owner == owner; });
 }
 
+bool RoutineRunner::NeedsEveryFrame() const {
+    return std::ranges::any_of(_entries, [](const Entry& e) {
+        const auto kind = e.routine->CurrentWait().kind;
+        return kind != Routine::Wait::Kind::ScaledUntil && kind != Routine::Wait::Kind::RealUntil;
+    });
+}
+
+std::optional<double> RoutineRunner::SecondsUntilTimedWait(const Time::State& clock) const {
+    std::optional<double> next;
+    for (const Entry& e : _entries) {
+        const Routine::Wait& w = e.routine->CurrentWait();
+        std::optional<double> seconds;
+        if (w.kind == Routine::Wait::Kind::RealUntil)
+            seconds = w.until - clock.unscaledTime;
+        else if (w.kind == Routine::Wait::Kind::ScaledUntil && clock.timeScale > 0)
+            seconds = (w.until - clock.time) / clock.timeScale;
+        if (seconds && (!next || *seconds < *next)) next = std::max(0.0, *seconds);
+    }
+    return next;
+}
+
 void RoutineRunner::Clear() { _entries.clear(); }
 
 void RoutineRunner::Step(bool endOfFrame) {

@@ -91,13 +91,15 @@ bool Tween::Advance(float dt) {
 
 void Tween::Goto(double elapsed, bool runCallbacks) {
     if (_killed) return;
-    _elapsed = elapsed > 0 ? elapsed : 0;
+    const double previous = _elapsed;
+    _elapsed = elapsed;
     const double t = _elapsed - _delay;
     const bool atEnd = t >= 0 && (_duration <= 0 || (_loops >= 0 && t >= double(_duration) * _loops));
     if (!atEnd) _completed = false;  // a sequence moved it back from its end
     if (t < 0) {
-        // Before its start: a rewound tween shows its start value again.
-        if (_begun) ApplyLoopPosition(0, 0);
+        // Moved back before its start (a sequence going backwards): the start value, once,
+        // so that it does not fight an earlier tween of the same value.
+        if (_begun && previous - _delay >= 0) ApplyLoopPosition(0, 0);
         return;
     }
     if (!_begun) {
@@ -142,7 +144,7 @@ void Tween::ApplyEnd() {
 void Tween::Rewind() {
     if (_killed) return;
     _completed = false;
-    _elapsed = 0;
+    _elapsed = -1;  // before its start, where the start value is already shown
     _loop = 0;
     if (_begun) ApplyLoopPosition(0, 0);
 }

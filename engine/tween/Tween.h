@@ -89,7 +89,7 @@ private:
     bool _killed = false;
     bool _completed = false;
     bool _begun = false;
-    double _elapsed = 0;  // seconds since creation, delay included
+    double _elapsed = 0;  // seconds since creation, delay included (negative: rewound)
     int _loop = 0;        // the loop being played
     bool _inSequence = false;
     friend class TweenRegistry;

@@ -86,12 +86,27 @@ TEST(Sequence, CompletingItCompletesItsContentsAndFiresTheRemainingCallbacksOnce
     EXPECT_EQ(t.events.size(), 4u);
 }
 
-TEST(Sequence, ACallbackMayCompleteItsOwnSequence) {
-    Timeline t;
-    t.seq->InsertCallback(2, [&] { t.seq->Complete(); });
-    t.Seconds(2.5f);
-    EXPECT_EQ(t.events, (Lines{"b done", "d done", "a done", "callback", "c done", "inserted callback", "sequence done"}));
-    EXPECT_FLOAT_EQ(t.c, 1);
+TEST(Sequence, ACallbackMayCompleteItsOwnSequenceOnce) {
+    for (bool atTheEnd : {false, true}) {
+        Timeline t;
+        t.seq->SetId("seq");
+        const auto completeByTag = [&] { t.engine.Tweens().Complete("seq"); };
+        if (atTheEnd)
+            t.seq->AppendCallback(completeByTag);
+        else
+            t.seq->InsertCallback(2, completeByTag);
+        if (atTheEnd) {
+            t.Seconds(3);
+            t.engine.Tick(1);  // passes the end in one step
+        } else {
+            t.Seconds(2.5f);
+        }
+        // Completing places the rest in timeline order of their starts: c starts before 3.
+        const Lines expected = atTheEnd ? Lines{"b done", "d done", "a done", "callback", "inserted callback", "c done", "sequence done"}
+                                        : Lines{"b done", "d done", "a done", "callback", "c done", "inserted callback", "sequence done"};
+        EXPECT_EQ(t.events, expected) << (atTheEnd ? "at the end" : "in the middle");
+        EXPECT_FLOAT_EQ(t.c, 1);
+    }
 }
 
 TEST(Sequence, TagsAndTargetsReachItsContents) {
@@ -114,18 +129,32 @@ TEST(Sequence, TagsAndTargetsReachItsContents) {
 }
 
 TEST(Sequence, LoopsReplayItsContentsAndCallbacks) {
-    Engine engine;
-    float v = 0;
-    int calls = 0;
-    auto seq = Sequence::Create();
-    seq->Append(To<float>([&] { return v; }, [&](float x) { v = x; }, 10, 1)->SetEase(Ease::Linear)->shared_from_this())
-        ->AppendCallback([&] { ++calls; })
-        ->SetLoops(3, LoopType::Restart);
-    Frames(engine, 150, 0.01f);  // 1.5 s: half-way through the second loop
-    EXPECT_NEAR(v, 5, 0.02f);
-    EXPECT_EQ(calls, 1);
-    Frames(engine, 200, 0.01f);
-    EXPECT_FLOAT_EQ(v, 10);
-    EXPECT_EQ(calls, 3);
-    EXPECT_FALSE(seq->IsActive());
+    struct Case {
+        LoopType type;
+        float at[4];  // a quarter into each half of the first two loops
+        int callsAfterTwoLoops;
+    };
+    const Case cases[] = {
+        {LoopType::Restart, {2.5f, 12.5f, 2.5f, 12.5f}, 2},
+        {LoopType::Yoyo, {2.5f, 12.5f, 17.5f, 7.5f}, 1},
+    };
+    for (const Case& c : cases) {
+        Engine engine;
+        float v = 0;
+        int calls = 0;
+        auto track = [&](float end) {
+            return To<float>([&] { return v; }, [&](float x) { v = x; }, end, 1)->SetEase(Ease::Linear)->shared_from_this();
+        };
+        auto seq = Sequence::Create();
+        seq->Append(track(10))->AppendCallback([&] { ++calls; })->Append(track(20))->SetLoops(3, c.type);
+        Frames(engine, 25, 0.01f);
+        for (float expected : c.at) {
+            EXPECT_NEAR(v, expected, 0.02f) << static_cast<int>(c.type);
+            Frames(engine, 100, 0.01f);
+        }
+        EXPECT_EQ(calls, c.callsAfterTwoLoops) << static_cast<int>(c.type);
+        Frames(engine, 200, 0.01f);
+        EXPECT_FLOAT_EQ(v, 20);
+        EXPECT_FALSE(seq->IsActive());
+    }
 }

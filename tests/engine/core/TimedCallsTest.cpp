@@ -127,3 +127,19 @@ TEST(TimedCalls, IdleLoopKnowsWhenTheNextCallIsDue) {
     DelayedCall(1, [] {});
     EXPECT_TRUE(f.engine.IsBusy());
 }
+
+// A routine waiting for seconds lets the main loop sleep until its time; one waiting for
+// a frame or a condition keeps it ticking.
+TEST(TimedCalls, RoutinesWaitingForSecondsLetTheLoopSleep) {
+    Fixture f;
+    bool done = false;
+    Time::SetTimeScale(0);
+    f.owner->StartCoroutine(WaitThenMark(Routine::Wait::Kind::RealUntil, 0.5f, done));
+    f.owner->StartCoroutine(WaitThenMark(Routine::Wait::Kind::ScaledUntil, 0.25f, done));
+    EXPECT_FALSE(f.engine.IsBusy());
+    EXPECT_DOUBLE_EQ(*f.engine.SecondsUntilNextCall(), 0.5) << "the scaled wait is paused";
+    Time::SetTimeScale(1);
+    EXPECT_DOUBLE_EQ(*f.engine.SecondsUntilNextCall(), 0.25);
+    f.owner->StartCoroutine([]() -> Routine { co_await NextFrame{}; }());
+    EXPECT_TRUE(f.engine.IsBusy());
+}
