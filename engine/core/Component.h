@@ -33,6 +33,8 @@ public:
 
     // ---- calls by name on scaled time ----
     // A component makes a method callable by name by registering it (usually in its constructor).
+    // Calls run while the node is inactive too and end with the component; a name that is not
+    // registered is logged. A repeat rate <= 0 calls once.
     void RegisterMethod(std::string name, std::function<void()> method);
     void Invoke(const std::string& name, float delay);
     void InvokeRepeating(const std::string& name, float delay, float repeatRate);
