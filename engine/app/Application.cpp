@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -123,7 +124,14 @@ bool Application::OpenWindow() {
         return false;
     }
     _sdlVideo = true;
-    _window = std::make_unique<WindowRenderTarget>(Device::ProductName(), kWindowWidth, kWindowHeight);
+    // Portrait at the design's proportions, shrunk to fit a smaller display.
+    float fit = 1;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+        fit = std::min({1.0f, 0.95f * static_cast<float>(usable.w) / kWindowWidth,
+                        0.95f * static_cast<float>(usable.h) / kWindowHeight});
+    _window = std::make_unique<WindowRenderTarget>(Device::ProductName(), static_cast<int>(kWindowWidth * fit),
+                                                   static_cast<int>(kWindowHeight * fit));
     if (!_window->IsOpen()) return false;
     _windowRenderer = std::make_unique<Renderer>(*_window, FontFolder());
     return true;
