@@ -77,7 +77,8 @@ void Files::SetContentRoots(std::vector<fs::path> roots) { ContentRoots() = std:
 std::optional<fs::path> Files::FindContent(std::string_view relativePath) {
     for (const fs::path& root : ContentRoots()) {
         fs::path candidate = root / relativePath;
-        if (Exists(candidate)) return candidate;
+        std::error_code error;
+        if (fs::exists(candidate, error)) return candidate;  // a file or a folder of content
     }
     Log::Error("No content root holds " + std::string(relativePath));
     return std::nullopt;

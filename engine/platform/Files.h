@@ -22,7 +22,7 @@ public:
     // Folders searched in order for read-only content (data kept with the code, generated
     // pictures and sounds).
     static void SetContentRoots(std::vector<std::filesystem::path> roots);
-    // The first root holding the file; nothing (logged) when none does.
+    // The first root holding the file or folder; nothing (logged) when none does.
     static std::optional<std::filesystem::path> FindContent(std::string_view relativePath);
 
     static bool Exists(const std::filesystem::path& file);

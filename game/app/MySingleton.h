@@ -55,7 +55,7 @@ private:
     static State& StateForCurrentEngine() {
         static State state;
         const engine::Engine* current = &engine::Engine::Current();
-        if (state._engine != current) state = State{current};
+        if (state._engine != current) state = State{current, nullptr, {}, false, false};
         return state;
     }
 };

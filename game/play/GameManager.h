@@ -135,13 +135,17 @@ public:
     void UpdateTheme_Background();
     void UpdateTheme_Cards();
 
-    // ---- steps of the end of a move that grow with the game's aids ----
-    void SetHintCard();
+    // ---- moves: drag, drop and tap; undo; column layout (public) ----
     void UpdateColumnCardsDistances();
+    // ---- end of moves (public) ----
+
+    // ---- aids: hints, info messages, auto-complete (public) ----
+    void SetHintCard();
     void ShowInfoMessage(engine::Node* messagePanel, float stayDuration, const std::string* customText);
     void AutoHintSetup();
     void CheckForAutoComplete();
     GameCard* HintCard() const { return _hintCard; }
+    // ---- end of aids (public) ----
 
     // ---- read by the tools, the tests and the driver ----
     const std::vector<GameCard*>& Cards() const { return _cardsList; }
@@ -179,4 +183,10 @@ private:
     GameCard* _hintCard = nullptr;
     ScoreManager* _scoreManager = nullptr;
     engine::Event<>::Token _backToken = 0;
+
+    // ---- moves: drag, drop and tap; undo; column layout (private) ----
+    // ---- end of moves (private) ----
+
+    // ---- aids: hints, info messages, auto-complete (private) ----
+    // ---- end of aids (private) ----
 };

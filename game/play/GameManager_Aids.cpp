@@ -1,14 +1,7 @@
-// The end-of-move steps that belong to the player's aids: hints, the info messages, column
-// re-spacing and auto-complete. Until the aids are playable the table offers none of them:
-// no hint is recorded, no message is shown and no auto-complete is offered.
-#include <algorithm>
-
-#include "engine/core/Math.h"
-#include "engine/core/Node.h"
-#include "engine/tween/NodeTweens.h"
+// The end-of-move steps that belong to the player's aids: hints, the info messages and
+// auto-complete. Until the aids are playable the table offers none of them: no hint is
+// recorded, no message is shown and no auto-complete is offered.
 #include "game/play/GameManager.h"
-#include "game/table/GameCard.h"
-#include "game/table/SlotCard.h"
 
 void GameManager::SetHintCard() { _hintCard = nullptr; }
 
@@ -17,21 +10,3 @@ void GameManager::ShowInfoMessage(engine::Node*, float, const std::string*) {}
 void GameManager::AutoHintSetup() {}
 
 void GameManager::CheckForAutoComplete() {}
-
-void GameManager::UpdateColumnCardsDistances() {
-    if (!cardsParent) return;
-    const float H = cardsParent->Size().y;
-    bool respaced = false;
-    for (SlotCard* slot : cardSlots) {
-        const int k = slot->CardCount();
-        if (k < 2) continue;
-        const float h = slot->GetNode()->Size().y;
-        const float d = std::clamp((H - h) / static_cast<float>(k - 1), cardMinRowDistance, cardRowDistance);
-        if (engine::Approximately(d, slot->CardsDistance())) continue;
-        slot->SetCardsDistance(d);
-        for (GameCard* c = slot->GetFirstCard()->GetChildCard(); c; c = c->GetChildCard())
-            engine::DOLocalMoveY(c->GetNode(), -d, 0.15f)->SetEase(engine::Ease::InOutSine);
-        respaced = true;
-    }
-    if (respaced) engine::DelayedCall(0.165f, [this] { SetHintCard(); })->SetTarget(this);
-}

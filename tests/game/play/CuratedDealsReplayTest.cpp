@@ -23,6 +23,8 @@ protected:
     // Lays the deck out as the deal does, without the flight.
     void LayOut(std::vector<Card>& deck) {
         GameManager& gm = Game();
+        // Loose every pile of the previous game first, so no card brings others along.
+        for (GameCard* card : gm.Cards()) card->GetNode()->SetParent(gm.movingCardsParent, false);
         for (int i = 0; i < 52; ++i) {
             GameCard* card = gm.Cards()[i];
             card->SetCard(&deck[i]);

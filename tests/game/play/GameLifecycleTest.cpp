@@ -3,6 +3,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/app/GDManager.h"
 #include "game/play/GameManager.h"
