@@ -3,6 +3,18 @@
 #include <charconv>
 
 namespace engine {
+namespace {
+
+bool ParseSeed(const std::string& text, std::optional<std::uint32_t>& seed) {
+    std::uint32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || ptr != end) return false;
+    seed = value;
+    return true;
+}
+
+}  // namespace
 
 const char* CommandLine::Usage() {
     return "usage: freecell [--headless] [--seed N] [--data-dir DIR] [--script FILE] [--publisher-sim]";
@@ -25,12 +37,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             options.publisherSim = true;
         } else if (arg == "--seed") {
             const std::string* v = value();
-            std::uint32_t seed = 0;
-            const char* end = v ? v->data() + v->size() : nullptr;
-            const auto parsed = v ? std::from_chars(v->data(), end, seed) : std::from_chars_result{};
-            if (!v || v->empty() || parsed.ec != std::errc() || parsed.ptr != end)
+            if (!v || !ParseSeed(*v, options.seed))
                 return {std::nullopt, "--seed needs a whole number from 0 to 4294967295"};
-            options.seed = seed;
         } else if (arg == "--data-dir" || arg == "--script") {
             const std::string* v = value();
             if (!v || v->empty()) return {std::nullopt, arg + " needs a path"};
