@@ -9,7 +9,10 @@ namespace {
 // Column 1 of a deal from the bottom card up: cards 0, 8, 16, ... of the dealing order.
 std::string FirstColumn(const solver::Deal& deal) {
     std::string text;
-    for (std::size_t i = 0; i < deal.size(); i += 8) text += (text.empty() ? "" : " ") + deal[i].Text();
+    for (std::size_t i = 0; i < deal.size(); i += 8) {
+        if (!text.empty()) text += ' ';
+        text += deal[i].Text();
+    }
     return text;
 }
 
