@@ -140,11 +140,37 @@ public:
     // ---- end of moves (public) ----
 
     // ---- aids: hints, info messages, auto-complete (public) ----
+    static constexpr float CARD_HINT_MOVE_DURATION = 0.65f;
+    static constexpr float CARD_AUTO_HINT_DELAY = 12;
+    static constexpr float MESSAGE_APPEAR_DURATION = 0.25f;
+    static constexpr float MESSAGE_STAY_DURATION = 3;
+    static constexpr float MESSAGE_FADEOUT_DURATION = 0.75f;
+    static constexpr float CARD_AUTO_COMPLETE_MOVE_DUR = 0.1f;
+    static inline const std::string INVOKE_ANIMATE_HINT_MOVES = "AnimateHintMoves";
+    static constexpr const char* HINTS_ANIMATIONS_ID = "HintsAnimations";
+
+    engine::Template highlightBorderTemplate;  // a glowing frame with its own opacity group
+    engine::AudioClipPtr sfxCardHint;
+
     void SetHintCard();
-    void ShowInfoMessage(engine::Node* messagePanel, float stayDuration, const std::string* customText);
+    // Records the hint unless one is recorded already: the first one found wins.
+    bool DefineHintCardProperties(GameCard* hintCard, engine::Node* targetObj, engine::Vec2 targetPosition);
+    void AnimateHintMoves();
     void AutoHintSetup();
+    void OnButtonPressed_Hint();
+    // customText may be null: the panel keeps its authored text.
+    void ShowInfoMessage(engine::Node* messagePanel, float stayDuration, const std::string* customText);
     void CheckForAutoComplete();
+    void ShowHideAutoCompleteButton(bool isShowing);
+    void OnButtonPressed_AutoComplete();
+    void AnimateAutoComplete();
     GameCard* HintCard() const { return _hintCard; }
+    engine::Node* HintTarget() const { return _hintTarget; }
+    engine::Vec2 HintTargetPosition() const { return _hintTargetPosition; }
+    SlotFoundation* HintTargetType_Foundation() const { return _hintTargetType_Foundation; }
+    GameCard* HintTargetType_GameCard() const { return _hintTargetType_GameCard; }
+    SlotCard* HintTargetType_EmptyColumn() const { return _hintTargetType_EmptyColumn; }
+    SlotFreecell* HintTargetType_Freecell() const { return _hintTargetType_Freecell; }
     // ---- end of aids (public) ----
 
     // ---- read by the tools, the tests and the driver ----
@@ -188,5 +214,18 @@ private:
     // ---- end of moves (private) ----
 
     // ---- aids: hints, info messages, auto-complete (private) ----
+    void ResetHint();
+    void AnimateFreecellHint();
+    void AnimateHintCopies();
+    engine::Node* CreateHighlightBorder(engine::Node* parent);
+    // Every column reads from its bottom card up without a card on a lower one.
+    bool IsAutoCompletePossible() const;
+
+    engine::Node* _hintTarget = nullptr;
+    engine::Vec2 _hintTargetPosition;
+    SlotFoundation* _hintTargetType_Foundation = nullptr;
+    GameCard* _hintTargetType_GameCard = nullptr;
+    SlotCard* _hintTargetType_EmptyColumn = nullptr;
+    SlotFreecell* _hintTargetType_Freecell = nullptr;
     // ---- end of aids (private) ----
 };
