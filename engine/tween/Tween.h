@@ -92,6 +92,7 @@ private:
     double _elapsed = 0;  // seconds since creation, delay included (negative: rewound)
     int _loop = 0;        // the loop being played
     bool _inSequence = false;
+    bool _registered = false;  // held by the registry
     friend class TweenRegistry;
     friend class Sequence;
 };

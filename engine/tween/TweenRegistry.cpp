@@ -11,11 +11,18 @@ namespace engine {
 TweenRegistry& TweenRegistry::Current() { return Engine::Current().Tweens(); }
 
 void TweenRegistry::Add(std::shared_ptr<Tween> tween) {
-    if (tween && std::ranges::find(_tweens, tween) == _tweens.end()) _tweens.push_back(std::move(tween));
+    // A flag instead of a search: a refresh of the table starts dozens of fades at once.
+    if (!tween || tween->_registered) return;
+    tween->_registered = true;
+    _tweens.push_back(std::move(tween));
 }
 
 void TweenRegistry::Remove(const Tween* tween) {
-    std::erase_if(_tweens, [tween](const std::shared_ptr<Tween>& t) { return t.get() == tween; });
+    std::erase_if(_tweens, [tween](const std::shared_ptr<Tween>& t) {
+        if (t.get() != tween) return false;
+        t->_registered = false;
+        return true;
+    });
 }
 
 void TweenRegistry::Update(float scaledDt, float unscaledDt) {
@@ -26,7 +33,11 @@ void TweenRegistry::Update(float scaledDt, float unscaledDt) {
 }
 
 void TweenRegistry::Sweep() {
-    std::erase_if(_tweens, [](const std::shared_ptr<Tween>& t) { return !t->IsActive() || t->_inSequence; });
+    std::erase_if(_tweens, [](const std::shared_ptr<Tween>& t) {
+        const bool leaves = !t->IsActive() || t->_inSequence;
+        if (leaves) t->_registered = false;
+        return leaves;
+    });
 }
 
 std::vector<std::pair<std::shared_ptr<Tween>, bool>> TweenRegistry::Matching(const Match& match) const {
@@ -81,7 +92,10 @@ int TweenRegistry::Kill(const void* target, bool complete) {
 void TweenRegistry::KillAll() {
     const auto snapshot = _tweens;
     _tweens.clear();
-    for (const auto& t : snapshot) t->_killed = true;
+    for (const auto& t : snapshot) {
+        t->_killed = true;
+        t->_registered = false;
+    }
 }
 
 }  // namespace engine

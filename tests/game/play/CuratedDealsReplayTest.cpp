@@ -20,6 +20,9 @@ namespace {
 
 class CuratedDeals : public GameTestFixture {
 protected:
+    GameManager* _gm = nullptr;
+    GameManager& Game() { return *_gm; }
+
     // Lays the deck out as the deal does, without the flight.
     void LayOut(std::vector<Card>& deck) {
         GameManager& gm = Game();
@@ -88,6 +91,7 @@ protected:
 
 TEST_F(CuratedDeals, EverySolutionWinsOnTheGameTable) {
     StartGameScreen();
+    _gm = &GameTestFixture::Game();
     const std::vector<TextAsset> deals = Game().winningDeals;
     ASSERT_GE(deals.size(), 200u);
     const std::filesystem::path solutions = Authoring::ContentPath("solutions");
