@@ -90,16 +90,6 @@ GameCard& RequireCard(GameManager& gm, const std::string& name) {
     throw HeadlessDriver::CommandError("no such card on the table: " + name);
 }
 
-// Where a finger touches a card: the middle of the part left visible by the card on it.
-Vec2 TouchPointOf(const GameCard& card) {
-    const engine::Rect r = card.GetNode()->WorldRect();
-    const GameCard* child = card.GetChildCard();
-    if (!child) return r.Center();
-    const float top = r.y + r.height;
-    const float childTop = child->GetNode()->WorldRect().y + child->GetNode()->WorldRect().height;
-    return {r.x + r.width / 2, (top + childTop) / 2};
-}
-
 Vec2 TargetPoint(GameManager& gm, const std::string& target) {
     auto indexed = [&](const std::string& prefix, std::size_t count) -> int {
         if (target.rfind(prefix, 0) != 0) return -1;
@@ -110,7 +100,7 @@ Vec2 TargetPoint(GameManager& gm, const std::string& target) {
     if (int i = indexed("col", gm.cardSlots.size()); i >= 0) {
         SlotCard* slot = gm.cardSlots[i];
         GameCard* last = slot->GetLastCard();
-        return last ? TouchPointOf(*last) : HeadlessDriver::CenterOf(*slot->GetNode());
+        return last ? last->TouchPoint() : HeadlessDriver::CenterOf(*slot->GetNode());
     }
     if (int i = indexed("cell", gm.freecellSlots.size()); i >= 0) return HeadlessDriver::CenterOf(*gm.freecellSlots[i]->GetNode());
     if (int i = indexed("home", gm.foundationSlots.size()); i >= 0) {
@@ -118,7 +108,7 @@ Vec2 TargetPoint(GameManager& gm, const std::string& target) {
         return home->GetLastCard() ? HeadlessDriver::CenterOf(*home->GetLastCard()->GetNode())
                                    : HeadlessDriver::CenterOf(*home->GetNode());
     }
-    return TouchPointOf(RequireCard(gm, target));
+    return RequireCard(gm, target).TouchPoint();
 }
 
 }  // namespace
@@ -127,7 +117,7 @@ void GameDriverCommands::Register(HeadlessDriver& driver) {
     driver.AddCommand("state", [](const std::vector<std::string>&) { return State(); });
     driver.AddCommand("tapcard", [&driver](const std::vector<std::string>& args) {
         GameManager& gm = RequireGame();
-        driver.TapAt(TouchPointOf(RequireCard(gm, HeadlessDriver::Joined(args))));
+        driver.TapAt(RequireCard(gm, HeadlessDriver::Joined(args)).TouchPoint());
         return json::object();
     });
     driver.AddCommand("dragcard", [&driver](const std::vector<std::string>& args) {
@@ -136,7 +126,7 @@ void GameDriverCommands::Register(HeadlessDriver& driver) {
         // A display name has a blank in it ("10 ♥"): the target is the last word.
         const std::string target = args.back();
         const std::string card = HeadlessDriver::Joined(std::vector<std::string>(args.begin(), args.end() - 1));
-        const Vec2 from = TouchPointOf(RequireCard(gm, card));
+        const Vec2 from = RequireCard(gm, card).TouchPoint();
         driver.DragBetween(from, TargetPoint(gm, target));
         return json::object();
     });

@@ -101,6 +101,8 @@ engine::Routine GameManager::DealCards() {
         gameCard->SetCard(&card);
         gameCard->UpdateLook();
         _cardsList.push_back(gameCard);
+        gameCard->OnCardClicked.Subscribe([this](GameCard* g) { OnCardClicked(g); });
+        gameCard->OnDroppedToCard.Subscribe([this](GameCard* g) { OnCardDroppedTo_GameCard(g); });
     }
 
     const bool fast = testFastDeal;

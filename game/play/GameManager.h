@@ -136,14 +136,38 @@ public:
     void UpdateTheme_Cards();
 
     // ---- moves: drag, drop and tap; undo; column layout (public) ----
+    static constexpr float MESSAGE_STAY_DURATION = 3.0f;
+    static constexpr float CARD_REPACK_DURATION = 0.15f;
+    bool bottomResized = false;
+    engine::AudioClipPtr sfxCardCancel;
+
+    // Tap-to-move: the hint's target first, then foundation, card, empty column, free cell.
+    void OnCardClicked(GameCard* gameCard);
+    // The first slot, in array order, that accepts the card with its run; none otherwise.
+    SlotFoundation* CanSendCardTo_Foundation(GameCard* gameCard);
+    SlotCard* CanSendCardTo_Column(GameCard* gameCard);  // a column whose last card takes it
+    SlotCard* CanSendCardTo_EmptyColumn(GameCard* gameCard);
+    SlotFreecell* CanSendCardTo_Freecell(GameCard* gameCard);
+    // A move has landed: its points, then the end-of-move step (or the win).
+    void OnCardDroppedTo_GameCard(GameCard* gameCard);
+    void OnCardDroppedTo_EmptyColumn(SlotCard* slot);
+    void OnCardDroppedTo_Freecell(SlotFreecell* cell);
+    void OnCardDroppedTo_Foundation(SlotFoundation* foundation);
+    // The 52nd card is home: play ends.
+    void ShowGameFinishedPopup();
+
+    void OnButtonPressed_Cancel();
+    void OnUndoFinished();
+    void DebugUndoStates(bool justLast);
+
     void UpdateColumnCardsDistances();
+    void ResizeBottomPanel(float yOffset);
     // ---- end of moves (public) ----
 
     // ---- aids: hints, info messages, auto-complete (public) ----
     static constexpr float CARD_HINT_MOVE_DURATION = 0.65f;
     static constexpr float CARD_AUTO_HINT_DELAY = 12;
     static constexpr float MESSAGE_APPEAR_DURATION = 0.25f;
-    static constexpr float MESSAGE_STAY_DURATION = 3;
     static constexpr float MESSAGE_FADEOUT_DURATION = 0.75f;
     static constexpr float CARD_AUTO_COMPLETE_MOVE_DUR = 0.1f;
     static inline const std::string INVOKE_ANIMATE_HINT_MOVES = "AnimateHintMoves";
@@ -211,6 +235,8 @@ private:
     engine::Event<>::Token _backToken = 0;
 
     // ---- moves: drag, drop and tap; undo; column layout (private) ----
+    int Points(int ScoreManager::*value) const;  // 0 without scoring settings
+    void ReturnCard(const UndoCardProperty& recorded);
     // ---- end of moves (private) ----
 
     // ---- aids: hints, info messages, auto-complete (private) ----

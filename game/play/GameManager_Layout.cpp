@@ -1,9 +1,11 @@
-// Spacing of the cards in crowded columns.
+// Spacing of the cards in crowded columns, and the one growth of the bottom panel.
 #include <algorithm>
 
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/tween/NodeTweens.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/UiTweens.h"
 #include "game/play/GameManager.h"
 #include "game/table/GameCard.h"
 #include "game/table/SlotCard.h"
@@ -20,8 +22,20 @@ void GameManager::UpdateColumnCardsDistances() {
         if (engine::Approximately(d, slot->CardsDistance())) continue;
         slot->SetCardsDistance(d);
         for (GameCard* c = slot->GetFirstCard()->GetChildCard(); c; c = c->GetChildCard())
-            engine::DOLocalMoveY(c->GetNode(), -d, 0.15f)->SetEase(engine::Ease::InOutSine);
+            engine::DOLocalMoveY(c->GetNode(), -d, CARD_REPACK_DURATION)->SetEase(engine::Ease::InOutSine);
         respaced = true;
     }
     if (respaced) engine::DelayedCall(0.165f, [this] { SetHintCard(); })->SetTarget(this);
+}
+
+void GameManager::ResizeBottomPanel(float yOffset) {
+    if (bottomResized || !bottomPanel) return;
+    bottomResized = true;
+    const float height = std::max(_bottomPanelDefaultHeight, bottomPanel->minHeight() + yOffset);
+    EnableTouches(false, true);
+    // The layout gives the play area what the panel does not take.
+    engine::DOMinSize(bottomPanel, {0, height}, 0.25f)->SetEase(engine::Ease::InOutSine)->OnComplete([this] {
+        UpdateColumnCardsDistances();
+        EnableTouches(true, true);
+    });
 }

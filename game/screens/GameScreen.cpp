@@ -182,4 +182,7 @@ void GameScreen::Build(engine::Scene& scene) {
     gm->sfxCardDealing = ContentSound("card_deal.wav");
     gm->sfxCardMove = ContentSound("card_move.wav");
     gm->sfxCardMoveFoundation = ContentSound("card_foundation.wav");
+    // Undo plays the move sound quietly.
+    gm->sfxCardCancel = ContentSound("card_move.wav");
+    undo->onClick.Subscribe([gm] { gm->OnButtonPressed_Cancel(); });
 }

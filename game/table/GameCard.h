@@ -4,16 +4,27 @@
 // tree is the whole state of the game and every rule reads it.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include <functional>
+
 #include "engine/core/Math.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "game/cards/Card.h"
 
 namespace engine { class Image; class Node; }
 class GameManager;
 
-class GameCard : public engine::Component {
+class GameCard : public engine::Component,
+                 public engine::IPointerClickHandler,
+                 public engine::IBeginDragHandler,
+                 public engine::IDragHandler,
+                 public engine::IEndDragHandler,
+                 public engine::IDropHandler {
 public:
     static constexpr float CARD_FADING_DURATION = 0.15f;
+    static constexpr float CARD_REVERT_POS_DURATION = 0.25f;  // a refused drag going back
+    static constexpr float CARD_CLICK_MOVE_DURATION = 0.25f;  // a card flying to its target
 
     // The card shown; set once when dealt. It belongs to the current deck.
     ::Card* Card() const { return _card; }
@@ -47,12 +58,39 @@ public:
     void UpdateLook();
     std::string ToString() const;
 
+    // ---- moves ----
+    // Moves g with its run onto the last card of this card's pile.
+    void DropCardHere(GameCard* g, bool animated);
+    // Where a card put on this pile comes to rest, in world coordinates.
+    engine::Vec2 GetDroppingPosition() const;
+    // Carries this card with its run on the moving layer to a world position, then calls
+    // onLanded. Not animated, it lands within this call.
+    void FlyTo(engine::Vec2 worldPosition, float duration, engine::Ease ease, bool animated,
+               std::function<void()> onLanded);
+
+    // ---- pointer ----
+    void OnPointerClick(engine::PointerEventData& e) override;
+    void OnBeginDrag(engine::PointerEventData& e) override;
+    void OnDrag(engine::PointerEventData& e) override;
+    void OnEndDrag(engine::PointerEventData& e) override;
+    void OnDrop(engine::PointerEventData& e) override;
+    // Where a finger picks the card up: the middle of the part the card on it leaves visible.
+    engine::Vec2 TouchPoint() const;
+    // The card a pointer event carries, or none when something else is dragged.
+    static GameCard* Dragged(const engine::PointerEventData& e);
+
     engine::Image* image() const { return _image; }
 
 protected:
     void Awake() override;
 
 private:
+    // Puts the card (its run comes along) on the moving layer, drawn above the table, where
+    // it keeps its world position; a re-spacing still moving it is finished first.
+    void LiftToMovingLayer();
+    // While the run is carried, the drop must reach what lies beneath it.
+    void SetRunCatchesPointer(bool catches);
+
     ::Card* _card = nullptr;
     bool _cardEnabled = false;
     GameManager* _gameManager = nullptr;

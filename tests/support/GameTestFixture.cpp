@@ -33,6 +33,8 @@ void GameTestFixture::SetUp() {
     dataDir = std::filesystem::temp_directory_path() /
               ("freecell-test-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dataDir);
+    audio = std::make_unique<engine::HeadlessAudioBackend>();
+    audio->MakeCurrent();
     engine = std::make_unique<engine::Engine>();
     events = std::make_unique<engine::EventSystem>(*engine);
     engine::Files::SetPersistentDataPath(dataDir);
@@ -44,6 +46,7 @@ void GameTestFixture::SetUp() {
 void GameTestFixture::TearDown() {
     events.reset();
     engine.reset();
+    audio.reset();
     GameConfig::Unload();
     Resources::UnloadAll();
     std::error_code ec;
@@ -114,6 +117,7 @@ void GameTestFixture::SetPosition(const std::vector<std::string>& columns, const
     for (GameCard* c : gm.Cards())
         if (c->IsFoundationCard() || c->IsFreecellCard()) c->SetCardEnabled(!c->IsFoundationCard());
     gm.UpdateAllCards();
+    gm.SetHintCard();
     Tick();
 }
 
@@ -121,5 +125,72 @@ std::vector<std::string> GameTestFixture::EnabledCards() const {
     std::vector<std::string> names;
     for (GameCard* c : Game().Cards())
         if (c->CardEnabled() && c->GetNode()->ActiveInHierarchy()) names.push_back(c->ToString());
+    return names;
+}
+
+void GameTestFixture::Tap(engine::Vec2 at) {
+    events->QueuePointerDown(at);
+    Tick();
+    events->QueuePointerUp(at);
+    Tick();
+}
+
+void GameTestFixture::Drag(engine::Vec2 from, engine::Vec2 to, int moveFrames) {
+    events->QueuePointerDown(from);
+    Tick();
+    for (int i = 1; i <= moveFrames; ++i) {
+        events->QueuePointerMove(engine::Lerp(from, to, static_cast<float>(i) / static_cast<float>(moveFrames)));
+        Tick();
+    }
+    events->QueuePointerUp(to);
+    Tick();
+}
+
+void GameTestFixture::TapCard(const std::string& name) {
+    GameCard* card = FindCard(name);
+    ASSERT_NE(card, nullptr) << name;
+    Tap(card->TouchPoint());
+}
+
+void GameTestFixture::DragCard(const std::string& name, engine::Vec2 to) {
+    GameCard* card = FindCard(name);
+    ASSERT_NE(card, nullptr) << name;
+    Drag(card->TouchPoint(), to);
+}
+
+engine::Vec2 GameTestFixture::CenterOf(const engine::Node* node) { return node->TransformPoint(node->LocalRect().Center()); }
+
+engine::Vec2 GameTestFixture::ColumnPoint(int column) const {
+    SlotCard* slot = Game().cardSlots[column];
+    GameCard* last = slot->GetLastCard();
+    return last ? last->TouchPoint() : CenterOf(slot->GetNode());
+}
+
+engine::Vec2 GameTestFixture::FreecellPoint(int cell) const { return CenterOf(Game().freecellSlots[cell]->GetNode()); }
+
+engine::Vec2 GameTestFixture::FoundationPoint(int foundation) const {
+    SlotFoundation* slot = Game().foundationSlots[foundation];
+    GameCard* last = slot->GetLastCard();
+    return CenterOf(last ? last->GetNode() : slot->GetNode());
+}
+
+namespace {
+std::string PileNames(const engine::Node* slot) {
+    std::string names;
+    for (GameCard* c = slot->ChildCount() ? slot->GetChild(0)->GetComponent<GameCard>() : nullptr; c; c = c->GetChildCard())
+        names += (names.empty() ? "" : " ") + c->ToString();
+    return names;
+}
+}  // namespace
+
+std::string GameTestFixture::Column(int column) const { return PileNames(Game().cardSlots[column]->GetNode()); }
+std::string GameTestFixture::Freecell(int cell) const { return PileNames(Game().freecellSlots[cell]->GetNode()); }
+std::string GameTestFixture::Foundation(int foundation) const {
+    return PileNames(Game().foundationSlots[foundation]->GetNode());
+}
+
+std::string GameTestFixture::Names(const std::string& aliases) {
+    std::string names;
+    for (const std::string& alias : Words(aliases)) names += (names.empty() ? "" : " ") + ParseCard(alias).ToString();
     return names;
 }

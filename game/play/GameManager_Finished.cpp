@@ -1,0 +1,13 @@
+// The win: play ends when the 52nd card is home.
+#include "engine/tween/TweenRegistry.h"
+#include "game/play/GameManager.h"
+
+void GameManager::ShowGameFinishedPopup() {
+    _isGameOver = true;
+    _hintCard = nullptr;
+    _undoStatesStack = {};
+    engine::TweenRegistry::Current().Complete(HINTS_ANIMATIONS_ID);
+    // The clock and the automatic hint stop.
+    CancelInvoke();
+    EnableTouches(false, true);
+}

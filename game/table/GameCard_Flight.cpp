@@ -1,0 +1,44 @@
+// A card carried to its place: the flight on the moving layer, and a move onto a pile.
+#include "engine/core/Node.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/TweenRegistry.h"
+#include "game/app/GSManager.h"
+#include "game/play/GameManager.h"
+#include "game/table/GameCard.h"
+#include "game/table/Pile.h"
+#include "game/table/SlotCard.h"
+
+void GameCard::LiftToMovingLayer() {
+    engine::TweenRegistry::Current().Complete(static_cast<const void*>(GetNode()));
+    GetNode()->SetParent(_gameManager->movingCardsParent, true);
+}
+
+void GameCard::FlyTo(engine::Vec2 worldPosition, float duration, engine::Ease ease, bool animated,
+                     std::function<void()> onLanded) {
+    LiftToMovingLayer();
+    engine::TweenPtr flight = engine::DOMove(GetNode(), worldPosition, duration);
+    flight->SetEase(ease)->OnComplete(std::move(onLanded));
+    if (!animated) flight->Complete();
+}
+
+engine::Vec2 GameCard::GetDroppingPosition() const {
+    const GameCard* last = Pile::LastCardOn(GetNode());
+    const SlotCard* column = _gameManager ? _gameManager->GetCardsSlot(last) : nullptr;
+    const float distance = column ? column->CardsDistance() : 0.0f;
+    return last->GetNode()->TransformPoint({0, -distance});
+}
+
+void GameCard::DropCardHere(GameCard* g, bool animated) {
+    GameManager* gm = _gameManager;
+    GSManager::Instance()->PlaySFX(gm->sfxCardMove);
+    gm->EnableTouches(false, false);
+    GameCard* target = Pile::LastCardOn(GetNode());
+    const engine::Vec2 to = target->GetDroppingPosition();
+    g->isBusy = true;
+    g->FlyTo(to, CARD_CLICK_MOVE_DURATION, engine::Ease::InOutSine, animated, [gm, g, target] {
+        g->GetNode()->SetParent(target->GetNode(), true);
+        target->OnDroppedToCard.Invoke(target);
+        gm->EnableTouches(true, false);
+        g->isBusy = false;
+    });
+}

@@ -1,0 +1,74 @@
+// A card under the player's finger: taps, drags, and drops onto it.
+#include "engine/core/Node.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/ui/Image.h"
+#include "game/play/GameManager.h"
+#include "game/table/GameCard.h"
+#include "game/table/SlotFoundation.h"
+
+GameCard* GameCard::Dragged(const engine::PointerEventData& e) {
+    return e.dragged ? e.dragged->GetComponent<GameCard>() : nullptr;
+}
+
+engine::Vec2 GameCard::TouchPoint() const {
+    const engine::Rect r = GetNode()->WorldRect();
+    const GameCard* child = GetChildCard();
+    if (!child) return r.Center();
+    const engine::Rect c = child->GetNode()->WorldRect();
+    return {r.x + r.width / 2, (r.y + r.height + c.y + c.height) / 2};
+}
+
+void GameCard::SetRunCatchesPointer(bool catches) {
+    for (GameCard* c = this; c; c = c->GetChildCard())
+        if (c->_image) c->_image->raycastTarget = catches;
+}
+
+void GameCard::OnPointerClick(engine::PointerEventData&) {
+    if (_cardEnabled) OnCardClicked.Invoke(this);
+}
+
+void GameCard::OnBeginDrag(engine::PointerEventData& e) {
+    if (!_cardEnabled || !_gameManager) {
+        e.dragged = nullptr;
+        return;
+    }
+    SetRunCatchesPointer(false);
+    _startPosition = GetNode()->Position();
+    startParent = GetNode()->Parent();
+    LiftToMovingLayer();
+    isBusy = true;
+}
+
+void GameCard::OnDrag(engine::PointerEventData& e) {
+    // The card's anchor point follows the finger; there is no grab offset.
+    if (_cardEnabled) GetNode()->SetPosition(e.position);
+}
+
+void GameCard::OnDrop(engine::PointerEventData& e) {
+    GameCard* g = Dragged(e);
+    if (!g || g == this) return;
+    if (CanCardBeDroppedHere(g)) {
+        DropCardHere(g, false);
+    } else if (IsFoundationCard()) {
+        auto* foundation = GetNode()->GetComponentInParent<SlotFoundation>();
+        if (foundation->CanCardBeDroppedHere(g))
+            foundation->DropCardHere(g, false, CARD_CLICK_MOVE_DURATION, false);
+    }
+}
+
+void GameCard::OnEndDrag(engine::PointerEventData&) {
+    SetRunCatchesPointer(true);
+    if (!_cardEnabled) return;  // it has just gone home
+    isBusy = false;
+    if (!_gameManager || GetNode()->Parent() != _gameManager->movingCardsParent) return;
+    // No drop took it: it goes back, and nothing is scored, counted or saved.
+    GameManager* gm = _gameManager;
+    gm->EnableTouches(false, false);
+    engine::Node* back = startParent;
+    engine::DOMove(GetNode(), _startPosition, CARD_REVERT_POS_DURATION)
+        ->SetEase(engine::Ease::OutBack)
+        ->OnComplete([this, gm, back] {
+            GetNode()->SetParent(back, true);
+            gm->EnableTouches(true, false);
+        });
+}
