@@ -1,5 +1,7 @@
 #include "game/app/GameDriverCommands.h"
 
+#include <algorithm>
+
 #include "engine/app/HeadlessDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
@@ -39,6 +41,19 @@ json Pile(const Node* slot) {
 // Screen-relative path of a node, as tapnode takes it.
 std::string PathOf(const Node* node) { return node->Path(); }
 
+// The hint's target named as dragcard takes it: home1…, a card, col1…, cell1….
+json HintTargetName(const GameManager& gm) {
+    auto slotName = [](const std::string& prefix, const auto& slots, const auto* slot) {
+        const auto at = std::find(slots.begin(), slots.end(), slot);
+        return prefix + std::to_string(at - slots.begin() + 1);
+    };
+    if (gm.HintTargetType_Foundation()) return slotName("home", gm.foundationSlots, gm.HintTargetType_Foundation());
+    if (gm.HintTargetType_GameCard()) return gm.HintTargetType_GameCard()->ToString();
+    if (gm.HintTargetType_EmptyColumn()) return slotName("col", gm.cardSlots, gm.HintTargetType_EmptyColumn());
+    if (gm.HintTargetType_Freecell()) return slotName("cell", gm.freecellSlots, gm.HintTargetType_Freecell());
+    return json();
+}
+
 json TableState(GameManager& gm) {
     json state;
     json columns = json::array(), cells = json::array(), homes = json::array(), enabled = json::array();
@@ -54,7 +69,7 @@ json TableState(GameManager& gm) {
     state["freecells"] = cells;
     state["foundations"] = homes;
     state["enabled"] = enabled;
-    state["hint"] = gm.HintCard() ? json{{"card", gm.HintCard()->ToString()}} : json();
+    state["hint"] = gm.HintCard() ? json{{"card", gm.HintCard()->ToString()}, {"target", HintTargetName(gm)}} : json();
     return state;
 }
 

@@ -23,6 +23,7 @@
 GameManager::GameManager() {
     RegisterMethod(INVOKE_ON_ALL_CARDS_DEALT, [this] { OnAllCardsDealt(); });
     RegisterMethod(INVOKE_UPDATE_TIME, [this] { UpdateTime(); });
+    RegisterMethod(INVOKE_ANIMATE_HINT_MOVES, [this] { AnimateHintMoves(); });
 }
 
 void GameManager::ResetDefinitions() {
@@ -100,9 +101,9 @@ engine::Routine GameManager::DealCards() {
         auto* gameCard = node->GetComponent<GameCard>();
         gameCard->SetCard(&card);
         gameCard->UpdateLook();
-        _cardsList.push_back(gameCard);
         gameCard->OnCardClicked.Subscribe([this](GameCard* g) { OnCardClicked(g); });
         gameCard->OnDroppedToCard.Subscribe([this](GameCard* g) { OnCardDroppedTo_GameCard(g); });
+        _cardsList.push_back(gameCard);
     }
 
     const bool fast = testFastDeal;
@@ -155,6 +156,7 @@ void GameManager::OnMoveFinished(bool saveUndoState) {
     if (_isGameOver) {
         UpdateAllCards();
         RefreshLabelsAndButtons();
+        AnimateAutoComplete();
         return;
     }
     if (saveUndoState) SaveUndoState();
@@ -168,7 +170,7 @@ void GameManager::OnMoveFinished(bool saveUndoState) {
         if (msg_NoUsefulMoves) engine::TweenRegistry::Current().Complete(static_cast<const void*>(msg_NoUsefulMoves));
         AutoHintSetup();
     }
-    engine::TweenRegistry::Current().Complete(std::string_view("HintsAnimations"));
+    engine::TweenRegistry::Current().Complete(HINTS_ANIMATIONS_ID);
     for (engine::Node* panel : {msg_MoveCardsToFreecells, msg_Move1ofX})
         if (panel) engine::TweenRegistry::Current().Complete(static_cast<const void*>(panel));
     CheckForAutoComplete();

@@ -17,7 +17,7 @@
 #include "game/cards/Card.h"
 #include "game/play/UndoState.h"
 
-namespace engine { class Node; class Button; class Image; class Text; class LayoutElement; }
+namespace engine { class Node; class Button; class Image; class Text; class LayoutElement; class CanvasGroup; }
 class GameCard;
 class SlotCard;
 class SlotFreecell;
@@ -243,7 +243,8 @@ private:
     void ResetHint();
     void AnimateFreecellHint();
     void AnimateHintCopies();
-    engine::Node* CreateHighlightBorder(engine::Node* parent);
+    // A hidden border on `parent`, as its opacity group.
+    engine::CanvasGroup* CreateHighlightBorder(engine::Node* parent);
     // Every column reads from its bottom card up without a card on a lower one.
     bool IsAutoCompletePossible() const;
 

@@ -69,6 +69,20 @@ Node* AddMessagePanel(Node* parent, const std::string& name, const std::string& 
     return panel;
 }
 
+// The hint's glowing frame around a card or a free cell; its picture reaches past the card by
+// this much on every side.
+constexpr float kHighlightMargin = 5;
+
+engine::Template HighlightBorderTemplate() {
+    return {"HighlightBorder", [](Node* parent) {
+                Node* border = Stretch(parent, "HighlightBorder");
+                border->StretchToParent(-kHighlightMargin, -kHighlightMargin, -kHighlightMargin, -kHighlightMargin);
+                AddImage(border, ContentSprite("ui/highlight.png"), Color::White(), false);
+                border->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+                return border;
+            }};
+}
+
 template <class Slot>
 Slot* AddSlot(Node* parent, const std::string& name, Vec2 position, const std::string& picture) {
     Node* node = Place(parent, name, {0.5f, 1}, position, kCardSize);
@@ -161,6 +175,7 @@ void GameScreen::Build(engine::Scene& scene) {
     gm->freecellSlots = freecells;
     gm->foundationSlots = foundations;
     gm->cardTemplate = CardTemplate();
+    gm->highlightBorderTemplate = HighlightBorderTemplate();
     gm->dealingCardsParent = dealing;
     gm->movingCardsParent = moving;
     gm->cardsParent = cardsParent;
@@ -185,4 +200,7 @@ void GameScreen::Build(engine::Scene& scene) {
     // Undo plays the move sound quietly.
     gm->sfxCardCancel = ContentSound("card_move.wav");
     undo->onClick.Subscribe([gm] { gm->OnButtonPressed_Cancel(); });
+    gm->sfxCardHint = ContentSound("card_move.wav");
+    hint->onClick.Subscribe([gm] { gm->OnButtonPressed_Hint(); });
+    autoComplete->onClick.Subscribe([gm] { gm->OnButtonPressed_AutoComplete(); });
 }
