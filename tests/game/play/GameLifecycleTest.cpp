@@ -61,6 +61,18 @@ TEST_F(GameLifecycle, DealPutsDeckCardIIntoColumnIMod8AndStartsPlay) {
     }
 }
 
+TEST_F(GameLifecycle, EachDealtRowPlaysTheDealSoundOneStepHigher) {
+    StartGameScreen();
+    std::vector<float> pitches;
+    for (const auto& sound : audio->Started()) {
+        if (sound.clip.find("card_deal") == std::string::npos) continue;
+        EXPECT_FLOAT_EQ(sound.settings.gain, 0.75f);
+        pitches.push_back(sound.settings.pitch);
+    }
+    ASSERT_EQ(pitches.size(), 7u);
+    for (int row = 0; row < 7; ++row) EXPECT_FLOAT_EQ(pitches[row], 1 + row * 0.01f) << row;
+}
+
 TEST_F(GameLifecycle, CardsAreDisabledUntilTheDealEndsAndTintedAfterTheFade) {
     StartGameScreen(false);
     Advance(0.5f);
