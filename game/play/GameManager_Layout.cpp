@@ -5,6 +5,7 @@
 #include "engine/core/Node.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiTweens.h"
 #include "game/play/GameManager.h"
 #include "game/table/GameCard.h"
@@ -35,6 +36,9 @@ void GameManager::ResizeBottomPanel(float yOffset) {
     EnableTouches(false, true);
     // The layout gives the play area what the panel does not take.
     engine::DOMinSize(bottomPanel, {0, height}, 0.25f)->SetEase(engine::Ease::InOutSine)->OnComplete([this] {
+        // The layout phase of this frame is still to come: the play area is measured as the
+        // panel's final height leaves it, not as the last frame's layout did.
+        engine::LayoutGroup::ForceRebuildLayoutImmediate(bottomPanel->GetNode()->Parent());
         UpdateColumnCardsDistances();
         EnableTouches(true, true);
     });
