@@ -21,8 +21,18 @@ void CollectFrom(const Node* node, std::vector<Component*>& out) {
 
 }  // namespace
 
+namespace {
+std::uint64_t NextRunId() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+}  // namespace
+
 Engine::Engine()
-    : _scenes(std::make_unique<SceneManager>()), _tweens(std::make_unique<TweenRegistry>()), _previous(current) {
+    : _scenes(std::make_unique<SceneManager>()),
+      _tweens(std::make_unique<TweenRegistry>()),
+      _previous(current),
+      _runId(NextRunId()) {
     current = this;
 }
 

@@ -7,6 +7,7 @@
 //  5. tweens advance;
 //  6. LateUpdate(); rendering (renderPhase); routines waiting for the end of the frame;
 //  7. nodes destroyed during the frame are removed, a requested screen load happens.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -32,6 +33,8 @@ public:
 
     static Engine& Current();
     static bool HasCurrent();
+    // Distinct for every engine of the process, even one built where an old one stood.
+    std::uint64_t RunId() const { return _runId; }
 
     void Tick(float unscaledDt);
 
@@ -89,6 +92,7 @@ private:
     };
     std::vector<PendingDestroy> _destroyQueue;
     Engine* _previous = nullptr;
+    std::uint64_t _runId;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // created on first access, kept across screen changes, initialised once. After the instance
 // has been destroyed (at shutdown) Instance() yields none. The static state belongs to one
 // engine run, so a new engine (a new test) starts afresh.
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -46,7 +47,7 @@ protected:
 
 private:
     struct State {
-        const engine::Engine* _engine = nullptr;
+        std::uint64_t _engineRun = 0;
         T* _instance = nullptr;
         std::weak_ptr<engine::Node> _node;
         bool _initialized = false;
@@ -54,8 +55,8 @@ private:
     };
     static State& StateForCurrentEngine() {
         static State state;
-        const engine::Engine* current = &engine::Engine::Current();
-        if (state._engine != current) state = State{current, nullptr, {}, false, false};
+        const std::uint64_t run = engine::Engine::Current().RunId();
+        if (state._engineRun != run) state = State{run, nullptr, {}, false, false};
         return state;
     }
 };
