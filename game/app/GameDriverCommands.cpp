@@ -41,14 +41,16 @@ json Pile(const Node* slot) {
 // Screen-relative path of a node, as tapnode takes it.
 std::string PathOf(const Node* node) { return node->Path(); }
 
-// The hint's target named as dragcard takes it: home1…, a card, col1…, cell1….
+// The hint's target named as dragcard takes it: home1…, col1… (onto its last card or into
+// the empty column), cell1….
 json HintTargetName(const GameManager& gm) {
     auto slotName = [](const std::string& prefix, const auto& slots, const auto* slot) {
         const auto at = std::find(slots.begin(), slots.end(), slot);
         return prefix + std::to_string(at - slots.begin() + 1);
     };
     if (gm.HintTargetType_Foundation()) return slotName("home", gm.foundationSlots, gm.HintTargetType_Foundation());
-    if (gm.HintTargetType_GameCard()) return gm.HintTargetType_GameCard()->ToString();
+    if (gm.HintTargetType_GameCard())
+        return slotName("col", gm.cardSlots, gm.GetCardsSlot(gm.HintTargetType_GameCard()));
     if (gm.HintTargetType_EmptyColumn()) return slotName("col", gm.cardSlots, gm.HintTargetType_EmptyColumn());
     if (gm.HintTargetType_Freecell()) return slotName("cell", gm.freecellSlots, gm.HintTargetType_Freecell());
     return json();

@@ -55,8 +55,11 @@ TEST_F(HintAnimation, StackOfThreeFliesAsAFanOfCopiesWhileTheCardsStay) {
     for (GameCard* c : run) before.push_back(c->GetNode()->Position());
 
     gm.UpdateScore(10, false);
+    audio->ClearStarted();
     gm.OnButtonPressed_Hint();
     EXPECT_EQ(gm.Score(), 9);
+    ASSERT_EQ(audio->Started().size(), 1u);
+    EXPECT_EQ(audio->Started()[0].clip, gm.sfxCardHint->Name());
     EXPECT_EQ(MovingNodeNames(), (std::vector<std::string>{"Q ♥", "J ♠", "10 ♥"}));
     EXPECT_FALSE(HintButton());
     EXPECT_TRUE(engine::TweenRegistry::Current().IsTweening(GameManager::HINTS_ANIMATIONS_ID));
@@ -89,8 +92,10 @@ TEST_F(HintAnimation, FreecellHintFlashesEveryEmptyCellThreeTimes) {
     SetHintPosition(kToFreecell, {"9H"});
     GameManager& gm = Game();
     ASSERT_EQ(gm.HintTargetType_Freecell(), gm.freecellSlots[1]);
+    audio->ClearStarted();
     gm.AnimateHintMoves();
     EXPECT_TRUE(Copies().empty());
+    EXPECT_TRUE(audio->Started().empty()) << "a free-cell hint is silent";
     EXPECT_TRUE(Borders(gm.freecellSlots[0]).empty()) << "a taken cell does not flash";
     auto alphaOfBorder = [&](int cell) {
         std::vector<engine::Node*> borders = Borders(gm.freecellSlots[cell]);

@@ -11,7 +11,7 @@ namespace {
 
 class HintSearch : public AidsFixture {};
 
-// The hint's target named as the driver names it.
+// The hint's typed target: a slot by kind and number, a card by its name.
 std::string TargetName(const GameManager& gm) {
     auto indexOf = [](const auto& slots, const auto* slot) {
         return std::to_string(std::find(slots.begin(), slots.end(), slot) - slots.begin() + 1);
