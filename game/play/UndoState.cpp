@@ -4,5 +4,10 @@
 #include "game/table/GameCard.h"
 
 std::string UndoCardProperty::ToString() const {
-    return "[" + gameCard->ToString() + " -> " + (parent ? parent->Name() : std::string()) + "]";
+    std::string text = "[";
+    text += gameCard->ToString();
+    text += " -> ";
+    if (parent) text += parent->Name();
+    text += "]";
+    return text;
 }
