@@ -1,5 +1,6 @@
 // Where deals come from: generated decks, curated texts, and texts that cannot be dealt.
 #include <fstream>
+#include <sstream>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -103,6 +104,19 @@ TEST_F(DealSources, CheckOfWinningDealsStopsAtTheFirstEmptySlot) {
     gm.CheckWinningDealsForErrors();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("Empty winning deal slot: 2"), std::string::npos) << log[0];
+}
+
+TEST_F(DealSources, SavedDealReadsBackAsTheDeckBeingPlayed) {
+    StartGameScreen();
+    Game().SaveWinningDeal();
+    std::ifstream in(dataDir / "WinDeal.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::optional<Deck> saved = Deck::Parse(text.str(), "WinDeal.json");
+    ASSERT_TRUE(saved);
+    saved->DeserializeData(false);
+    EXPECT_EQ(saved->ToString(), Deck(GDManager::Instance()->currentDeck).ToString());
+    EXPECT_NE(text.str().find('\n'), std::string::npos) << "written indented for reading";
 }
 
 TEST_F(DealSources, DebugSwitchesWorkOnlyInADevelopmentBuild) {
