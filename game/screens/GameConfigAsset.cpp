@@ -9,7 +9,7 @@
 
 namespace {
 
-std::shared_ptr<Theme_Background> Background(const std::string& name, Theme_Background::Type type, int price,
+std::shared_ptr<Theme_Background> Background(const std::string& name, ThemeType type, int price,
                                              const std::string& picture) {
     auto t = std::make_shared<Theme_Background>();
     t->name = name;
@@ -19,7 +19,7 @@ std::shared_ptr<Theme_Background> Background(const std::string& name, Theme_Back
     return t;
 }
 
-std::shared_ptr<Theme_Card> CardDesign(const std::string& name, Theme_Card::Type type, int price,
+std::shared_ptr<Theme_Card> CardDesign(const std::string& name, ThemeType type, int price,
                                        const std::string& folder) {
     auto t = std::make_shared<Theme_Card>();
     t->name = name;
@@ -30,20 +30,20 @@ std::shared_ptr<Theme_Card> CardDesign(const std::string& name, Theme_Card::Type
         std::snprintf(file, sizeof file, "cards/%s/%02d.png", folder.c_str(), i);
         t->cardSprites.push_back(Authoring::ContentSprite(file));
     }
-    t->designSprite = t->cardSprites[9];  // the Ace of clubs shows the design
+    t->designSprite = Authoring::ContentSprite("cards/" + folder + "/design.png");
     return t;
 }
 
 std::shared_ptr<GameConfig> BuildGameConfig() {
     auto config = std::make_shared<GameConfig>();
-    using BT = Theme_Background::Type;
+    using BT = ThemeType;
     config->backgroundThemes = {
         Background("Green", BT::Free, 0, "green.png"),
         Background("Blue", BT::Gold, 500, "blue.png"),
         Background("Red", BT::Gold, 1000, "red.png"),
         Background("Wood", BT::Wins, 10, "wood.png"),
     };
-    using CT = Theme_Card::Type;
+    using CT = ThemeType;
     config->cardsThemes = {
         CardDesign("Classic", CT::Free, 0, "classic"),
         CardDesign("Modern", CT::Gold, 1500, "modern"),
