@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcpp-httplib-dev libsqlite3-dev
   fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth xdotool imagemagick
   mono-mcs mono-runtime
   clang libclang-rt-14-dev
   freecell-solver-bin
