@@ -12,6 +12,7 @@
 #include "game/cards/CardName.h"
 #include "game/play/GameManager.h"
 #include "game/table/GameCard.h"
+#include "game/table/Pile.h"
 #include "game/table/SlotCard.h"
 #include "game/table/SlotFoundation.h"
 #include "game/table/SlotFreecell.h"
@@ -33,8 +34,7 @@ GameManager& RequireGame() {
 
 json Pile(const Node* slot) {
     json names = json::array();
-    if (slot->ChildCount() == 0) return names;
-    for (GameCard* c = slot->GetChild(0)->GetComponent<GameCard>(); c; c = c->GetChildCard()) names.push_back(c->ToString());
+    for (GameCard* c = Pile::FirstCardOn(slot); c; c = c->GetChildCard()) names.push_back(c->ToString());
     return names;
 }
 

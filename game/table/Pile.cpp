@@ -6,8 +6,11 @@
 namespace Pile {
 
 GameCard* FirstCardOn(const engine::Node* node) {
-    if (!node || node->ChildCount() == 0) return nullptr;
-    return node->GetChild(0)->GetComponent<GameCard>();
+    if (!node) return nullptr;
+    // Other children (a hint's highlight border on a free cell) are not part of the pile.
+    for (const auto& child : node->Children())
+        if (auto* card = child->GetComponent<GameCard>(); card && !child->IsPendingDestroy()) return card;
+    return nullptr;
 }
 
 GameCard* LastCardOn(const engine::Node* node) {

@@ -1,6 +1,6 @@
 #pragma once
-// Walking a pile: the card lying directly on a node (slot or card) is the card of the
-// node's first child.
+// Walking a pile: the card lying directly on a node (slot or card) is its first child that
+// is a card; a node holds at most one.
 namespace engine { class Node; }
 class GameCard;
 

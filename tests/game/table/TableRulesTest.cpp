@@ -125,4 +125,14 @@ TEST_F(TableRules, FreeCellTakesOnlyASingleCard) {
     EXPECT_TRUE(cell.CanCardBeDroppedHere(&C("8H")));
 }
 
+TEST_F(TableRules, OtherChildrenOfASlotAreNotPartOfItsPile) {
+    // A hint flashes a highlight border on an empty free cell while a card may land there.
+    SlotFreecell& cell = *Game().freecellSlots[0];
+    cell.GetNode()->CreateChild("Border");
+    SetPosition(WithFirst("9S", kSevenKings), {"8H"});
+    EXPECT_FALSE(cell.IsEmpty());
+    EXPECT_EQ(cell.GetCard(), &C("8H"));
+    EXPECT_EQ(Game().GetNumberOfEmptyFreecells(), 3);
+}
+
 }  // namespace
