@@ -1,12 +1,13 @@
 #include "tools/solver/Position.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace solver {
 
 namespace {
 
-std::uint64_t Mix(std::uint64_t value) {
+constexpr std::uint64_t Mix(std::uint64_t value) {
     value ^= value >> 30;
     value *= 0xbf58476d1ce4e5b9ULL;
     value ^= value >> 27;
@@ -14,6 +15,22 @@ std::uint64_t Mix(std::uint64_t value) {
     value ^= value >> 31;
     return value;
 }
+
+constexpr int CARD_CODES = 64;
+
+// A random key for every card code at every row of a column, and one more row for the free
+// cells. "No card" has the key 0, so an empty column and an empty free cell add nothing.
+constexpr auto KEYS = [] {
+    std::array<std::array<std::uint64_t, CARD_CODES>, Position::COLUMN_CAPACITY + 1> keys{};
+    std::uint64_t seed = 0;
+    for (auto& row : keys) {
+        for (int code = 1; code < CARD_CODES; ++code) row[code] = Mix(seed += 0x9e3779b97f4a7c15ULL);
+    }
+    return keys;
+}();
+
+constexpr std::uint64_t ColumnKey(int row, Card card) { return KEYS[row][card.Code()]; }
+constexpr std::uint64_t FreeCellKey(Card card) { return KEYS[Position::COLUMN_CAPACITY][card.Code()]; }
 
 }  // namespace
 
@@ -51,16 +68,6 @@ int Position::MaxRunMove(bool toEmptyColumn) const {
     return (EmptyFreeCells() + 1) << std::max(emptyColumns, 0);
 }
 
-bool Position::IsSafeToFoundation(Card card) const {
-    const int rank = card.Rank();
-    if (rank != _foundations[card.Suit()] + 1) return false;
-    if (rank <= 2) return true;
-    // Only a card of the other colour and one rank lower could be put on this card, and once
-    // both of those are home the card has no use left in play.
-    const int firstOther = card.IsRed() ? 0 : 1;
-    return _foundations[firstOther] >= rank - 1 && _foundations[firstOther + 2] >= rank - 1;
-}
-
 std::string Position::Problem() const {
     std::array<int, 64> seen{};
     auto count = [&](Card card) {
@@ -89,28 +96,47 @@ std::string Position::Problem() const {
     return {};
 }
 
+void Position::PushToColumn(int column, Card card) {
+    const int row = _heights[column]++;
+    _columns[column][row] = card;
+    _columnKeys[column] ^= ColumnKey(row, card);
+}
+
+Card Position::PopFromColumn(int column) {
+    const int row = --_heights[column];
+    const Card card = _columns[column][row];
+    _columns[column][row] = Card();
+    _columnKeys[column] ^= ColumnKey(row, card);
+    return card;
+}
+
+void Position::SetFreeCell(int index, Card card) {
+    _freeCellKey += FreeCellKey(card) - FreeCellKey(_freeCells[index]);
+    _freeCells[index] = card;
+}
+
 void Position::Apply(const Move& move) {
-    Card moved[COLUMN_CAPACITY];
-    const int count = move.count;
+    if (Move::IsColumn(move.to) && move.count > 1) {
+        // A run keeps its order: its cards go over bottom card first.
+        const int count = move.count;
+        const int base = _heights[move.from] - count;
+        for (int i = 0; i < count; ++i) PushToColumn(move.to, _columns[move.from][base + i]);
+        for (int i = 0; i < count; ++i) PopFromColumn(move.from);
+        return;
+    }
+    Card card;
     if (Move::IsColumn(move.from)) {
-        auto& column = _columns[move.from];
-        auto& height = _heights[move.from];
-        for (int i = 0; i < count; ++i) {
-            moved[i] = column[height - count + i];
-            column[height - count + i] = Card();
-        }
-        height = static_cast<std::uint8_t>(height - count);
-        _staleHashes |= 1u << move.from;
+        card = PopFromColumn(move.from);
     } else {
-        moved[0] = _freeCells[move.from - Move::FIRST_FREE_CELL];
-        _freeCells[move.from - Move::FIRST_FREE_CELL] = Card();
+        card = _freeCells[move.from - Move::FIRST_FREE_CELL];
+        SetFreeCell(move.from - Move::FIRST_FREE_CELL, Card());
     }
     if (Move::IsColumn(move.to)) {
-        for (int i = 0; i < count; ++i) PushToColumn(move.to, moved[i]);
+        PushToColumn(move.to, card);
     } else if (Move::IsFreeCell(move.to)) {
-        _freeCells[move.to - Move::FIRST_FREE_CELL] = moved[0];
+        SetFreeCell(move.to - Move::FIRST_FREE_CELL, card);
     } else {
-        _foundations[moved[0].Suit()] = static_cast<std::uint8_t>(moved[0].Rank());
+        _foundations[card.Suit()] = static_cast<std::uint8_t>(card.Rank());
     }
 }
 
@@ -138,23 +164,11 @@ void Position::AutoPlay(std::vector<Move>* played) {
 }
 
 std::uint64_t Position::CanonicalHash() const {
-    // Sums of mixed parts do not depend on the order of the columns or of the free cells.
-    std::uint64_t hash = 0;
-    for (int column = 0; column < COLUMNS; ++column) {
-        if (_staleHashes & (1u << column)) {
-            std::uint64_t columnHash = _heights[column];
-            for (int row = 0; row < _heights[column]; ++row) {
-                columnHash = (columnHash ^ _columns[column][row].Code()) * 0x100000001b3ULL;
-            }
-            _columnHashes[column] = _heights[column] ? Mix(columnHash) : 0;
-        }
-        hash += _columnHashes[column];
-    }
-    _staleHashes = 0;
-    for (Card card : _freeCells) hash += Mix(0x9e3779b97f4a7c15ULL * (card.Code() + 1));
-    std::uint64_t foundations = 0;
-    for (std::uint8_t rank : _foundations) foundations = foundations << 4 | rank;
-    return Mix(hash ^ foundations);
+    // Sums of mixed parts do not depend on the order of the columns. The foundations need no
+    // part of their own: they hold exactly the cards that are nowhere else.
+    std::uint64_t hash = _freeCellKey;
+    for (std::uint64_t key : _columnKeys) hash += Mix(key);
+    return Mix(hash);
 }
 
 bool Position::operator==(const Position& other) const {
@@ -167,9 +181,10 @@ Position::Packed Position::Pack() const {
     std::size_t at = 0;
     for (std::uint8_t rank : _foundations) packed[at++] = rank;
     for (Card card : _freeCells) packed[at++] = card.Code();
+    for (std::uint8_t height : _heights) packed[at++] = height;
     for (int column = 0; column < COLUMNS; ++column) {
-        for (int row = 0; row < _heights[column]; ++row) packed[at++] = _columns[column][row].Code();
-        packed[at++] = 0;
+        std::memcpy(&packed[at], _columns[column].data(), _heights[column]);
+        at += _heights[column];
     }
     return packed;
 }
@@ -178,10 +193,10 @@ Position Position::Unpack(const Packed& packed) {
     Position position;
     std::size_t at = 0;
     for (auto& rank : position._foundations) rank = packed[at++];
-    for (auto& card : position._freeCells) card = Card::FromCode(packed[at++]);
+    for (int cell = 0; cell < FREE_CELLS; ++cell) position.SetFreeCell(cell, Card::FromCode(packed[at++]));
+    std::size_t cards = at + COLUMNS;
     for (int column = 0; column < COLUMNS; ++column) {
-        while (packed[at] != 0) position.PushToColumn(column, Card::FromCode(packed[at++]));
-        ++at;
+        for (int row = packed[at++]; row > 0; --row) position.PushToColumn(column, Card::FromCode(packed[cards++]));
     }
     return position;
 }

@@ -19,7 +19,8 @@ public:
     static constexpr int FREE_CELLS = 4;
     // Play from a deal never builds a column past 19 cards (7 dealt + Q..A on a King).
     static constexpr int COLUMN_CAPACITY = 20;
-    static constexpr int PACKED_SIZE = 4 + FREE_CELLS + 52 + COLUMNS;
+    // Foundations, free cells, column heights, then the cards of the columns one after another.
+    static constexpr int PACKED_SIZE = Card::SUITS + FREE_CELLS + COLUMNS + 52;
     using Packed = std::array<std::uint8_t, PACKED_SIZE>;
 
     static Position FromDeal(const Deal& deal);
@@ -42,14 +43,19 @@ public:
     int MaxRunMove(bool toEmptyColumn) const;
     // Whether a card may go to its foundation now without spoiling any solution: nothing that
     // is still in play could ever need to be put on it.
-    bool IsSafeToFoundation(Card card) const;
+    bool IsSafeToFoundation(Card card) const {
+        const int rank = card.Rank();
+        if (rank != _foundations[card.Suit()] + 1) return false;
+        if (rank <= 2) return true;
+        // Only a card of the other colour and one rank lower could be put on this card, and once
+        // both of those are home the card has no use left in play.
+        const int firstOther = card.IsRed() ? 0 : 1;
+        return _foundations[firstOther] >= rank - 1 && _foundations[firstOther + 2] >= rank - 1;
+    }
 
     // Building and editing, used by the readers; no rule checks.
-    void PushToColumn(int column, Card card) {
-        _columns[column][_heights[column]++] = card;
-        _staleHashes |= 1u << column;
-    }
-    void SetFreeCell(int index, Card card) { _freeCells[index] = card; }
+    void PushToColumn(int column, Card card);
+    void SetFreeCell(int index, Card card);
     void SetFoundation(int suit, int rank) { _foundations[suit] = static_cast<std::uint8_t>(rank); }
     // Empty text when the position holds each of the 52 cards exactly once.
     std::string Problem() const;
@@ -66,17 +72,20 @@ public:
     Packed Pack() const;
     static Position Unpack(const Packed& packed);
 
-    // Compares the cards only, not the cached hashes.
     bool operator==(const Position& other) const;
 
 private:
+    Card PopFromColumn(int column);
+
     std::array<std::array<Card, COLUMN_CAPACITY>, COLUMNS> _columns{};
     std::array<std::uint8_t, COLUMNS> _heights{};
     std::array<Card, FREE_CELLS> _freeCells{};
     std::array<std::uint8_t, Card::SUITS> _foundations{};
-    // Most moves change two columns, so each column's hash is kept until its column changes.
-    mutable std::array<std::uint64_t, COLUMNS> _columnHashes{};
-    mutable std::uint8_t _staleHashes = 0xff;
+    // Kept up to date by every change, so that hashing a position costs no walk over its cards:
+    // per column the exclusive or of a random key per card and row, and the sum of a random key
+    // per free-cell card (a sum, because the order of the free cells does not matter).
+    std::array<std::uint64_t, COLUMNS> _columnKeys{};
+    std::uint64_t _freeCellKey = 0;
 };
 
 }  // namespace solver

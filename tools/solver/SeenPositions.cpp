@@ -1,5 +1,7 @@
 #include "tools/solver/SeenPositions.h"
 
+#include <algorithm>
+
 namespace solver {
 
 namespace {
@@ -9,6 +11,11 @@ constexpr std::size_t INITIAL_SLOTS = 1 << 12;
 }  // namespace
 
 SeenPositions::SeenPositions() : _slots(INITIAL_SLOTS, EMPTY) {}
+
+void SeenPositions::Clear() {
+    std::fill(_slots.begin(), _slots.end(), EMPTY);
+    _size = 0;
+}
 
 bool SeenPositions::Insert(std::uint64_t hash) {
     if (hash == EMPTY) hash = 1;

@@ -10,6 +10,8 @@ namespace solver {
 class SeenPositions {
 public:
     SeenPositions();
+    // Forgets every hash but keeps the table.
+    void Clear();
     // False when the hash was already there.
     bool Insert(std::uint64_t hash);
     std::size_t Size() const { return _size; }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <queue>
 
+#include "tools/solver/BucketQueue.h"
 #include "tools/solver/MoveGenerator.h"
 #include "tools/solver/RunMoveExpander.h"
 #include "tools/solver/SeenPositions.h"
@@ -12,19 +12,34 @@ namespace solver {
 
 namespace {
 
+// A position the search has met. Its cards are not kept: they are those of the position it
+// came from with `move` played. Only expanded positions keep their cards (packed), so the many
+// that wait and are never expanded cost a few bytes each.
 struct Node {
-    Position::Packed packed;
+    // The expanded position this one came from: an index into `Space::expanded`.
     std::uint32_t parent;
     std::uint16_t depth;
     Move move;
 };
 
-struct OpenEntry {
-    std::int32_t priority;
+struct Expanded {
+    Position::Packed packed;
     std::uint32_t node;
-    // Lowest priority first; among equals the newest, which keeps a promising line going.
-    bool operator<(const OpenEntry& other) const {
-        return priority != other.priority ? priority > other.priority : node < other.node;
+};
+
+// What one search fills; kept from one search of a deal to the next.
+struct Space {
+    std::vector<Node> nodes;
+    std::vector<Expanded> expanded;
+    SeenPositions seen;
+    BucketQueue open;
+    std::vector<Move> moves;
+
+    void Clear() {
+        nodes.clear();
+        expanded.clear();
+        seen.Clear();
+        open.Clear();
     }
 };
 
@@ -55,9 +70,11 @@ int Estimate(const Position& position) {
     return 10 * cardsOut + 3 * blockers + 3 * breaks + 2 * buried + 2 * usedCells - 3 * position.EmptyColumns();
 }
 
-Solution Reconstruct(const Position& start, const std::vector<Node>& nodes, std::uint32_t goal) {
+Solution Reconstruct(const Position& start, const Space& space, std::uint32_t goal) {
     std::vector<Move> path;
-    for (std::uint32_t at = goal; at != 0; at = nodes[at].parent) path.push_back(nodes[at].move);
+    for (std::uint32_t at = goal; at != 0; at = space.expanded[space.nodes[at].parent].node) {
+        path.push_back(space.nodes[at].move);
+    }
     std::reverse(path.begin(), path.end());
 
     Solution solution;
@@ -72,6 +89,58 @@ Solution Reconstruct(const Position& start, const std::vector<Node>& nodes, std:
         solution.runMoves += 1 + static_cast<int>(solution.moves.size() - before);
     }
     return solution;
+}
+
+Solution Search(const Position& start, int pathWeight, MoveGenerator::Scope scope, std::uint64_t maxPositions,
+                std::chrono::steady_clock::time_point deadline, Space& space) {
+    space.Clear();
+    Position root = start;
+    root.AutoPlay(nullptr);
+    space.nodes.push_back({0, 0, {}});
+    space.seen.Insert(root.CanonicalHash());
+    space.open.Push(0, 0);
+
+    auto finish = [&](Solution solution) {
+        solution.positions = space.nodes.size();
+        return solution;
+    };
+    if (root.IsWon()) return finish(Reconstruct(start, space, 0));
+
+    // The position last expanded, kept whole: the search mostly goes on from one of its
+    // children, which then needs no unpacking.
+    Position position;
+    std::uint32_t positionSlot = UINT32_MAX;
+    std::uint64_t expansions = 0;
+    while (!space.open.Empty()) {
+        const std::uint32_t current = space.open.Pop();
+        if (expansions++ % 256 == 0 && std::chrono::steady_clock::now() >= deadline) return finish({});
+        const Node node = space.nodes[current];
+        if (current == 0) {
+            position = root;
+        } else {
+            if (node.parent != positionSlot) position = Position::Unpack(space.expanded[node.parent].packed);
+            position.Apply(node.move);
+            position.AutoPlay(nullptr);
+        }
+        positionSlot = static_cast<std::uint32_t>(space.expanded.size());
+        space.expanded.push_back({position.Pack(), current});
+        const int depth = node.depth + 1;
+        MoveGenerator::Generate(position, space.moves, scope);
+        for (const Move& move : space.moves) {
+            Position child = position;
+            child.Apply(move);
+            child.AutoPlay(nullptr);
+            if (!space.seen.Insert(child.CanonicalHash())) continue;
+            if (space.nodes.size() >= maxPositions) return finish({});
+            space.nodes.push_back({positionSlot, static_cast<std::uint16_t>(depth), move});
+            const auto index = static_cast<std::uint32_t>(space.nodes.size() - 1);
+            if (child.IsWon()) return finish(Reconstruct(start, space, index));
+            space.open.Push(index, Estimate(child) + pathWeight * depth);
+        }
+    }
+    Solution unsolvable;
+    unsolvable.status = SolveStatus::Unsolvable;
+    return finish(unsolvable);
 }
 
 }  // namespace
@@ -92,10 +161,11 @@ Solution Solver::Solve(const Position& start) const {
                     {2 * _settings.pathWeight + 1, MoveGenerator::Scope::Complete}};
     std::uint64_t used = 0;
     Solution solution;
+    Space space;
     for (std::uint64_t budget = FIRST_BUDGET; used < _settings.maxPositions; budget *= 4) {
         for (const auto& attempt : attempts) {
             const std::uint64_t allowed = std::min(budget, _settings.maxPositions - used);
-            solution = Search(start, attempt.pathWeight, attempt.scope, allowed, deadline);
+            solution = Search(start, attempt.pathWeight, attempt.scope, allowed, deadline, space);
             used += solution.positions;
             if (solution.status == SolveStatus::Unsolvable && attempt.scope != MoveGenerator::Scope::Complete) {
                 solution.status = SolveStatus::Unknown;
@@ -110,51 +180,6 @@ Solution Solver::Solve(const Position& start) const {
     solution.positions = used;
     solution.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     return solution;
-}
-
-Solution Solver::Search(const Position& start, int pathWeight, MoveGenerator::Scope scope, std::uint64_t maxPositions,
-                        std::chrono::steady_clock::time_point deadline) {
-    Position root = start;
-    root.AutoPlay(nullptr);
-    std::vector<Node> nodes;
-    nodes.push_back({root.Pack(), 0, 0, {}});
-    SeenPositions seen;
-    seen.Insert(root.CanonicalHash());
-    std::priority_queue<OpenEntry> open;
-    open.push({0, 0});
-
-    auto finish = [&](Solution solution) {
-        solution.positions = nodes.size();
-        return solution;
-    };
-    if (root.IsWon()) return finish(Reconstruct(start, nodes, 0));
-
-    std::vector<Move> moves;
-    std::uint64_t expanded = 0;
-    while (!open.empty()) {
-        const std::uint32_t current = open.top().node;
-        open.pop();
-        if (expanded++ % 256 == 0 && std::chrono::steady_clock::now() >= deadline) return finish({});
-        const Position position = Position::Unpack(nodes[current].packed);
-        // Fills the column hashes once, so that each child rehashes only the columns it changes.
-        position.CanonicalHash();
-        const int depth = nodes[current].depth + 1;
-        MoveGenerator::Generate(position, moves, scope);
-        for (const Move& move : moves) {
-            Position child = position;
-            child.Apply(move);
-            child.AutoPlay(nullptr);
-            if (!seen.Insert(child.CanonicalHash())) continue;
-            if (nodes.size() >= maxPositions) return finish({});
-            nodes.push_back({child.Pack(), current, static_cast<std::uint16_t>(depth), move});
-            const auto index = static_cast<std::uint32_t>(nodes.size() - 1);
-            if (child.IsWon()) return finish(Reconstruct(start, nodes, index));
-            open.push({Estimate(child) + pathWeight * depth, index});
-        }
-    }
-    Solution unsolvable;
-    unsolvable.status = SolveStatus::Unsolvable;
-    return finish(unsolvable);
 }
 
 }  // namespace solver

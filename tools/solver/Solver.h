@@ -1,11 +1,9 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
 #include "tools/solver/Move.h"
-#include "tools/solver/MoveGenerator.h"
 #include "tools/solver/Position.h"
 
 namespace solver {
@@ -42,9 +40,6 @@ public:
 private:
     // Positions allowed to each search of the first round; every round allows four times more.
     static constexpr std::uint64_t FIRST_BUDGET = 16'000;
-
-    static Solution Search(const Position& start, int pathWeight, MoveGenerator::Scope scope, std::uint64_t maxPositions,
-                           std::chrono::steady_clock::time_point deadline);
 
     SolverSettings _settings;
 };
