@@ -2,40 +2,23 @@
 // player gets them (new game after new game), and each is played with its recorded solution,
 // some moves dragged and some tapped, finishing with auto-complete when the game offers it.
 // Alongside, a referee recomputes the score from the scoring rules after every frame.
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/app/Application.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
-#include "engine/platform/Files.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/app/GDManager.h"
-#include "game/app/GameConfig.h"
-#include "game/app/GameDriverCommands.h"
-#include "game/app/Loader.h"
-#include "game/app/Resources.h"
-#include "game/play/GameManager.h"
 #include "game/play/ScoreManager.h"
-#include "game/screens/AuthoredContent.h"
 #include "game/screens/Authoring.h"
 #include "game/table/GameCard.h"
 #include "game/table/SlotCard.h"
 #include "game/table/SlotFoundation.h"
 #include "game/table/SlotFreecell.h"
+#include "tests/e2e/HeadlessGame.h"
 
 namespace {
-
-using json = nlohmann::json;
 
 constexpr int kGames = 10;
 const std::string kAutoCompleteButton = "RootCanvas/GameplayArea/AutoComplete";
@@ -100,35 +83,8 @@ private:
     bool _won = false;
 };
 
-class CuratedGames : public ::testing::Test {
+class CuratedGames : public HeadlessGame {
 protected:
-    static engine::AppOptions Options(const std::filesystem::path& folder) {
-        engine::AppOptions options;
-        options.headless = true;
-        options.dataDir = folder.string();
-        options.seed = 20240611;
-        return options;
-    }
-
-    CuratedGames() {
-        engine::Files::SetContentRoots({FREECELL_GENERATED_CONTENT_DIR, FREECELL_SOURCE_CONTENT_DIR});
-        AuthoredContent::Register(app.GetEngine().Scenes());
-        GameDriverCommands::Register(app.Driver());
-        EXPECT_TRUE(app.Launch(Loader::Startup, AuthoredContent::kFirstScreen));
-    }
-    ~CuratedGames() override {
-        GameConfig::Unload();
-        Resources::UnloadAll();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-
-    json Do(const std::string& command) {
-        std::optional<json> answer = app.Driver().Execute(command);
-        EXPECT_TRUE(answer && answer->value("ok", false)) << command << ": " << (answer ? answer->dump() : "no answer");
-        return answer.value_or(json::object());
-    }
-    GameManager& Game() { return *app.GetEngine().Scenes().FindObjectOfType<GameManager>(); }
     bool TouchesLocked() { return Game().touchStealer->raycastTarget; }
     // Runs frames until touches are free again (a flight has landed).
     void SettleFlights() {
@@ -185,9 +141,6 @@ protected:
         return "nowhere";
     }
 
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("freecell-e2e-" + std::to_string(::getpid()));
-    engine::Application app{Options(folder)};
     Referee referee{app.GetEngine()};
 };
 

@@ -7,6 +7,7 @@
 #include "game/table/SlotCard.h"
 #include "game/table/SlotFoundation.h"
 #include "game/table/SlotFreecell.h"
+#include "tests/game/LogCapture.h"
 #include "tests/support/GameTestFixture.h"
 
 namespace {
@@ -124,6 +125,22 @@ TEST_F(Undo, NothingToTakeBackOnceTheGameIsWon) {
     Game().OnButtonPressed_Cancel();
     Advance(0.3f);
     EXPECT_TRUE(FindCard("KH")->IsFoundationCard());
+}
+
+TEST_F(Undo, StackIsWrittenToTheLogTopFirst) {
+    Start({"KC 9S", "10H", "KS", "KH", "QC", "QD", "QS", "QH"});
+    DragCard("9S", ColumnPoint(1));
+    LogCapture log;
+    Game().DebugUndoStates(false);
+    Game().DebugUndoStates(true);
+    const std::vector<std::string> lines = log.Texts();
+    ASSERT_EQ(lines.size(), 4u);  // the deal, the position put on the table, the move; then the top alone
+    EXPECT_EQ(lines[0].rfind("00 - [", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("[" + Names("9S") + " -> " + Names("10H") + "], "), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("[" + Names("9S") + " -> " + Names("KC") + "]"), std::string::npos) << lines[1];
+    EXPECT_EQ(lines[2].rfind("02 - ", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[3].rfind("3 [", 0), 0u) << lines[3];
+    EXPECT_EQ(lines[3].find(", "), std::string::npos) << "the top alone is joined by blanks";
 }
 
 }  // namespace
