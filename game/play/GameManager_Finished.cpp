@@ -10,4 +10,5 @@ void GameManager::ShowGameFinishedPopup() {
     // The clock and the automatic hint stop.
     CancelInvoke();
     EnableTouches(false, true);
+    ShowHideAutoCompleteButton(false);
 }

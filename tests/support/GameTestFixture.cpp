@@ -14,6 +14,7 @@
 #include "game/screens/AuthoredContent.h"
 #include "game/screens/GameScreen.h"
 #include "game/table/GameCard.h"
+#include "game/table/Pile.h"
 #include "game/table/SlotCard.h"
 #include "game/table/SlotFoundation.h"
 #include "game/table/SlotFreecell.h"
@@ -177,7 +178,7 @@ engine::Vec2 GameTestFixture::FoundationPoint(int foundation) const {
 namespace {
 std::string PileNames(const engine::Node* slot) {
     std::string names;
-    for (GameCard* c = slot->ChildCount() ? slot->GetChild(0)->GetComponent<GameCard>() : nullptr; c; c = c->GetChildCard())
+    for (GameCard* c = Pile::FirstCardOn(slot); c; c = c->GetChildCard())
         names += (names.empty() ? "" : " ") + c->ToString();
     return names;
 }
