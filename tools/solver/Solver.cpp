@@ -7,6 +7,7 @@
 #include "tools/solver/MoveGenerator.h"
 #include "tools/solver/RunMoveExpander.h"
 #include "tools/solver/SeenPositions.h"
+#include "tools/solver/WorkEstimate.h"
 
 namespace solver {
 
@@ -42,33 +43,6 @@ struct Space {
         open.Clear();
     }
 };
-
-// An estimate of the work left: cards still to go home; cards that lie on a lower card of
-// their column (each has to be moved away before that card can go home); cards that do not
-// continue the run below them (each costs a move of its own); how deep the next card of each
-// foundation is buried; and the room left in free cells and empty columns.
-int Estimate(const Position& position) {
-    int blockers = 0;
-    int breaks = 0;
-    int buried = 0;
-    for (int column = 0; column < Position::COLUMNS; ++column) {
-        int lowest = Card::RANKS + 1;
-        const int height = position.Height(column);
-        for (int row = 0; row < height; ++row) {
-            const Card card = position.At(column, row);
-            if (card.Rank() > lowest) {
-                ++blockers;
-            } else {
-                lowest = card.Rank();
-            }
-            if (row > 0 && !card.FitsOn(position.At(column, row - 1))) ++breaks;
-            if (card.Rank() == position.Foundation(card.Suit()) + 1) buried += height - 1 - row;
-        }
-    }
-    const int cardsOut = 52 - position.CardsOnFoundations();
-    const int usedCells = Position::FREE_CELLS - position.EmptyFreeCells();
-    return 10 * cardsOut + 3 * blockers + 3 * breaks + 2 * buried + 2 * usedCells - 3 * position.EmptyColumns();
-}
 
 Solution Reconstruct(const Position& start, const Space& space, std::uint32_t goal) {
     std::vector<Move> path;
@@ -106,9 +80,10 @@ Solution Search(const Position& start, int pathWeight, MoveGenerator::Scope scop
     };
     if (root.IsWon()) return finish(Reconstruct(start, space, 0));
 
-    // The position last expanded, kept whole: the search mostly goes on from one of its
-    // children, which then needs no unpacking.
+    // The position last expanded and its estimate, kept whole: the search mostly goes on from
+    // one of its children, which then needs no unpacking and no estimate from scratch.
     Position position;
+    WorkEstimate estimate(root);
     std::uint32_t positionSlot = UINT32_MAX;
     std::uint64_t expansions = 0;
     while (!space.open.Empty()) {
@@ -117,10 +92,15 @@ Solution Search(const Position& start, int pathWeight, MoveGenerator::Scope scop
         const Node node = space.nodes[current];
         if (current == 0) {
             position = root;
-        } else {
-            if (node.parent != positionSlot) position = Position::Unpack(space.expanded[node.parent].packed);
+        } else if (node.parent == positionSlot) {
             position.Apply(node.move);
             position.AutoPlay(nullptr);
+            estimate = estimate.After(position);
+        } else {
+            position = Position::Unpack(space.expanded[node.parent].packed);
+            position.Apply(node.move);
+            position.AutoPlay(nullptr);
+            estimate = WorkEstimate(position);
         }
         positionSlot = static_cast<std::uint32_t>(space.expanded.size());
         space.expanded.push_back({position.Pack(), current});
@@ -135,7 +115,7 @@ Solution Search(const Position& start, int pathWeight, MoveGenerator::Scope scop
             space.nodes.push_back({positionSlot, static_cast<std::uint16_t>(depth), move});
             const auto index = static_cast<std::uint32_t>(space.nodes.size() - 1);
             if (child.IsWon()) return finish(Reconstruct(start, space, index));
-            space.open.Push(index, Estimate(child) + pathWeight * depth);
+            space.open.Push(index, estimate.After(child).Value() + pathWeight * depth);
         }
     }
     Solution unsolvable;
