@@ -1,6 +1,5 @@
 // A card under the player's finger: taps, drags, and drops onto it.
 #include "engine/core/Node.h"
-#include "engine/tween/NodeTweens.h"
 #include "engine/ui/Image.h"
 #include "game/play/GameManager.h"
 #include "game/table/GameCard.h"
@@ -65,10 +64,9 @@ void GameCard::OnEndDrag(engine::PointerEventData&) {
     GameManager* gm = _gameManager;
     gm->EnableTouches(false, false);
     engine::Node* back = startParent;
-    engine::DOMove(GetNode(), _startPosition, CARD_REVERT_POS_DURATION)
-        ->SetEase(engine::Ease::OutBack)
-        ->OnComplete([this, gm, back] {
-            GetNode()->SetParent(back, true);
-            gm->EnableTouches(true, false);
-        });
+    // A slight overshoot as it settles.
+    FlyTo(_startPosition, CARD_REVERT_POS_DURATION, engine::Ease::OutBack, true, [this, gm, back] {
+        GetNode()->SetParent(back, true);
+        gm->EnableTouches(true, false);
+    });
 }
