@@ -1,17 +1,53 @@
-// The saved-data file. Until its binary and JSON forms land, a run starts from the defaults
-// and keeps its progress in memory only.
-#include "game/app/GDManager.h"
+// The saved-data file: read once at launch, written when the app is paused and when it quits.
+#include <filesystem>
 
-#include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "game/app/GDManager.h"
+#include "game/app/GameDataFile.h"
+#include "game/app/MyDef.h"
+#include "game/app/MyUtil.h"
 
-GameData GDManager::SavedData() { return GameData(); }
+namespace {
+
+GameDataFile::Form SaveDataForm() {
+    return MyDef::saveDataToJson() ? GameDataFile::Form::Json : GameDataFile::Form::Binary;
+}
+
+void Log(const std::string& message, MyUtil::LogMessageType type) {
+    MyUtil::PrintLogMessage(message, type, MyUtil::LoggingMode::Complete, GDManager::TypeName);
+}
+
+}  // namespace
+
+GameData GDManager::SavedData() {
+    const std::string file = SaveDataFileName();
+    GameDataFile::Loaded loaded = GameDataFile::Load(file, SaveDataForm(), !MyDef::dontCheckHash());
+    switch (loaded.outcome) {
+    case GameDataFile::Loaded::Outcome::Accepted: return std::move(*loaded.record);
+    case GameDataFile::Loaded::Outcome::Refused:
+        Log("Saved data " + file + " refused (" + loaded.error + "): starting from the defaults",
+            MyUtil::LogMessageType::Error);
+        _keepSavedFileAside = true;
+        break;
+    case GameDataFile::Loaded::Outcome::Missing: break;
+    }
+    return GameData();
+}
 
 void GDManager::SaveData(GameData dataToSave) {
-    (void)dataToSave;
-    engine::Log::Info("[GDManager] saved data is kept in memory in this build");
+    const std::string file = SaveDataFileName();
+    // A refused file may still hold progress that can be recovered by hand: it is moved out
+    // of the way rather than overwritten.
+    if (_keepSavedFileAside) {
+        if (!GameDataFile::KeepAside(file)) return;  // logged; the next save tries again
+        _keepSavedFileAside = false;
+    }
+    dataToSave.hashOfContents = GameDataFile::Hash(dataToSave);
+    if (GameDataFile::WriteFile(file, dataToSave, SaveDataForm()))
+        Log("Saved data written to " + file, MyUtil::LogMessageType::Info);
 }
 
 std::string GDManager::SaveDataFileName() const {
-    return (engine::Files::PersistentDataPath() / "Settings.json").string();
+    const char* extension = SaveDataForm() == GameDataFile::Form::Json ? "json" : "dat";
+    return (engine::Files::PersistentDataPath() / (std::string("Settings.") + extension)).string();
 }

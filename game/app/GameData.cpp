@@ -1,12 +1,9 @@
 #include "game/app/GameData.h"
 
 #include "game/app/GameConfig.h"
-#include "game/app/MyDef.h"
 
 GameData::GameData()
-    : sfxVolume(MyDef::defaultSfxVolume),
-      musicVolume(MyDef::defaultMusicVolume),
-      unlockedThemes_Backgrounds(Theme_Background::DefaultUnlocked()),
+    : unlockedThemes_Backgrounds(Theme_Background::DefaultUnlocked()),
       unlockedThemes_Cards(Theme_Card::DefaultUnlocked()) {
     const GameConfig* config = GameConfig::Instance();
     if (!config->backgroundThemes.empty()) selectedTheme_Background = config->backgroundThemes.front()->name;

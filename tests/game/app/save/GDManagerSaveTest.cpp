@@ -1,0 +1,228 @@
+// The game's saved data through GDManager on a running engine: what a launch loads, what a
+// pause writes, and that no file the player had is ever lost.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
+#include "game/app/GDManager.h"
+#include "game/app/GameDataFile.h"
+#include "game/app/MyDef.h"
+#include "tests/game/app/save/SampleGameData.h"
+#include "tests/support/GameTestFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Form = GameDataFile::Form;
+using Outcome = GameDataFile::Loaded::Outcome;
+
+Form BuildForm() { return MyDef::saveDataToJson() ? Form::Json : Form::Binary; }
+
+std::optional<std::vector<std::uint8_t>> Contents(const fs::path& file) { return engine::Files::ReadAll(file); }
+
+class GDManagerSave : public GameTestFixture {
+protected:
+    GDManager& Data() const { return *GDManager::Instance(); }
+    fs::path SaveFile() const { return Data().SaveDataFileName(); }
+    // What a launch would accept from the file.
+    GameDataFile::Loaded Loaded() const { return GameDataFile::Load(SaveFile(), BuildForm(), true); }
+};
+
+TEST_F(GDManagerSave, AFirstLaunchStartsFromTheDefaultsAndWritesNothing) {
+    Tick(10);
+    const GDManager& data = Data();
+    EXPECT_EQ(data.goldAmount, 0);
+    EXPECT_EQ(data.totalWins, 0);
+    EXPECT_EQ(data.bestScore, 0);
+    EXPECT_EQ(data.SfxVolume(), 1.0f);
+    EXPECT_EQ(engine::AudioListener::Volume(), 1.0f);
+    EXPECT_EQ(data.musicVolume, 0.35f);
+    EXPECT_TRUE(data.autoHintEnabled && data.autoCompleteEnabled && data.tapToMoveEnabled);
+    EXPECT_EQ(data.currentLanguage, SystemLanguage::English);
+    EXPECT_FALSE(data.tutorialShown);
+    EXPECT_EQ(data.lastDailyGiftDateString, std::nullopt);
+    EXPECT_EQ(data.appBuildVersion, "-");
+    EXPECT_EQ(data.selectedTheme_Background, "Green");
+    EXPECT_EQ(data.selectedTheme_Cards, "Classic");
+    EXPECT_EQ(data.unlockedThemes_Backgrounds, std::vector<std::string>{"Green"});
+    EXPECT_EQ(data.unlockedThemes_Cards, std::vector<std::string>{"Classic"});
+    EXPECT_TRUE(fs::is_empty(dataDir));
+}
+
+TEST_F(GDManagerSave, EveryPauseWritesTheSameFileForTheSameValuesAndResumingWritesNothing) {
+    Data().goldAmount = 70;
+    Data().OnApplicationPause(true);
+    const auto first = Contents(SaveFile());
+    ASSERT_TRUE(first);
+    fs::remove(SaveFile());
+    Data().OnApplicationPause(false);
+    EXPECT_FALSE(fs::exists(SaveFile()));
+    Advance(2.0f);
+    Data().OnApplicationPause(true);
+    EXPECT_EQ(Contents(SaveFile()), first);
+    ASSERT_EQ(Loaded().outcome, Outcome::Accepted);
+    EXPECT_EQ(Loaded().record->goldAmount, 70);
+}
+
+// The mirrored fields, set from a record.
+void SetMirrored(GDManager& data, const GameData& record) {
+    data.appBuildVersion = record.appBuildVersion;
+    data.SetSfxVolume(record.sfxVolume);
+    data.musicVolume = record.musicVolume;
+    data.playerName = record.ldb_playerName;
+    data.secretCode = record.ldb_secretCode;
+    data.bestScore = record.bestScore;
+    data.totalWins = record.totalWins;
+    data.goldAmount = record.goldAmount;
+    data.autoHintEnabled = record.autoHintEnabled;
+    data.autoCompleteEnabled = record.autoCompleteEnabled;
+    data.tapToMoveEnabled = record.tapToMoveEnabled;
+    data.currentLanguage = record.currentLanguage;
+    data.tutorialShown = record.tutorialShown;
+    data.lastDailyGiftDateString = record.lastDailyGiftDateString;
+    data.selectedTheme_Background = record.selectedTheme_Background;
+    data.selectedTheme_Cards = record.selectedTheme_Cards;
+    data.unlockedThemes_Backgrounds = record.unlockedThemes_Backgrounds;
+    data.unlockedThemes_Cards = record.unlockedThemes_Cards;
+}
+
+TEST_F(GDManagerSave, EveryValueAndAnUnknownThemeSurviveALoadAndASave) {
+    GameData played = SampleGameData();
+    played.sfxVolume = 0.25f;
+    played.lastDailyGiftDateString = "2024-06-01";
+    // Names of themes this build no longer has are the player's all the same.
+    played.selectedTheme_Background = "Retired Felt";
+    played.unlockedThemes_Backgrounds = {"Green", "Retired Felt"};
+    SetMirrored(Data(), played);
+    Data().SaveData();
+    ASSERT_EQ(Loaded().outcome, Outcome::Accepted);
+    played.hashOfContents = GameDataFile::Hash(played);
+    EXPECT_EQ(*Loaded().record, played);
+    const auto saved = Contents(SaveFile());
+
+    SetMirrored(Data(), GameData::WithoutThemes());
+    Data().LoadData();
+    EXPECT_EQ(Data().SfxVolume(), 0.25f);
+    EXPECT_EQ(engine::AudioListener::Volume(), 0.25f);
+    EXPECT_EQ(Data().selectedTheme_Background, "Retired Felt");
+    Data().SaveData();
+    EXPECT_EQ(Contents(SaveFile()), saved);
+}
+
+// A development build keeps its file as JSON and takes it whatever its hash; a release build
+// keeps it in the binary form and checks the hash. Neither reads the other's file.
+TEST_F(GDManagerSave, TheBuildReadsAndWritesOnlyItsOwnForm) {
+    const bool development = engine::Device::IsDevelopmentBuild();
+    const fs::path own = dataDir / (development ? "Settings.json" : "Settings.dat");
+    const fs::path other = dataDir / (development ? "Settings.dat" : "Settings.json");
+    const Form otherForm = development ? Form::Binary : Form::Json;
+    EXPECT_EQ(SaveFile(), own);
+
+    GameData valid = SampleGameData();
+    valid.hashOfContents = GameDataFile::Hash(valid);
+    ASSERT_TRUE(GameDataFile::WriteFile(other, valid, otherForm));
+    const auto otherFile = Contents(other);
+    Data().LoadData();
+    EXPECT_EQ(Data().goldAmount, 0);
+
+    GameData badHash = SampleGameData();
+    badHash.hashOfContents = std::string(40, '0');
+    ASSERT_TRUE(GameDataFile::WriteFile(own, badHash, BuildForm()));
+    Data().LoadData();
+    EXPECT_EQ(Data().goldAmount, development ? badHash.goldAmount : 0);
+
+    Data().SaveData();
+    EXPECT_EQ(Loaded().outcome, Outcome::Accepted);
+    EXPECT_EQ(Contents(other), otherFile);
+}
+
+// Starting afresh is what the player sees of a refused file; the file itself is moved aside
+// at the first save, never overwritten, so its progress can still be recovered.
+TEST_F(GDManagerSave, ARefusedFileIsKeptAsideAtTheFirstSave) {
+    const fs::path aside = SaveFile().string() + ".unreadable";
+    const std::string refused = "not a saved game";
+    const std::vector<std::uint8_t> refusedBytes(refused.begin(), refused.end());
+    ASSERT_TRUE(engine::Files::WriteAtomically(SaveFile(), refused));
+    Data().goldAmount = 5;
+    std::vector<std::string> log;
+    const auto previousSink = engine::Log::SetSink([&](engine::Log::Level, std::string_view line) { log.emplace_back(line); });
+    Data().LoadData();
+    engine::Log::SetSink(previousSink);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("refused"), std::string::npos) << log[0];
+    EXPECT_EQ(Data().goldAmount, 0);
+    EXPECT_EQ(Contents(SaveFile()), refusedBytes);
+
+    Data().goldAmount = 30;
+    Data().SaveData();
+    Data().SaveData();  // replaces the first save: only the refused file is kept aside
+    ASSERT_EQ(Loaded().outcome, Outcome::Accepted);
+    EXPECT_EQ(Loaded().record->goldAmount, 30);
+    EXPECT_EQ(Contents(aside), refusedBytes);
+    EXPECT_FALSE(fs::exists(aside.string() + "-2"));
+}
+
+// Kills real saves at random moments, each time checking that the file is whole: the last
+// complete save or the one being written, with a hash that matches.
+TEST_F(GDManagerSave, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
+    GDManager& data = Data();
+    // A long list makes each save take longer, so more kills land inside one.
+    for (int i = 0; i < 2000; ++i) data.unlockedThemes_Cards.push_back("Design " + std::to_string(i));
+    data.goldAmount = 0;
+    data.SaveData();
+    std::mt19937 random(20240601);
+    // How far a kill may spin into a save: grown while kills land before the save completes,
+    // shrunk while they land after, so that they fall on every part of one without a clock.
+    std::uint32_t reach = 1000000;
+    int keptTheOldFile = 0, latest = 0;
+    for (int round = 0; round < 100; ++round) {
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            close(started[0]);
+            for (int gold = latest + 1;; ++gold) {
+                (void)!write(started[1], &gold, sizeof gold);  // this save begins
+                data.goldAmount = gold;
+                data.SaveData();
+            }
+        }
+        close(started[1]);
+        // Into the first, second or third save, then a random while more.
+        int begun = 0;
+        bool heard = true;
+        for (int saves = std::uniform_int_distribution<int>(1, 3)(random); saves > 0; --saves)
+            heard = heard && read(started[0], &begun, sizeof begun) == ssize_t(sizeof begun);
+        volatile std::uint32_t spin = std::uniform_int_distribution<std::uint32_t>(0, reach)(random);
+        while (spin > 0) spin = spin - 1;
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        close(started[0]);
+        ASSERT_TRUE(heard);
+
+        const GameDataFile::Loaded loaded = Loaded();
+        ASSERT_TRUE(loaded.record) << loaded.error << " after kill " << round;
+        ASSERT_GE(loaded.record->goldAmount, begun - 1) << "a save that had completed was lost";
+        ASSERT_EQ(loaded.record->unlockedThemes_Cards, data.unlockedThemes_Cards);
+        const bool keptOld = loaded.record->goldAmount == begun - 1;
+        keptTheOldFile += keptOld;
+        reach = keptOld ? reach / 2 * 3 : std::max<std::uint32_t>(reach / 3 * 2, 1000);
+        latest = loaded.record->goldAmount;
+    }
+    RecordProperty("killsThatKeptTheOldFile", keptTheOldFile);
+    RecordProperty("killsAfterTheSaveCompleted", 100 - keptTheOldFile);
+    RecordProperty("savesCompleted", latest);
+}
+
+}  // namespace
