@@ -9,18 +9,19 @@
 namespace {
 
 void BM_FrameWhileDealing(benchmark::State& state) {
+    // One iteration is the whole deal, from the first flight to the last landing.
+    constexpr int kDealFrames = 90;
     BenchTable table;
+    table.StartGameScreen(false);
     for (auto _ : state) {
-        state.PauseTiming();
-        table.StartGameScreen(false);
-        table.Tick(10);  // every card is in flight
-        state.ResumeTiming();
-        table.Tick(1);
+        table.Tick(kDealFrames);
         state.PauseTiming();
         table.Game().RestartGame(false);
-        table.Advance(0.3f);
+        table.Advance(0.25f);  // the cover, then the new screen loads and starts dealing
         state.ResumeTiming();
     }
+    state.counters["frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * kDealFrames,
+                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameWhileDealing)->Unit(benchmark::kMicrosecond);
 
