@@ -6,11 +6,9 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libopenal-dev libsndfile1-dev
-  libcurl4-openssl-dev libssl-dev
+  libssl-dev
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcpp-httplib-dev libsqlite3-dev
-  fonts-dejavu-core
   xvfb xauth xdotool imagemagick
   mono-mcs mono-runtime
   clang libclang-rt-14-dev
