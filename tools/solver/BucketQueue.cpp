@@ -1,5 +1,7 @@
 #include "tools/solver/BucketQueue.h"
 
+#include <algorithm>
+
 namespace solver {
 
 void BucketQueue::Clear() {
@@ -19,7 +21,7 @@ void BucketQueue::Push(std::uint32_t item, int priority) {
     }
     const auto bucket = static_cast<std::size_t>(priority - _lowest);
     if (bucket >= _heads.size()) _heads.resize(bucket + 1, NONE);
-    if (item >= _below.size()) _below.resize(item + 1);
+    if (item >= _below.size()) _below.resize(std::max<std::size_t>(item + 1, 2 * _below.size()));
     _below[item] = _heads[bucket];
     _heads[bucket] = item;
     if (bucket < _first) _first = bucket;

@@ -40,18 +40,6 @@ Position Position::FromDeal(const Deal& deal) {
     return position;
 }
 
-int Position::EmptyFreeCells() const {
-    return static_cast<int>(std::count(_freeCells.begin(), _freeCells.end(), Card()));
-}
-
-int Position::EmptyColumns() const {
-    return static_cast<int>(std::count(_heights.begin(), _heights.end(), 0));
-}
-
-int Position::CardsOnFoundations() const {
-    return _foundations[0] + _foundations[1] + _foundations[2] + _foundations[3];
-}
-
 int Position::RunLength(int column) const {
     const int height = _heights[column];
     if (height == 0) return 0;
@@ -100,6 +88,7 @@ void Position::PushToColumn(int column, Card card) {
     const int row = _heights[column]++;
     _columns[column][row] = card;
     _columnKeys[column] ^= ColumnKey(row, card);
+    _places[card.Code()] = static_cast<std::uint8_t>(column * COLUMN_CAPACITY + row);
 }
 
 Card Position::PopFromColumn(int column) {
@@ -107,21 +96,26 @@ Card Position::PopFromColumn(int column) {
     const Card card = _columns[column][row];
     _columns[column][row] = Card();
     _columnKeys[column] ^= ColumnKey(row, card);
+    _places[card.Code()] = NOWHERE;
     return card;
 }
 
 void Position::SetFreeCell(int index, Card card) {
     _freeCellKey += FreeCellKey(card) - FreeCellKey(_freeCells[index]);
+    _places[_freeCells[index].Code()] = NOWHERE;
     _freeCells[index] = card;
+    _places[card.Code()] = static_cast<std::uint8_t>(FIRST_FREE_CELL_PLACE + index);
+    // "No card" has no place.
+    _places[0] = NOWHERE;
 }
 
 void Position::Apply(const Move& move) {
     if (Move::IsColumn(move.to) && move.count > 1) {
         // A run keeps its order: its cards go over bottom card first.
+        Card run[COLUMN_CAPACITY];
         const int count = move.count;
-        const int base = _heights[move.from] - count;
-        for (int i = 0; i < count; ++i) PushToColumn(move.to, _columns[move.from][base + i]);
-        for (int i = 0; i < count; ++i) PopFromColumn(move.from);
+        for (int i = count - 1; i >= 0; --i) run[i] = PopFromColumn(move.from);
+        for (int i = 0; i < count; ++i) PushToColumn(move.to, run[i]);
         return;
     }
     Card card;
@@ -144,21 +138,16 @@ void Position::AutoPlay(std::vector<Move>* played) {
     bool progress = true;
     while (progress) {
         progress = false;
-        for (int column = 0; column < COLUMNS; ++column) {
-            if (_heights[column] && IsSafeToFoundation(Top(column))) {
-                const Move move{Move::Column(column), Move::FOUNDATION, 1};
-                Apply(move);
-                if (played) played->push_back(move);
-                progress = true;
-            }
-        }
-        for (int cell = 0; cell < FREE_CELLS; ++cell) {
-            if (!_freeCells[cell].IsNone() && IsSafeToFoundation(_freeCells[cell])) {
-                const Move move{Move::FreeCell(cell), Move::FOUNDATION, 1};
-                Apply(move);
-                if (played) played->push_back(move);
-                progress = true;
-            }
+        for (int suit = 0; suit < Card::SUITS; ++suit) {
+            const Card next(_foundations[suit] + 1, suit);
+            if (next.Rank() > Card::RANKS || CardsAbove(next) != 0 || !IsSafeToFoundation(next)) continue;
+            const int place = _places[next.Code()];
+            const Move move{place < FIRST_FREE_CELL_PLACE ? Move::Column(place / COLUMN_CAPACITY)
+                                                          : Move::FreeCell(place - FIRST_FREE_CELL_PLACE),
+                            Move::FOUNDATION, 1};
+            Apply(move);
+            if (played) played->push_back(move);
+            progress = true;
         }
     }
 }

@@ -32,9 +32,24 @@ public:
     }
     Card FreeCell(int index) const { return _freeCells[index]; }
     int Foundation(int suit) const { return _foundations[suit]; }
-    int EmptyFreeCells() const;
-    int EmptyColumns() const;
-    int CardsOnFoundations() const;
+    int EmptyFreeCells() const {
+        int empty = 0;
+        for (Card card : _freeCells) empty += card.IsNone();
+        return empty;
+    }
+    int EmptyColumns() const {
+        int empty = 0;
+        for (std::uint8_t height : _heights) empty += height == 0;
+        return empty;
+    }
+    int CardsOnFoundations() const { return _foundations[0] + _foundations[1] + _foundations[2] + _foundations[3]; }
+    // The number of cards lying on `card` in its column: 0 for a card on top of a column or in
+    // a free cell, -1 for a card not in play.
+    int CardsAbove(Card card) const {
+        const std::uint8_t place = _places[card.Code()];
+        if (place < FIRST_FREE_CELL_PLACE) return _heights[place / COLUMN_CAPACITY] - 1 - place % COLUMN_CAPACITY;
+        return place == NOWHERE ? -1 : 0;
+    }
     bool IsWon() const { return CardsOnFoundations() == 52; }
     // The number of cards on top of `column` that form a run (each on the next, alternating).
     int RunLength(int column) const;
@@ -75,6 +90,15 @@ public:
     bool operator==(const Position& other) const;
 
 private:
+    // Places of cards: column × COLUMN_CAPACITY + row, a free cell, or none.
+    static constexpr std::uint8_t FIRST_FREE_CELL_PLACE = COLUMNS * COLUMN_CAPACITY;
+    static constexpr std::uint8_t NOWHERE = 0xff;
+    static constexpr std::array<std::uint8_t, 64> NoPlaces() {
+        std::array<std::uint8_t, 64> places{};
+        places.fill(NOWHERE);
+        return places;
+    }
+
     Card PopFromColumn(int column);
 
     std::array<std::array<Card, COLUMN_CAPACITY>, COLUMNS> _columns{};
@@ -86,6 +110,8 @@ private:
     // per free-cell card (a sum, because the order of the free cells does not matter).
     std::array<std::uint64_t, COLUMNS> _columnKeys{};
     std::uint64_t _freeCellKey = 0;
+    // Where each card is, by card code, kept up to date by every change.
+    std::array<std::uint8_t, 64> _places = NoPlaces();
 };
 
 }  // namespace solver

@@ -13,7 +13,7 @@ constexpr std::size_t INITIAL_SLOTS = 1 << 12;
 SeenPositions::SeenPositions() : _slots(INITIAL_SLOTS, EMPTY) {}
 
 void SeenPositions::Clear() {
-    std::fill(_slots.begin(), _slots.end(), EMPTY);
+    if (_size > 0) std::fill(_slots.begin(), _slots.end(), EMPTY);
     _size = 0;
 }
 

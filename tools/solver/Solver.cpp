@@ -1,6 +1,7 @@
 #include "tools/solver/Solver.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 
 #include "tools/solver/BucketQueue.h"
@@ -28,10 +29,22 @@ struct Expanded {
     std::uint32_t node;
 };
 
+// An expanded position kept whole with its estimate. The search mostly goes on from a child
+// of one of the last few positions it expanded, which then needs no unpacking and no estimate
+// from scratch.
+struct Recent {
+    std::uint32_t slot = UINT32_MAX;
+    Position position;
+    WorkEstimate estimate{Position()};
+};
+
 // What one search fills; kept from one search of a deal to the next.
 struct Space {
+    static constexpr std::size_t RECENT = 16;
+
     std::vector<Node> nodes;
     std::vector<Expanded> expanded;
+    std::array<Recent, RECENT> recent;
     SeenPositions seen;
     BucketQueue open;
     std::vector<Move> moves;
@@ -39,6 +52,7 @@ struct Space {
     void Clear() {
         nodes.clear();
         expanded.clear();
+        for (Recent& entry : recent) entry.slot = UINT32_MAX;
         seen.Clear();
         open.Clear();
     }
@@ -80,11 +94,8 @@ Solution Search(const Position& start, int pathWeight, MoveGenerator::Scope scop
     };
     if (root.IsWon()) return finish(Reconstruct(start, space, 0));
 
-    // The position last expanded and its estimate, kept whole: the search mostly goes on from
-    // one of its children, which then needs no unpacking and no estimate from scratch.
     Position position;
     WorkEstimate estimate(root);
-    std::uint32_t positionSlot = UINT32_MAX;
     std::uint64_t expansions = 0;
     while (!space.open.Empty()) {
         const std::uint32_t current = space.open.Pop();
@@ -92,18 +103,20 @@ Solution Search(const Position& start, int pathWeight, MoveGenerator::Scope scop
         const Node node = space.nodes[current];
         if (current == 0) {
             position = root;
-        } else if (node.parent == positionSlot) {
+        } else if (const Recent& parent = space.recent[node.parent % Space::RECENT]; parent.slot == node.parent) {
+            position = parent.position;
             position.Apply(node.move);
             position.AutoPlay(nullptr);
-            estimate = estimate.After(position);
+            estimate = parent.estimate.After(position);
         } else {
             position = Position::Unpack(space.expanded[node.parent].packed);
             position.Apply(node.move);
             position.AutoPlay(nullptr);
             estimate = WorkEstimate(position);
         }
-        positionSlot = static_cast<std::uint32_t>(space.expanded.size());
+        const auto slot = static_cast<std::uint32_t>(space.expanded.size());
         space.expanded.push_back({position.Pack(), current});
+        space.recent[slot % Space::RECENT] = {slot, position, estimate};
         const int depth = node.depth + 1;
         MoveGenerator::Generate(position, space.moves, scope);
         for (const Move& move : space.moves) {
@@ -112,7 +125,7 @@ Solution Search(const Position& start, int pathWeight, MoveGenerator::Scope scop
             child.AutoPlay(nullptr);
             if (!space.seen.Insert(child.CanonicalHash())) continue;
             if (space.nodes.size() >= maxPositions) return finish({});
-            space.nodes.push_back({positionSlot, static_cast<std::uint16_t>(depth), move});
+            space.nodes.push_back({slot, static_cast<std::uint16_t>(depth), move});
             const auto index = static_cast<std::uint32_t>(space.nodes.size() - 1);
             if (child.IsWon()) return finish(Reconstruct(start, space, index));
             space.open.Push(index, estimate.After(child).Value() + pathWeight * depth);

@@ -3,58 +3,54 @@
 namespace solver {
 
 WorkEstimate::WorkEstimate(const Position& position) {
-    _value = CommonShare(position);
     for (int column = 0; column < Position::COLUMNS; ++column) {
-        _columnShares[column] = ColumnShare(position, column);
+        _disorder[column] = static_cast<std::uint8_t>(Disorder(position, column));
         _heights[column] = static_cast<std::uint8_t>(position.Height(column));
-        _value += _columnShares[column];
     }
-    for (int suit = 0; suit < Card::SUITS; ++suit) _foundations[suit] = static_cast<std::uint8_t>(position.Foundation(suit));
+    Total(position);
 }
 
 WorkEstimate WorkEstimate::After(const Position& child) const {
-    // How deep the next cards lie depends on the foundations: when they moved, every column is
-    // counted afresh.
-    bool foundationsMoved = false;
-    for (int suit = 0; suit < Card::SUITS; ++suit) foundationsMoved |= child.Foundation(suit) != _foundations[suit];
-    if (foundationsMoved) return WorkEstimate(child);
     WorkEstimate estimate;
-    estimate._foundations = _foundations;
-    estimate._value = CommonShare(child);
     for (int column = 0; column < Position::COLUMNS; ++column) {
-        // A move only takes cards off a column or only puts cards on it, so a column of the
-        // same height holds the same cards.
+        // A move and the foundation moves after it only take cards off a column or only put
+        // cards on it, so a column of the same height holds the same cards.
         const int height = child.Height(column);
         estimate._heights[column] = static_cast<std::uint8_t>(height);
-        estimate._columnShares[column] = height == _heights[column] ? _columnShares[column] : ColumnShare(child, column);
-        estimate._value += estimate._columnShares[column];
+        estimate._disorder[column] =
+            height == _heights[column] ? _disorder[column] : static_cast<std::uint8_t>(Disorder(child, column));
     }
+    estimate.Total(child);
     return estimate;
 }
 
-int WorkEstimate::ColumnShare(const Position& position, int column) {
+int WorkEstimate::Disorder(const Position& position, int column) {
     const int height = position.Height(column);
-    Card below;
-    int lowest = Card::RANKS + 1;
-    int blockers = 0;
-    int breaks = 0;
-    int buried = 0;
-    for (int row = 0; row < height; ++row) {
+    if (height == 0) return 0;
+    Card below = position.At(column, 0);
+    int lowest = below.Rank();
+    int disorder = 0;
+    for (int row = 1; row < height; ++row) {
         const Card card = position.At(column, row);
         const int rank = card.Rank();
-        blockers += rank > lowest;
+        disorder += (rank > lowest) + !card.FitsOn(below);
         lowest = rank < lowest ? rank : lowest;
-        breaks += row > 0 && !card.FitsOn(below);
-        buried += rank == position.Foundation(card.Suit()) + 1 ? height - 1 - row : 0;
         below = card;
     }
-    return 3 * blockers + 3 * breaks + 2 * buried;
+    return disorder;
 }
 
-int WorkEstimate::CommonShare(const Position& position) {
+void WorkEstimate::Total(const Position& position) {
+    int disorder = 0;
+    for (std::uint8_t share : _disorder) disorder += share;
+    int buried = 0;
+    for (int suit = 0; suit < Card::SUITS; ++suit) {
+        const int rank = position.Foundation(suit) + 1;
+        if (rank <= Card::RANKS) buried += position.CardsAbove(Card(rank, suit));
+    }
     const int cardsOut = 52 - position.CardsOnFoundations();
     const int usedCells = Position::FREE_CELLS - position.EmptyFreeCells();
-    return 10 * cardsOut + 2 * usedCells - 3 * position.EmptyColumns();
+    _value = 10 * cardsOut + 3 * disorder + 2 * buried + 2 * usedCells - 3 * position.EmptyColumns();
 }
 
 }  // namespace solver

@@ -13,8 +13,8 @@ namespace solver {
 // how deep the next card of each foundation is buried; and the room left in free cells and
 // empty columns. Lower is closer to a win.
 //
-// What each column adds is kept, so that the estimate of a position one move further on looks
-// only at the columns that move changed.
+// The disorder of each column is kept, so that the estimate of a position one move further
+// on looks again only at the columns that move changed.
 class WorkEstimate {
 public:
     explicit WorkEstimate(const Position& position);
@@ -25,12 +25,12 @@ public:
 
 private:
     WorkEstimate() = default;
-    static int ColumnShare(const Position& position, int column);
-    static int CommonShare(const Position& position);
+    // Cards on a lower card of the column, and cards not continuing the run below them.
+    static int Disorder(const Position& position, int column);
+    void Total(const Position& position);
 
-    std::array<int, Position::COLUMNS> _columnShares{};
+    std::array<std::uint8_t, Position::COLUMNS> _disorder{};
     std::array<std::uint8_t, Position::COLUMNS> _heights{};
-    std::array<std::uint8_t, Card::SUITS> _foundations{};
     int _value = 0;
 };
 
