@@ -88,7 +88,7 @@ void Position::PushToColumn(int column, Card card) {
     const int row = _heights[column]++;
     _columns[column][row] = card;
     _columnKeys[column] ^= ColumnKey(row, card);
-    _places[card.Code()] = static_cast<std::uint8_t>(column * COLUMN_CAPACITY + row);
+    _places[card.Code()] = static_cast<std::uint8_t>(column << ROW_BITS | row);
 }
 
 Card Position::PopFromColumn(int column) {
@@ -142,7 +142,7 @@ void Position::AutoPlay(std::vector<Move>* played) {
             const Card next(_foundations[suit] + 1, suit);
             if (next.Rank() > Card::RANKS || CardsAbove(next) != 0 || !IsSafeToFoundation(next)) continue;
             const int place = _places[next.Code()];
-            const Move move{place < FIRST_FREE_CELL_PLACE ? Move::Column(place / COLUMN_CAPACITY)
+            const Move move{place < FIRST_FREE_CELL_PLACE ? Move::Column(place >> ROW_BITS)
                                                           : Move::FreeCell(place - FIRST_FREE_CELL_PLACE),
                             Move::FOUNDATION, 1};
             Apply(move);

@@ -47,7 +47,7 @@ public:
     // a free cell, -1 for a card not in play.
     int CardsAbove(Card card) const {
         const std::uint8_t place = _places[card.Code()];
-        if (place < FIRST_FREE_CELL_PLACE) return _heights[place / COLUMN_CAPACITY] - 1 - place % COLUMN_CAPACITY;
+        if (place < FIRST_FREE_CELL_PLACE) return _heights[place >> ROW_BITS] - 1 - (place & ROW_MASK);
         return place == NOWHERE ? -1 : 0;
     }
     bool IsWon() const { return CardsOnFoundations() == 52; }
@@ -90,8 +90,11 @@ public:
     bool operator==(const Position& other) const;
 
 private:
-    // Places of cards: column × COLUMN_CAPACITY + row, a free cell, or none.
-    static constexpr std::uint8_t FIRST_FREE_CELL_PLACE = COLUMNS * COLUMN_CAPACITY;
+    // Places of cards: column << ROW_BITS | row, a free cell, or none.
+    static constexpr int ROW_BITS = 5;
+    static constexpr int ROW_MASK = (1 << ROW_BITS) - 1;
+    static_assert(COLUMN_CAPACITY <= 1 << ROW_BITS);
+    static constexpr std::uint8_t FIRST_FREE_CELL_PLACE = (COLUMNS - 1) << ROW_BITS | COLUMN_CAPACITY;
     static constexpr std::uint8_t NOWHERE = 0xff;
     static constexpr std::array<std::uint8_t, 64> NoPlaces() {
         std::array<std::uint8_t, 64> places{};

@@ -42,15 +42,21 @@ int WorkEstimate::Disorder(const Position& position, int column) {
 
 void WorkEstimate::Total(const Position& position) {
     int disorder = 0;
-    for (std::uint8_t share : _disorder) disorder += share;
-    int buried = 0;
-    for (int suit = 0; suit < Card::SUITS; ++suit) {
-        const int rank = position.Foundation(suit) + 1;
-        if (rank <= Card::RANKS) buried += position.CardsAbove(Card(rank, suit));
+    int emptyColumns = 0;
+    for (int column = 0; column < Position::COLUMNS; ++column) {
+        disorder += _disorder[column];
+        emptyColumns += _heights[column] == 0;
     }
-    const int cardsOut = 52 - position.CardsOnFoundations();
-    const int usedCells = Position::FREE_CELLS - position.EmptyFreeCells();
-    _value = 10 * cardsOut + 3 * disorder + 2 * buried + 2 * usedCells - 3 * position.EmptyColumns();
+    int buried = 0;
+    int cardsOut = 52;
+    for (int suit = 0; suit < Card::SUITS; ++suit) {
+        const int rank = position.Foundation(suit);
+        cardsOut -= rank;
+        if (rank < Card::RANKS) buried += position.CardsAbove(Card(rank + 1, suit));
+    }
+    int usedCells = 0;
+    for (int cell = 0; cell < Position::FREE_CELLS; ++cell) usedCells += !position.FreeCell(cell).IsNone();
+    _value = 10 * cardsOut + 3 * disorder + 2 * buried + 2 * usedCells - 3 * emptyColumns;
 }
 
 }  // namespace solver
