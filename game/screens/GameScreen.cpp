@@ -198,9 +198,9 @@ void GameScreen::Build(engine::Scene& scene) {
     gm->sfxCardMove = ContentSound("card_move.wav");
     gm->sfxCardMoveFoundation = ContentSound("card_foundation.wav");
     // Undo plays the move sound quietly.
-    gm->sfxCardCancel = ContentSound("card_move.wav");
+    gm->sfxCardCancel = ContentSound("card_undo.wav");
     undo->onClick.Subscribe([gm] { gm->OnButtonPressed_Cancel(); });
-    gm->sfxCardHint = ContentSound("card_move.wav");
+    gm->sfxCardHint = ContentSound("hint.wav");
     hint->onClick.Subscribe([gm] { gm->OnButtonPressed_Hint(); });
     autoComplete->onClick.Subscribe([gm] { gm->OnButtonPressed_AutoComplete(); });
 }

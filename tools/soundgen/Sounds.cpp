@@ -117,4 +117,43 @@ Wave ButtonClick() {
     return wave;
 }
 
+Wave CardUndo() {
+    Wave wave(0.15);
+    WhiteNoise noise(4);
+    Biquad band;
+    auto& samples = wave.Samples();
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double t = Wave::TimeOf(i);
+        const double progress = t / wave.Seconds();
+        // The deal's swish played backwards in pitch: the card is taken away.
+        band.SetBandPass(5200 - 3800 * progress, 1.2);
+        const double env = std::min(1.0, t / 0.02) * std::exp(-std::max(0.0, t - 0.02) / 0.045);
+        samples[i] = static_cast<float>(band.Process(noise.Next()) * env);
+    }
+    wave.Normalize(0.5f);
+    wave.FadeEnds(0.002, 0.02);
+    return wave;
+}
+
+Wave Hint() {
+    // E5 rising to B5, soft and round (sine with a little second harmonic): a nudge, not a reward.
+    constexpr struct { double start, frequency; } NOTES[] = {{0.0, 659.3}, {0.09, 987.8}};
+    Wave wave(0.3);
+    auto& samples = wave.Samples();
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double t = Wave::TimeOf(i);
+        double sum = 0;
+        for (const auto& note : NOTES) {
+            const double local = t - note.start;
+            if (local < 0) continue;
+            const double env = Envelope(local, 0.012, 0.07);
+            sum += (std::sin(TWO_PI * note.frequency * local) + 0.15 * std::sin(TWO_PI * 2 * note.frequency * local)) * env;
+        }
+        samples[i] = static_cast<float>(sum);
+    }
+    wave.Normalize(0.45f);
+    wave.FadeEnds(0.001, 0.04);
+    return wave;
+}
+
 }  // namespace soundgen

@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
         soundgen::CardMove().SaveWav(folder / "card_move.wav");
         soundgen::CardFoundation().SaveWav(folder / "card_foundation.wav");
         soundgen::ButtonClick().SaveWav(folder / "button_click.wav");
+        soundgen::CardUndo().SaveWav(folder / "card_undo.wav");
+        soundgen::Hint().SaveWav(folder / "hint.wav");
     } catch (const std::exception& error) {
         std::fprintf(stderr, "soundgen: %s\n", error.what());
         return 1;
