@@ -35,12 +35,6 @@ void GameManager::ResetDefinitions() {
     enableTesting = false;
 }
 
-void GameManager::Awake() {}
-
-void GameManager::OnEnable() {}
-
-void GameManager::OnDisable() {}
-
 // The sequence at screen start.
 void GameManager::Start() {
     ApplyDebugSwitches();

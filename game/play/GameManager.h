@@ -135,7 +135,7 @@ public:
     void UpdateTheme_Background();
     void UpdateTheme_Cards();
 
-    // ---- moves: drag, drop and tap; undo; column layout (public) ----
+    // ---- moves: drag, drop and tap; undo; column layout ----
     static constexpr float MESSAGE_STAY_DURATION = 3.0f;
     static constexpr float CARD_REPACK_DURATION = 0.15f;
     bool bottomResized = false;
@@ -162,9 +162,7 @@ public:
 
     void UpdateColumnCardsDistances();
     void ResizeBottomPanel(float yOffset);
-    // ---- end of moves (public) ----
-
-    // ---- aids: hints, info messages, auto-complete (public) ----
+    // ---- aids: hints, info messages, auto-complete ----
     static constexpr float CARD_HINT_MOVE_DURATION = 0.65f;
     static constexpr float CARD_AUTO_HINT_DELAY = 12;
     static constexpr float MESSAGE_APPEAR_DURATION = 0.25f;
@@ -195,7 +193,6 @@ public:
     GameCard* HintTargetType_GameCard() const { return _hintTargetType_GameCard; }
     SlotCard* HintTargetType_EmptyColumn() const { return _hintTargetType_EmptyColumn; }
     SlotFreecell* HintTargetType_Freecell() const { return _hintTargetType_Freecell; }
-    // ---- end of aids (public) ----
 
     // ---- read by the tools, the tests and the driver ----
     const std::vector<GameCard*>& Cards() const { return _cardsList; }
@@ -206,9 +203,6 @@ public:
     bool IsGameOver() const { return _isGameOver; }
 
 protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
 
 private:
@@ -232,14 +226,11 @@ private:
     bool _isGameOver = false;
     GameCard* _hintCard = nullptr;
     ScoreManager* _scoreManager = nullptr;
-    engine::Event<>::Token _backToken = 0;
 
-    // ---- moves: drag, drop and tap; undo; column layout (private) ----
+    // moves, undo, layout
     int Points(int ScoreManager::*value) const;  // 0 without scoring settings
     void ReturnCard(const UndoCardProperty& recorded);
-    // ---- end of moves (private) ----
-
-    // ---- aids: hints, info messages, auto-complete (private) ----
+    // aids
     void ResetHint();
     void AnimateFreecellHint();
     void AnimateHintCopies();
@@ -254,5 +245,4 @@ private:
     GameCard* _hintTargetType_GameCard = nullptr;
     SlotCard* _hintTargetType_EmptyColumn = nullptr;
     SlotFreecell* _hintTargetType_Freecell = nullptr;
-    // ---- end of aids (private) ----
 };
