@@ -166,15 +166,19 @@ bool Position::operator==(const Position& other) const {
 }
 
 Position::Packed Position::Pack() const {
-    Packed packed{};
-    std::size_t at = 0;
-    for (std::uint8_t rank : _foundations) packed[at++] = rank;
-    for (Card card : _freeCells) packed[at++] = card.Code();
-    for (std::uint8_t height : _heights) packed[at++] = height;
+    // Whole columns are copied, each over the spare end of the one before, into room for the
+    // last one: copies of a fixed size take no branches.
+    std::array<std::uint8_t, PACKED_SIZE + COLUMN_CAPACITY> room;
+    std::memcpy(&room[0], _foundations.data(), Card::SUITS);
+    std::memcpy(&room[Card::SUITS], _freeCells.data(), FREE_CELLS);
+    std::memcpy(&room[Card::SUITS + FREE_CELLS], _heights.data(), COLUMNS);
+    std::size_t at = Card::SUITS + FREE_CELLS + COLUMNS;
     for (int column = 0; column < COLUMNS; ++column) {
-        std::memcpy(&packed[at], _columns[column].data(), _heights[column]);
+        std::memcpy(&room[at], _columns[column].data(), COLUMN_CAPACITY);
         at += _heights[column];
     }
+    Packed packed;
+    std::memcpy(packed.data(), room.data(), PACKED_SIZE);
     return packed;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace solver {
 class Position {
 public:
     static constexpr int COLUMNS = 8;
+    static_assert(COLUMNS == 8, "Heights() holds one byte a column");
     static constexpr int FREE_CELLS = 4;
     // Play from a deal never builds a column past 19 cards (7 dealt + Q..A on a King).
     static constexpr int COLUMN_CAPACITY = 20;
@@ -26,6 +28,13 @@ public:
     static Position FromDeal(const Deal& deal);
 
     int Height(int column) const { return _heights[column]; }
+    // The heights of all columns, one byte each, column 0 in the lowest byte: positions compare
+    // all their heights at once.
+    std::uint64_t Heights() const {
+        std::uint64_t heights;
+        std::memcpy(&heights, _heights.data(), sizeof heights);
+        return heights;
+    }
     Card At(int column, int row) const { return _columns[column][row]; }
     Card Top(int column) const {
         return _heights[column] ? _columns[column][_heights[column] - 1] : Card();

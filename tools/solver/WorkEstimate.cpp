@@ -1,62 +1,90 @@
 #include "tools/solver/WorkEstimate.h"
 
+#include <bit>
+
 namespace solver {
 
-WorkEstimate::WorkEstimate(const Position& position) {
+namespace {
+
+// A bit set at the top of each byte of `bytes` that is zero.
+constexpr std::uint64_t ZeroBytes(std::uint64_t bytes) {
+    constexpr std::uint64_t LOW_SEVEN = 0x7f7f7f7f7f7f7f7fULL;
+    return ~(((bytes & LOW_SEVEN) + LOW_SEVEN) | bytes | LOW_SEVEN);
+}
+
+}  // namespace
+
+WorkEstimate::WorkEstimate(const Position& position) : _heights(position.Heights()) {
     for (int column = 0; column < Position::COLUMNS; ++column) {
-        _disorder[column] = static_cast<std::uint8_t>(Disorder(position, column));
-        _heights[column] = static_cast<std::uint8_t>(position.Height(column));
+        const int height = position.Height(column);
+        for (int row = 0; row < height; ++row) {
+            _columns[column][row] = With(position, column, row, Top(_columns[column], row));
+        }
+        _disorder += Top(_columns[column], height).disorder;
     }
-    Total(position);
+    _value = Value(position, _disorder);
+}
+
+unsigned WorkEstimate::ChangedColumns(std::uint64_t heights, std::uint64_t otherHeights) {
+    const std::uint64_t changed = ~ZeroBytes(heights ^ otherHeights) & 0x8080808080808080ULL;
+    unsigned columns = 0;
+    for (int column = 0; column < Position::COLUMNS; ++column) columns |= (changed >> (8 * column + 7) & 1) << column;
+    return columns;
 }
 
 WorkEstimate WorkEstimate::After(const Position& child) const {
-    WorkEstimate estimate;
-    for (int column = 0; column < Position::COLUMNS; ++column) {
-        // A move and the foundation moves after it only take cards off a column or only put
-        // cards on it, so a column of the same height holds the same cards.
+    WorkEstimate estimate = *this;
+    estimate._heights = child.Heights();
+    // A move and the foundation moves after it only take cards off a column or only put cards
+    // on it, and the figures up to a row do not depend on the cards above it.
+    for (unsigned changed = ChangedColumns(_heights, estimate._heights); changed != 0; changed &= changed - 1) {
+        const int column = std::countr_zero(changed);
+        const int before = _heights >> (8 * column) & 0xff;
         const int height = child.Height(column);
-        estimate._heights[column] = static_cast<std::uint8_t>(height);
-        estimate._disorder[column] =
-            height == _heights[column] ? _disorder[column] : static_cast<std::uint8_t>(Disorder(child, column));
+        Column& figures = estimate._columns[column];
+        for (int row = before; row < height; ++row) figures[row] = With(child, column, row, Top(figures, row));
+        estimate._disorder += Top(figures, height).disorder - Top(_columns[column], before).disorder;
     }
-    estimate.Total(child);
+    estimate._value = Value(child, estimate._disorder);
     return estimate;
 }
 
-int WorkEstimate::Disorder(const Position& position, int column) {
-    const int height = position.Height(column);
-    if (height == 0) return 0;
-    Card below = position.At(column, 0);
-    int lowest = below.Rank();
-    int disorder = 0;
-    for (int row = 1; row < height; ++row) {
-        const Card card = position.At(column, row);
-        const int rank = card.Rank();
-        disorder += (rank > lowest) + !card.FitsOn(below);
-        lowest = rank < lowest ? rank : lowest;
-        below = card;
+int WorkEstimate::ValueAfter(const Position& child) const {
+    int disorder = _disorder;
+    for (unsigned changed = ChangedColumns(_heights, child.Heights()); changed != 0; changed &= changed - 1) {
+        const int column = std::countr_zero(changed);
+        const int before = _heights >> (8 * column) & 0xff;
+        const int height = child.Height(column);
+        Below top = Top(_columns[column], height < before ? height : before);
+        for (int row = before; row < height; ++row) top = With(child, column, row, top);
+        disorder += top.disorder - Top(_columns[column], before).disorder;
     }
-    return disorder;
+    return Value(child, disorder);
 }
 
-void WorkEstimate::Total(const Position& position) {
-    int disorder = 0;
-    int emptyColumns = 0;
-    for (int column = 0; column < Position::COLUMNS; ++column) {
-        disorder += _disorder[column];
-        emptyColumns += _heights[column] == 0;
-    }
+WorkEstimate::Below WorkEstimate::With(const Position& position, int column, int row, const Below& under) {
+    const Card card = position.At(column, row);
+    const int rank = card.Rank();
+    const bool breaksRun = row > 0 && !card.FitsOn(position.At(column, row - 1));
+    Below below;
+    below.disorder = static_cast<std::uint8_t>(under.disorder + (rank > under.lowest) + breaksRun);
+    below.lowest = static_cast<std::uint8_t>(rank < under.lowest ? rank : under.lowest);
+    return below;
+}
+
+int WorkEstimate::Value(const Position& position, int disorder) {
+    const int emptyColumns = std::popcount(ZeroBytes(position.Heights()));
     int buried = 0;
     int cardsOut = 52;
     for (int suit = 0; suit < Card::SUITS; ++suit) {
         const int rank = position.Foundation(suit);
         cardsOut -= rank;
-        if (rank < Card::RANKS) buried += position.CardsAbove(Card(rank + 1, suit));
+        const int above = rank < Card::RANKS ? position.CardsAbove(Card(rank + 1, suit)) : 0;
+        buried += above;
     }
     int usedCells = 0;
     for (int cell = 0; cell < Position::FREE_CELLS; ++cell) usedCells += !position.FreeCell(cell).IsNone();
-    _value = 10 * cardsOut + 3 * disorder + 2 * buried + 2 * usedCells - 3 * emptyColumns;
+    return 10 * cardsOut + 3 * disorder + 2 * buried + 2 * usedCells - 3 * emptyColumns;
 }
 
 }  // namespace solver

@@ -13,24 +13,37 @@ namespace solver {
 // how deep the next card of each foundation is buried; and the room left in free cells and
 // empty columns. Lower is closer to a win.
 //
-// The disorder of each column is kept, so that the estimate of a position one move further
-// on looks again only at the columns that move changed.
+// The disorder of every column up to every row is kept, so that the estimate of a position one
+// move further on looks only at the cards that move put on a column.
 class WorkEstimate {
 public:
     explicit WorkEstimate(const Position& position);
     int Value() const { return _value; }
-    // The estimate of a position reached from this one by one move and the foundation moves
-    // played automatically after it.
+    // For a position reached from this one by one move and the foundation moves played
+    // automatically after it: its estimate whole, and only its value.
     WorkEstimate After(const Position& child) const;
+    int ValueAfter(const Position& child) const;
 
 private:
-    WorkEstimate() = default;
-    // Cards on a lower card of the column, and cards not continuing the run below them.
-    static int Disorder(const Position& position, int column);
-    void Total(const Position& position);
+    // Of the cards from the bottom of a column up to a row: those on a lower card of the
+    // column, those not continuing the run below them, and the lowest rank.
+    struct Below {
+        std::uint8_t disorder = 0;
+        std::uint8_t lowest = Card::RANKS + 1;
+    };
+    using Column = std::array<Below, Position::COLUMN_CAPACITY>;
 
-    std::array<std::uint8_t, Position::COLUMNS> _disorder{};
-    std::array<std::uint8_t, Position::COLUMNS> _heights{};
+    // The figures up to `row` of a column, from those of the row below.
+    static Below With(const Position& position, int column, int row, const Below& under);
+    // The figures of the top card of the first `height` cards of a column.
+    static Below Top(const Column& column, int height) { return height ? column[height - 1] : Below(); }
+    // The columns whose heights differ, as bits.
+    static unsigned ChangedColumns(std::uint64_t heights, std::uint64_t otherHeights);
+    static int Value(const Position& position, int disorder);
+
+    std::array<Column, Position::COLUMNS> _columns{};
+    std::uint64_t _heights = 0;
+    int _disorder = 0;
     int _value = 0;
 };
 
