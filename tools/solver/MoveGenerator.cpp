@@ -36,7 +36,8 @@ void MoveGenerator::Generate(const Position& position, std::vector<Move>& moves,
             ++emptyCells;
         }
     }
-    auto goesHome = [&](Card card) { return !card.IsNone() && card.Rank() == position.Foundation(card.Suit()) + 1; };
+    // "No card" has rank 0 and never goes home.
+    auto goesHome = [&](Card card) { return card.Rank() == position.Foundation(card.Suit()) + 1; };
     // The longest run onto a card, and into an empty column (which then does not count).
     const int maxOntoCard = (emptyCells + 1) << emptyColumns;
     const int maxIntoEmpty = emptyColumn >= 0 ? (emptyCells + 1) << (emptyColumns - 1) : 0;
@@ -73,8 +74,8 @@ void MoveGenerator::Generate(const Position& position, std::vector<Move>& moves,
                 moves.push_back({Move::Column(from), Move::Column(emptyColumn), static_cast<std::uint8_t>(count)});
             }
         }
-        const bool onItsParent = height > 1 && tops[from].FitsOn(position.At(from, height - 2));
-        if (emptyCell >= 0 && !(scope == Scope::Focused && onItsParent)) {
+        // A run of two or more: the top card lies on the card it belongs on.
+        if (emptyCell >= 0 && !(scope == Scope::Focused && run > 1)) {
             moves.push_back({Move::Column(from), Move::FreeCell(emptyCell), 1});
         }
     }

@@ -40,17 +40,6 @@ Position Position::FromDeal(const Deal& deal) {
     return position;
 }
 
-int Position::RunLength(int column) const {
-    const int height = _heights[column];
-    if (height == 0) return 0;
-    int length = 1;
-    while (length < height &&
-           _columns[column][height - length].FitsOn(_columns[column][height - length - 1])) {
-        ++length;
-    }
-    return length;
-}
-
 int Position::MaxRunMove(bool toEmptyColumn) const {
     const int emptyColumns = EmptyColumns() - (toEmptyColumn ? 1 : 0);
     return (EmptyFreeCells() + 1) << std::max(emptyColumns, 0);

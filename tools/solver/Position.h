@@ -36,9 +36,8 @@ public:
         return heights;
     }
     Card At(int column, int row) const { return _columns[column][row]; }
-    Card Top(int column) const {
-        return _heights[column] ? _columns[column][_heights[column] - 1] : Card();
-    }
+    // "No card" for an empty column, whose first row is always clear.
+    Card Top(int column) const { return _columns[column][_heights[column] - (_heights[column] != 0)]; }
     Card FreeCell(int index) const { return _freeCells[index]; }
     int Foundation(int suit) const { return _foundations[suit]; }
     int EmptyFreeCells() const {
@@ -61,7 +60,14 @@ public:
     }
     bool IsWon() const { return CardsOnFoundations() == 52; }
     // The number of cards on top of `column` that form a run (each on the next, alternating).
-    int RunLength(int column) const;
+    int RunLength(int column) const {
+        const int height = _heights[column];
+        int length = height != 0;
+        while (length < height && _columns[column][height - length].FitsOn(_columns[column][height - length - 1])) {
+            ++length;
+        }
+        return length;
+    }
     // The longest run that may be moved at once: (free cells + 1) × 2^(empty columns), where an
     // empty target column does not count.
     int MaxRunMove(bool toEmptyColumn) const;

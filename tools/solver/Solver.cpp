@@ -94,29 +94,35 @@ Solution Search(const Position& start, int pathWeight, MoveGenerator::Scope scop
     };
     if (root.IsWon()) return finish(Reconstruct(start, space, 0));
 
-    Position position;
-    WorkEstimate estimate(root);
     std::uint64_t expansions = 0;
     while (!space.open.Empty()) {
         const std::uint32_t current = space.open.Pop();
         if (expansions++ % 256 == 0 && std::chrono::steady_clock::now() >= deadline) return finish({});
         const Node node = space.nodes[current];
+        const auto slot = static_cast<std::uint32_t>(space.expanded.size());
+        Recent& kept = space.recent[slot % Space::RECENT];
+        Position& position = kept.position;
+        WorkEstimate& estimate = kept.estimate;
         if (current == 0) {
             position = root;
+            estimate = WorkEstimate(root);
         } else if (const Recent& parent = space.recent[node.parent % Space::RECENT]; parent.slot == node.parent) {
-            position = parent.position;
+            // The parent may be the very entry this position takes over.
+            if (&parent != &kept) {
+                position = parent.position;
+                estimate = parent.estimate;
+            }
             position.Apply(node.move);
             position.AutoPlay(nullptr);
-            estimate = parent.estimate.After(position);
+            estimate.MoveOn(position);
         } else {
             position = Position::Unpack(space.expanded[node.parent].packed);
             position.Apply(node.move);
             position.AutoPlay(nullptr);
             estimate = WorkEstimate(position);
         }
-        const auto slot = static_cast<std::uint32_t>(space.expanded.size());
+        kept.slot = slot;
         space.expanded.push_back({position.Pack(), current});
-        space.recent[slot % Space::RECENT] = {slot, position, estimate};
         const int depth = node.depth + 1;
         MoveGenerator::Generate(position, space.moves, scope);
         for (const Move& move : space.moves) {

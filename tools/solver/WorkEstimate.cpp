@@ -32,21 +32,21 @@ unsigned WorkEstimate::ChangedColumns(std::uint64_t heights, std::uint64_t other
     return columns;
 }
 
-WorkEstimate WorkEstimate::After(const Position& child) const {
-    WorkEstimate estimate = *this;
-    estimate._heights = child.Heights();
+void WorkEstimate::MoveOn(const Position& child) {
+    const std::uint64_t heights = child.Heights();
     // A move and the foundation moves after it only take cards off a column or only put cards
     // on it, and the figures up to a row do not depend on the cards above it.
-    for (unsigned changed = ChangedColumns(_heights, estimate._heights); changed != 0; changed &= changed - 1) {
+    for (unsigned changed = ChangedColumns(_heights, heights); changed != 0; changed &= changed - 1) {
         const int column = std::countr_zero(changed);
         const int before = _heights >> (8 * column) & 0xff;
         const int height = child.Height(column);
-        Column& figures = estimate._columns[column];
+        Column& figures = _columns[column];
+        _disorder -= Top(figures, before).disorder;
         for (int row = before; row < height; ++row) figures[row] = With(child, column, row, Top(figures, row));
-        estimate._disorder += Top(figures, height).disorder - Top(_columns[column], before).disorder;
+        _disorder += Top(figures, height).disorder;
     }
-    estimate._value = Value(child, estimate._disorder);
-    return estimate;
+    _heights = heights;
+    _value = Value(child, _disorder);
 }
 
 int WorkEstimate::ValueAfter(const Position& child) const {
@@ -73,7 +73,8 @@ WorkEstimate::Below WorkEstimate::With(const Position& position, int column, int
 }
 
 int WorkEstimate::Value(const Position& position, int disorder) {
-    const int emptyColumns = std::popcount(ZeroBytes(position.Heights()));
+    // Adds up the flags of the zero bytes in the top byte.
+    const int emptyColumns = static_cast<int>((ZeroBytes(position.Heights()) >> 7) * 0x0101010101010101ULL >> 56);
     int buried = 0;
     int cardsOut = 52;
     for (int suit = 0; suit < Card::SUITS; ++suit) {

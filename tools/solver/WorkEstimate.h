@@ -20,8 +20,8 @@ public:
     explicit WorkEstimate(const Position& position);
     int Value() const { return _value; }
     // For a position reached from this one by one move and the foundation moves played
-    // automatically after it: its estimate whole, and only its value.
-    WorkEstimate After(const Position& child) const;
+    // automatically after it: becoming its estimate, and only its value.
+    void MoveOn(const Position& child);
     int ValueAfter(const Position& child) const;
 
 private:
