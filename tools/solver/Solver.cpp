@@ -134,7 +134,7 @@ Solution Search(const Position& start, int pathWeight, MoveGenerator::Scope scop
             space.nodes.push_back({slot, static_cast<std::uint16_t>(depth), move});
             const auto index = static_cast<std::uint32_t>(space.nodes.size() - 1);
             if (child.IsWon()) return finish(Reconstruct(start, space, index));
-            space.open.Push(index, estimate.ValueAfter(child) + pathWeight * depth);
+            space.open.Push(index, estimate.ValueAfter(child) + WorkEstimate::MOVE_WEIGHT * pathWeight * depth);
         }
     }
     Solution unsolvable;

@@ -85,7 +85,9 @@ int WorkEstimate::Value(const Position& position, int disorder) {
     }
     int usedCells = 0;
     for (int cell = 0; cell < Position::FREE_CELLS; ++cell) usedCells += !position.FreeCell(cell).IsNone();
-    return 10 * cardsOut + 3 * disorder + 2 * buried + 2 * usedCells - 3 * emptyColumns;
+    // Weights found by measuring the searches over many deals: these need the fewest positions
+    // for solutions no longer than before.
+    return 22 * cardsOut + 6 * disorder + 4 * buried + 7 * usedCells - 4 * emptyColumns;
 }
 
 }  // namespace solver

@@ -17,6 +17,10 @@ namespace solver {
 // move further on looks only at the cards that move put on a column.
 class WorkEstimate {
 public:
+    // Estimates count in half points, so that the weights of their parts can be whole numbers:
+    // a move already made weighs this much for each unit of the search's path weight.
+    static constexpr int MOVE_WEIGHT = 2;
+
     explicit WorkEstimate(const Position& position);
     int Value() const { return _value; }
     // For a position reached from this one by one move and the foundation moves played
