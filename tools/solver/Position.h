@@ -95,6 +95,15 @@ public:
     void Apply(const Move& move);
     // Plays every safe foundation move, appending them to `played` when given.
     void AutoPlay(std::vector<Move>* played);
+    // Apply and AutoPlay in one, for a position where no card is safe to go home (as after
+    // AutoPlay): only a move home changes what is safe, and else only the card the move laid
+    // bare is new, so most moves need no search for foundation moves.
+    void Play(const Move& move) {
+        Apply(move);
+        if (move.to == Move::FOUNDATION || (Move::IsColumn(move.from) && IsSafeToFoundation(Top(move.from)))) {
+            AutoPlay(nullptr);
+        }
+    }
 
     // Equal for positions that differ only in the order of columns or of free cells.
     std::uint64_t CanonicalHash() const;

@@ -112,13 +112,11 @@ Solution Search(const Position& start, int pathWeight, MoveGenerator::Scope scop
                 position = parent.position;
                 estimate = parent.estimate;
             }
-            position.Apply(node.move);
-            position.AutoPlay(nullptr);
+            position.Play(node.move);
             estimate.MoveOn(position);
         } else {
             position = Position::Unpack(space.expanded[node.parent].packed);
-            position.Apply(node.move);
-            position.AutoPlay(nullptr);
+            position.Play(node.move);
             estimate = WorkEstimate(position);
         }
         kept.slot = slot;
@@ -127,8 +125,7 @@ Solution Search(const Position& start, int pathWeight, MoveGenerator::Scope scop
         MoveGenerator::Generate(position, space.moves, scope);
         for (const Move& move : space.moves) {
             Position child = position;
-            child.Apply(move);
-            child.AutoPlay(nullptr);
+            child.Play(move);
             if (!space.seen.Insert(child.CanonicalHash())) continue;
             if (space.nodes.size() >= maxPositions) return finish({});
             space.nodes.push_back({slot, static_cast<std::uint16_t>(depth), move});
