@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -77,10 +78,16 @@ public:
         const int rank = card.Rank();
         if (rank != _foundations[card.Suit()] + 1) return false;
         if (rank <= 2) return true;
-        // Only a card of the other colour and one rank lower could be put on this card, and once
-        // both of those are home the card has no use left in play.
+        // Only cards of the other colour one rank lower could be put on this card: once both
+        // are home it has no use left. Once both of two ranks lower are home, those one rank
+        // lower may go home whenever they are free, and would need this card only as a place
+        // for the card two ranks lower of the other suit of this colour (this suit's is home);
+        // once that one may go home whenever it is free too, nothing needs this card.
         const int firstOther = card.IsRed() ? 0 : 1;
-        return _foundations[firstOther] >= rank - 1 && _foundations[firstOther + 2] >= rank - 1;
+        const int otherColourHome = std::min(_foundations[firstOther], _foundations[firstOther + 2]);
+        const int sameColourOtherSuit = card.Suit() ^ 2;
+        return otherColourHome >= rank - 1 ||
+               (otherColourHome >= rank - 2 && _foundations[sameColourOtherSuit] >= rank - 3);
     }
 
     // Building and editing, used by the readers; no rule checks.

@@ -98,4 +98,26 @@ TEST(Position, HashIgnoresTheOrderOfColumnsAndFreeCells) {
     EXPECT_EQ(solver::Position::Unpack(reordered.Pack()), reordered);
 }
 
+TEST(Position, SendsHomeOnlyCardsNothingInPlayCouldNeed) {
+    const struct {
+        const char* what;
+        const char* card;
+        int foundations[4];  // clubs, diamonds, spades, hearts
+        bool safe;
+    } cases[] = {
+        {"a two", "2S", {0, 0, 1, 0}, true},
+        {"both black fours are home", "5H", {4, 1, 4, 4}, true},
+        {"both black threes and the three of diamonds are home", "5H", {3, 2, 3, 4}, true},
+        {"a black four may still be needed to take the three of diamonds", "5H", {3, 1, 3, 4}, false},
+        {"the four of clubs cannot go home yet and may need the five", "5H", {2, 4, 3, 4}, false},
+        {"the same rule for a black card", "6C", {5, 4, 3, 4}, true},
+        {"not the next card of its suit", "5H", {4, 4, 4, 3}, false},
+    };
+    for (const auto& c : cases) {
+        solver::Position position;
+        for (int suit = 0; suit < 4; ++suit) position.SetFoundation(suit, c.foundations[suit]);
+        EXPECT_EQ(position.IsSafeToFoundation(*solver::Card::Parse(c.card)), c.safe) << c.what;
+    }
+}
+
 }  // namespace
