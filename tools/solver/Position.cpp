@@ -149,6 +149,43 @@ std::uint64_t Position::CanonicalHash() const {
     return Mix(hash);
 }
 
+Position::MixedKeys Position::Mixed() const {
+    MixedKeys mixed;
+    for (int column = 0; column < COLUMNS; ++column) {
+        mixed.columns[column] = Mix(_columnKeys[column]);
+        mixed.sum += mixed.columns[column];
+    }
+    return mixed;
+}
+
+std::uint64_t Position::KeysOfTop(int column, int count, int row) const {
+    std::uint64_t keys = 0;
+    const Card* cards = &_columns[column][_heights[column] - count];
+    for (int i = 0; i < count; ++i) keys ^= ColumnKey(row + i, cards[i]);
+    return keys;
+}
+
+std::uint64_t Position::CanonicalHashAfter(const Move& move, const MixedKeys& mixed) const {
+    std::uint64_t hash = mixed.sum + _freeCellKey;
+    Card card;
+    if (Move::IsColumn(move.from)) {
+        const int rest = _heights[move.from] - move.count;
+        card = _columns[move.from][rest];
+        hash += Mix(_columnKeys[move.from] ^ KeysOfTop(move.from, move.count, rest)) - mixed.columns[move.from];
+    } else {
+        card = _freeCells[move.from - Move::FIRST_FREE_CELL];
+        hash -= FreeCellKey(card);
+    }
+    if (Move::IsColumn(move.to)) {
+        const std::uint64_t keys = Move::IsColumn(move.from) ? KeysOfTop(move.from, move.count, _heights[move.to])
+                                                             : ColumnKey(_heights[move.to], card);
+        hash += Mix(_columnKeys[move.to] ^ keys) - mixed.columns[move.to];
+    } else {
+        hash += FreeCellKey(card);
+    }
+    return Mix(hash);
+}
+
 bool Position::operator==(const Position& other) const {
     return _columns == other._columns && _heights == other._heights && _freeCells == other._freeCells &&
            _foundations == other._foundations;

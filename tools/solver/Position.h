@@ -37,9 +37,12 @@ public:
         return heights;
     }
     Card At(int column, int row) const { return _columns[column][row]; }
+    // The cards of a column from `row` up, bottom card first.
+    const Card* CardsFrom(int column, int row) const { return &_columns[column][row]; }
     // "No card" for an empty column, whose first row is always clear.
     Card Top(int column) const { return _columns[column][_heights[column] - (_heights[column] != 0)]; }
     Card FreeCell(int index) const { return _freeCells[index]; }
+    const Card* FreeCellCard(int index) const { return &_freeCells[index]; }
     int Foundation(int suit) const { return _foundations[suit]; }
     int EmptyFreeCells() const {
         int empty = 0;
@@ -52,6 +55,11 @@ public:
         return empty;
     }
     int CardsOnFoundations() const { return _foundations[0] + _foundations[1] + _foundations[2] + _foundations[3]; }
+    // The row of `card` in `column`, or -1 when it lies elsewhere.
+    int RowIn(Card card, int column) const {
+        const std::uint8_t place = _places[card.Code()];
+        return place < FIRST_FREE_CELL_PLACE && place >> ROW_BITS == column ? place & ROW_MASK : -1;
+    }
     // The number of cards lying on `card` in its column: 0 for a card on top of a column or in
     // a free cell, -1 for a card not in play.
     int CardsAbove(Card card) const {
@@ -102,18 +110,34 @@ public:
     void Apply(const Move& move);
     // Plays every safe foundation move, appending them to `played` when given.
     void AutoPlay(std::vector<Move>* played);
-    // Apply and AutoPlay in one, for a position where no card is safe to go home (as after
-    // AutoPlay): only a move home changes what is safe, and else only the card the move laid
-    // bare is new, so most moves need no search for foundation moves.
+    // Whether AutoPlay may find work after `move`, in a position where no card is safe to go
+    // home (as after AutoPlay): only a move home changes what is safe, and else only the card
+    // the move lays bare is new.
+    bool MayStartAutoPlay(const Move& move) const {
+        if (move.to == Move::FOUNDATION) return true;
+        if (!Move::IsColumn(move.from)) return false;
+        const int rest = _heights[move.from] - move.count;
+        return rest > 0 && IsSafeToFoundation(_columns[move.from][rest - 1]);
+    }
+    // Apply and AutoPlay in one, for a position where no card is safe to go home.
     void Play(const Move& move) {
+        const bool autoPlay = MayStartAutoPlay(move);
         Apply(move);
-        if (move.to == Move::FOUNDATION || (Move::IsColumn(move.from) && IsSafeToFoundation(Top(move.from)))) {
-            AutoPlay(nullptr);
-        }
+        if (autoPlay) AutoPlay(nullptr);
     }
 
     // Equal for positions that differ only in the order of columns or of free cells.
     std::uint64_t CanonicalHash() const;
+    // The canonical hash is a sum of mixed column keys. A caller that hashes many positions one
+    // move on from this one keeps them, so that each of those mixes only what its move changed.
+    struct MixedKeys {
+        std::array<std::uint64_t, COLUMNS> columns{};
+        std::uint64_t sum = 0;
+    };
+    MixedKeys Mixed() const;
+    // CanonicalHash() of this position after `move`, without making that position, for a move
+    // after which MayStartAutoPlay is false; `mixed` are this position's.
+    std::uint64_t CanonicalHashAfter(const Move& move, const MixedKeys& mixed) const;
 
     Packed Pack() const;
     static Position Unpack(const Packed& packed);
@@ -134,6 +158,9 @@ private:
     }
 
     Card PopFromColumn(int column);
+    // The exclusive or of the keys the top `count` cards of `column` would have lying from
+    // `row` up.
+    std::uint64_t KeysOfTop(int column, int count, int row) const;
 
     std::array<std::array<Card, COLUMN_CAPACITY>, COLUMNS> _columns{};
     std::array<std::uint8_t, COLUMNS> _heights{};

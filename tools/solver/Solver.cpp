@@ -95,6 +95,7 @@ Solution Search(const Position& start, int pathWeight, MoveGenerator::Scope scop
     if (root.IsWon()) return finish(Reconstruct(start, space, 0));
 
     std::uint64_t expansions = 0;
+    Position child;
     while (!space.open.Empty()) {
         const std::uint32_t current = space.open.Pop();
         if (expansions++ % 256 == 0 && std::chrono::steady_clock::now() >= deadline) return finish({});
@@ -123,15 +124,21 @@ Solution Search(const Position& start, int pathWeight, MoveGenerator::Scope scop
         space.expanded.push_back({position.Pack(), current});
         const int depth = node.depth + 1;
         MoveGenerator::Generate(position, space.moves, scope);
+        // Most moves send no card home: their children are hashed and weighed without being made.
+        const Position::MixedKeys mixed = position.Mixed();
         for (const Move& move : space.moves) {
-            Position child = position;
-            child.Play(move);
-            if (!space.seen.Insert(child.CanonicalHash())) continue;
+            const bool madeChild = position.MayStartAutoPlay(move);
+            if (madeChild) {
+                child = position;
+                child.Play(move);
+            }
+            if (!space.seen.Insert(madeChild ? child.CanonicalHash() : position.CanonicalHashAfter(move, mixed))) continue;
             if (space.nodes.size() >= maxPositions) return finish({});
             space.nodes.push_back({slot, static_cast<std::uint16_t>(depth), move});
             const auto index = static_cast<std::uint32_t>(space.nodes.size() - 1);
-            if (child.IsWon()) return finish(Reconstruct(start, space, index));
-            space.open.Push(index, estimate.ValueAfter(child) + WorkEstimate::MOVE_WEIGHT * pathWeight * depth);
+            if (madeChild && child.IsWon()) return finish(Reconstruct(start, space, index));
+            const int value = madeChild ? estimate.ValueAfter(child) : estimate.ValueAfter(position, move);
+            space.open.Push(index, value + WorkEstimate::MOVE_WEIGHT * pathWeight * depth);
         }
     }
     Solution unsolvable;

@@ -15,14 +15,13 @@ constexpr std::uint64_t ZeroBytes(std::uint64_t bytes) {
 }  // namespace
 
 WorkEstimate::WorkEstimate(const Position& position) : _heights(position.Heights()) {
+    int disorder = 0;
     for (int column = 0; column < Position::COLUMNS; ++column) {
-        const int height = position.Height(column);
-        for (int row = 0; row < height; ++row) {
-            _columns[column][row] = With(position, column, row, Top(_columns[column], row));
-        }
-        _disorder += Top(_columns[column], height).disorder;
+        Fill(position, column, 0);
+        disorder += Top(_columns[column], position.Height(column)).disorder;
     }
-    _value = Value(position, _disorder);
+    _parts = PartsOf(position, disorder);
+    _value = Weigh(_parts);
 }
 
 unsigned WorkEstimate::ChangedColumns(std::uint64_t heights, std::uint64_t otherHeights) {
@@ -32,62 +31,112 @@ unsigned WorkEstimate::ChangedColumns(std::uint64_t heights, std::uint64_t other
     return columns;
 }
 
+void WorkEstimate::Fill(const Position& position, int column, int row) {
+    Column& figures = _columns[column];
+    for (; row < position.Height(column); ++row) {
+        figures[row] = With(position.At(column, row), row ? position.At(column, row - 1) : Card(), Top(figures, row));
+    }
+}
+
 void WorkEstimate::MoveOn(const Position& child) {
     const std::uint64_t heights = child.Heights();
+    int disorder = _parts.disorder;
     // A move and the foundation moves after it only take cards off a column or only put cards
     // on it, and the figures up to a row do not depend on the cards above it.
     for (unsigned changed = ChangedColumns(_heights, heights); changed != 0; changed &= changed - 1) {
         const int column = std::countr_zero(changed);
         const int before = _heights >> (8 * column) & 0xff;
-        const int height = child.Height(column);
-        Column& figures = _columns[column];
-        _disorder -= Top(figures, before).disorder;
-        for (int row = before; row < height; ++row) figures[row] = With(child, column, row, Top(figures, row));
-        _disorder += Top(figures, height).disorder;
+        disorder -= Top(_columns[column], before).disorder;
+        Fill(child, column, before);
+        disorder += Top(_columns[column], child.Height(column)).disorder;
     }
     _heights = heights;
-    _value = Value(child, _disorder);
+    _parts = PartsOf(child, disorder);
+    _value = Weigh(_parts);
 }
 
 int WorkEstimate::ValueAfter(const Position& child) const {
-    int disorder = _disorder;
+    int disorder = _parts.disorder;
     for (unsigned changed = ChangedColumns(_heights, child.Heights()); changed != 0; changed &= changed - 1) {
         const int column = std::countr_zero(changed);
         const int before = _heights >> (8 * column) & 0xff;
         const int height = child.Height(column);
         Below top = Top(_columns[column], height < before ? height : before);
-        for (int row = before; row < height; ++row) top = With(child, column, row, top);
+        for (int row = before; row < height; ++row) {
+            top = With(child.At(column, row), row ? child.At(column, row - 1) : Card(), top);
+        }
         disorder += top.disorder - Top(_columns[column], before).disorder;
     }
-    return Value(child, disorder);
+    return Weigh(PartsOf(child, disorder));
 }
 
-WorkEstimate::Below WorkEstimate::With(const Position& position, int column, int row, const Below& under) {
-    const Card card = position.At(column, row);
+int WorkEstimate::ValueAfter(const Position& position, const Move& move) const {
+    // No card goes home, so only the two places of the move change: their disorder, the room
+    // they leave or take, and how deep the next cards lie in them (the moved cards keep what
+    // lies on them).
+    Parts parts = _parts;
+    const int count = move.count;
+    const Card* cards = nullptr;
+    if (Move::IsColumn(move.from)) {
+        const int rest = position.Height(move.from) - count;
+        cards = position.CardsFrom(move.from, rest);
+        parts.disorder += Top(_columns[move.from], rest).disorder - Top(_columns[move.from], rest + count).disorder;
+        parts.emptyColumns += rest == 0;
+        for (int suit = 0; suit < Card::SUITS; ++suit) {
+            const int row = position.RowIn(Card(position.Foundation(suit) + 1, suit), move.from);
+            if (row >= 0 && row < rest) parts.buried -= count;
+        }
+    } else {
+        cards = position.FreeCellCard(move.from - Move::FIRST_FREE_CELL);
+        --parts.usedCells;
+    }
+    if (Move::IsColumn(move.to)) {
+        const int height = position.Height(move.to);
+        Below top = Top(_columns[move.to], height);
+        Card below = position.Top(move.to);
+        for (int i = 0; i < count; ++i) {
+            top = With(cards[i], below, top);
+            below = cards[i];
+        }
+        parts.disorder += top.disorder - Top(_columns[move.to], height).disorder;
+        parts.emptyColumns -= height == 0;
+        for (int suit = 0; suit < Card::SUITS; ++suit) {
+            if (position.RowIn(Card(position.Foundation(suit) + 1, suit), move.to) >= 0) parts.buried += count;
+        }
+    } else {
+        ++parts.usedCells;
+    }
+    return Weigh(parts);
+}
+
+WorkEstimate::Below WorkEstimate::With(Card card, Card below, const Below& under) {
     const int rank = card.Rank();
-    const bool breaksRun = row > 0 && !card.FitsOn(position.At(column, row - 1));
-    Below below;
-    below.disorder = static_cast<std::uint8_t>(under.disorder + (rank > under.lowest) + breaksRun);
-    below.lowest = static_cast<std::uint8_t>(rank < under.lowest ? rank : under.lowest);
-    return below;
+    const bool breaksRun = !below.IsNone() && !card.FitsOn(below);
+    Below figures;
+    figures.disorder = static_cast<std::uint8_t>(under.disorder + (rank > under.lowest) + breaksRun);
+    figures.lowest = static_cast<std::uint8_t>(rank < under.lowest ? rank : under.lowest);
+    return figures;
 }
 
-int WorkEstimate::Value(const Position& position, int disorder) {
+WorkEstimate::Parts WorkEstimate::PartsOf(const Position& position, int disorder) {
+    Parts parts;
+    parts.disorder = disorder;
     // Adds up the flags of the zero bytes in the top byte.
-    const int emptyColumns = static_cast<int>((ZeroBytes(position.Heights()) >> 7) * 0x0101010101010101ULL >> 56);
-    int buried = 0;
-    int cardsOut = 52;
+    parts.emptyColumns = static_cast<int>((ZeroBytes(position.Heights()) >> 7) * 0x0101010101010101ULL >> 56);
+    parts.cardsOut = 52;
     for (int suit = 0; suit < Card::SUITS; ++suit) {
         const int rank = position.Foundation(suit);
-        cardsOut -= rank;
-        const int above = rank < Card::RANKS ? position.CardsAbove(Card(rank + 1, suit)) : 0;
-        buried += above;
+        parts.cardsOut -= rank;
+        if (rank < Card::RANKS) parts.buried += position.CardsAbove(Card(rank + 1, suit));
     }
-    int usedCells = 0;
-    for (int cell = 0; cell < Position::FREE_CELLS; ++cell) usedCells += !position.FreeCell(cell).IsNone();
+    for (int cell = 0; cell < Position::FREE_CELLS; ++cell) parts.usedCells += !position.FreeCell(cell).IsNone();
+    return parts;
+}
+
+int WorkEstimate::Weigh(const Parts& parts) {
     // Weights found by measuring the searches over many deals: these need the fewest positions
     // for solutions no longer than before.
-    return 22 * cardsOut + 6 * disorder + 4 * buried + 7 * usedCells - 4 * emptyColumns;
+    return 22 * parts.cardsOut + 6 * parts.disorder + 4 * parts.buried + 7 * parts.usedCells - 4 * parts.emptyColumns;
 }
 
 }  // namespace solver

@@ -27,6 +27,9 @@ public:
     // automatically after it: becoming its estimate, and only its value.
     void MoveOn(const Position& child);
     int ValueAfter(const Position& child) const;
+    // The value after `move` from `position`, the position of this estimate, without making
+    // the position the move leads to; for a move after which MayStartAutoPlay is false.
+    int ValueAfter(const Position& position, const Move& move) const;
 
 private:
     // Of the cards from the bottom of a column up to a row: those on a lower card of the
@@ -37,17 +40,30 @@ private:
     };
     using Column = std::array<Below, Position::COLUMN_CAPACITY>;
 
-    // The figures up to `row` of a column, from those of the row below.
-    static Below With(const Position& position, int column, int row, const Below& under);
+    // What the value weighs.
+    struct Parts {
+        int cardsOut = 0;
+        int disorder = 0;
+        int buried = 0;
+        int usedCells = 0;
+        int emptyColumns = 0;
+    };
+
+    // The figures up to a card lying on `below` ("no card" at the bottom of a column), from
+    // those of the row below.
+    static Below With(Card card, Card below, const Below& under);
     // The figures of the top card of the first `height` cards of a column.
     static Below Top(const Column& column, int height) { return height ? column[height - 1] : Below(); }
     // The columns whose heights differ, as bits.
     static unsigned ChangedColumns(std::uint64_t heights, std::uint64_t otherHeights);
-    static int Value(const Position& position, int disorder);
+    // Works out the figures of the rows of a column from `row` up.
+    void Fill(const Position& position, int column, int row);
+    static Parts PartsOf(const Position& position, int disorder);
+    static int Weigh(const Parts& parts);
 
     std::array<Column, Position::COLUMNS> _columns{};
     std::uint64_t _heights = 0;
-    int _disorder = 0;
+    Parts _parts;
     int _value = 0;
 };
 
