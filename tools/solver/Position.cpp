@@ -73,8 +73,18 @@ std::string Position::Problem() const {
     return {};
 }
 
+int Position::CountRun(int column) const {
+    const int height = _heights[column];
+    int length = height != 0;
+    while (length < height && _columns[column][height - length].FitsOn(_columns[column][height - length - 1])) {
+        ++length;
+    }
+    return length;
+}
+
 void Position::PushToColumn(int column, Card card) {
     const int row = _heights[column]++;
+    _runs[column] = static_cast<std::uint8_t>(row > 0 && card.FitsOn(_columns[column][row - 1]) ? _runs[column] + 1 : 1);
     _columns[column][row] = card;
     _columnKeys[column] ^= ColumnKey(row, card);
     _places[card.Code()] = static_cast<std::uint8_t>(column << ROW_BITS | row);
@@ -86,6 +96,8 @@ Card Position::PopFromColumn(int column) {
     _columns[column][row] = Card();
     _columnKeys[column] ^= ColumnKey(row, card);
     _places[card.Code()] = NOWHERE;
+    // Only when the whole run is gone does the card below start a run of unknown length.
+    if (--_runs[column] == 0) _runs[column] = static_cast<std::uint8_t>(CountRun(column));
     return card;
 }
 

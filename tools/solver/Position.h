@@ -69,14 +69,7 @@ public:
     }
     bool IsWon() const { return CardsOnFoundations() == 52; }
     // The number of cards on top of `column` that form a run (each on the next, alternating).
-    int RunLength(int column) const {
-        const int height = _heights[column];
-        int length = height != 0;
-        while (length < height && _columns[column][height - length].FitsOn(_columns[column][height - length - 1])) {
-            ++length;
-        }
-        return length;
-    }
+    int RunLength(int column) const { return _runs[column]; }
     // The longest run that may be moved at once: (free cells + 1) × 2^(empty columns), where an
     // empty target column does not count.
     int MaxRunMove(bool toEmptyColumn) const;
@@ -158,12 +151,17 @@ private:
     }
 
     Card PopFromColumn(int column);
+    // Counts the run on top of a column afresh.
+    int CountRun(int column) const;
     // The exclusive or of the keys the top `count` cards of `column` would have lying from
     // `row` up.
     std::uint64_t KeysOfTop(int column, int count, int row) const;
 
     std::array<std::array<Card, COLUMN_CAPACITY>, COLUMNS> _columns{};
     std::array<std::uint8_t, COLUMNS> _heights{};
+    // RunLength of each column, kept up to date by every change: the move generator asks for
+    // all of them in every position.
+    std::array<std::uint8_t, COLUMNS> _runs{};
     std::array<Card, FREE_CELLS> _freeCells{};
     std::array<std::uint8_t, Card::SUITS> _foundations{};
     // Kept up to date by every change, so that hashing a position costs no walk over its cards:
