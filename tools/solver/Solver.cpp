@@ -155,11 +155,13 @@ Solution Solver::Solve(const Position& start) const {
     // A best-first search that goes astray can wander through millions of positions that
     // another weighting avoids altogether, so small searches of several kinds are tried first
     // and the budget grows each round. A complete search that runs out of positions proves the
-    // deal unsolvable, whatever its weighting; a focused one proves nothing.
+    // deal unsolvable, whatever its weighting; a focused one proves nothing. The kinds and
+    // their order are those that solved the hard classic deals in the fewest positions.
     const struct {
         int pathWeight;
         MoveGenerator::Scope scope;
     } attempts[] = {{_settings.pathWeight, MoveGenerator::Scope::Focused},
+                    {_settings.pathWeight + 2, MoveGenerator::Scope::Focused},
                     {0, MoveGenerator::Scope::Complete},
                     {2 * _settings.pathWeight + 1, MoveGenerator::Scope::Complete}};
     std::uint64_t used = 0;
