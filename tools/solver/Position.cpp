@@ -225,11 +225,28 @@ Position Position::Unpack(const Packed& packed) {
     std::size_t at = 0;
     for (auto& rank : position._foundations) rank = packed[at++];
     for (int cell = 0; cell < FREE_CELLS; ++cell) position.SetFreeCell(cell, Card::FromCode(packed[at++]));
-    std::size_t cards = at + COLUMNS;
+    const std::uint8_t* codes = &packed[at + COLUMNS];
     for (int column = 0; column < COLUMNS; ++column) {
-        for (int row = packed[at++]; row > 0; --row) position.PushToColumn(column, Card::FromCode(packed[cards++]));
+        const int height = packed[at++];
+        position.FillColumn(column, codes, height);
+        codes += height;
     }
     return position;
+}
+
+void Position::FillColumn(int column, const std::uint8_t* codes, int count) {
+    // Works in locals and stores each figure once: through the card bytes the compiler could
+    // not keep the column's height and key in registers from one card to the next.
+    std::uint64_t key = 0;
+    for (int row = 0; row < count; ++row) {
+        const Card card = Card::FromCode(codes[row]);
+        _columns[column][row] = card;
+        key ^= ColumnKey(row, card);
+        _places[card.Code()] = static_cast<std::uint8_t>(column << ROW_BITS | row);
+    }
+    _heights[column] = static_cast<std::uint8_t>(count);
+    _columnKeys[column] = key;
+    _runs[column] = static_cast<std::uint8_t>(CountRun(column));
 }
 
 }  // namespace solver

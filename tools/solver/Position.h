@@ -153,6 +153,8 @@ private:
     Card PopFromColumn(int column);
     // Counts the run on top of a column afresh.
     int CountRun(int column) const;
+    // Fills an empty column with the cards of `codes`, bottom card first.
+    void FillColumn(int column, const std::uint8_t* codes, int count);
     // The exclusive or of the keys the top `count` cards of `column` would have lying from
     // `row` up.
     std::uint64_t KeysOfTop(int column, int count, int row) const;

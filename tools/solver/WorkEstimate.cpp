@@ -33,8 +33,17 @@ unsigned WorkEstimate::ChangedColumns(std::uint64_t heights, std::uint64_t other
 
 void WorkEstimate::Fill(const Position& position, int column, int row) {
     Column& figures = _columns[column];
-    for (; row < position.Height(column); ++row) {
-        figures[row] = With(position.At(column, row), row ? position.At(column, row - 1) : Card(), Top(figures, row));
+    const int height = position.Height(column);
+    if (row >= height) return;
+    // The figures of the row below are carried in a local: read back from the array each time,
+    // they would wait for the store just made.
+    Below under = Top(figures, row);
+    Card below = row ? position.At(column, row - 1) : Card();
+    for (; row < height; ++row) {
+        const Card card = position.At(column, row);
+        under = With(card, below, under);
+        figures[row] = under;
+        below = card;
     }
 }
 
