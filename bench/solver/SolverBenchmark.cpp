@@ -1,5 +1,5 @@
 // CPU cost of the solver: whole classic deals, and the steps the search repeats for every
-// position (move generation, canonical hashing).
+// position (move generation, canonical hashing of the children).
 
 #include <benchmark/benchmark.h>
 
@@ -32,11 +32,13 @@ void BM_SolveClassicDeals(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveClassicDeals)->Args({1, 100})->Args({1001, 100})->Unit(benchmark::kMillisecond);
 
-// The position after the first twenty moves of the solution of deal 1: a crowded mid-game.
+// The position after the first twenty moves of the solution of deal 1, with the safe
+// foundation moves played as the search would: a crowded mid-game.
 solver::Position MidGame() {
     auto position = solver::Position::FromDeal(solver::DealGenerator::Classic(1));
     const auto solution = solver::Solver().Solve(position);
     for (std::size_t i = 0; i < 20 && i < solution.moves.size(); ++i) position.Apply(solution.moves[i]);
+    position.AutoPlay(nullptr);
     return position;
 }
 
@@ -50,21 +52,26 @@ void BM_GenerateMoves(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerateMoves);
 
-// A child position rehashes only the columns its move changed.
-void BM_HashAfterOneMove(benchmark::State& state) {
+// The hash of every child of a crowded position, as the search works it out: from the parent
+// for a move that sends no card home, from the child made in full for the others.
+void BM_HashEveryChild(benchmark::State& state) {
     const auto position = MidGame();
-    position.CanonicalHash();
     std::vector<solver::Move> moves;
     solver::MoveGenerator::Generate(position, moves);
+    const auto mixed = position.Mixed();
     for (auto _ : state) {
         for (const auto& move : moves) {
-            auto child = position;
-            child.Apply(move);
-            benchmark::DoNotOptimize(child.CanonicalHash());
+            if (position.MayStartAutoPlay(move)) {
+                auto child = position;
+                child.Play(move);
+                benchmark::DoNotOptimize(child.CanonicalHash());
+            } else {
+                benchmark::DoNotOptimize(position.CanonicalHashAfter(move, mixed));
+            }
         }
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * moves.size()));
 }
-BENCHMARK(BM_HashAfterOneMove);
+BENCHMARK(BM_HashEveryChild);
 
 }  // namespace

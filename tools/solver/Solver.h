@@ -9,7 +9,7 @@
 namespace solver {
 
 struct SolverSettings {
-    // Positions kept in memory (about 90 bytes each); the search answers Unknown beyond it.
+    // Positions kept in memory (about 100–150 bytes each); the search answers Unknown beyond it.
     std::uint64_t maxPositions = 2'000'000;
     double maxSeconds = 60.0;
     // Weight of the moves made so far against the estimate of the moves to come: 0 is a pure
