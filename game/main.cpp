@@ -3,7 +3,9 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
+#include "engine/app/ContentLocation.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "game/app/GDManager.h"
 #include "game/app/GameDriverCommands.h"
@@ -16,8 +18,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n%s", parsed.error.c_str(), engine::CommandLine::Usage());
         return 2;
     }
+    if (parsed.options->showHelp) {
+        std::fputs(engine::CommandLine::Usage(), stdout);
+        return 0;
+    }
+    if (parsed.options->showVersion) {
+        std::printf("%s %s\n", engine::Device::ProductName().c_str(), engine::Device::Version().c_str());
+        return 0;
+    }
     engine::Application app(*parsed.options);
-    engine::Files::SetContentRoots({FREECELL_GENERATED_CONTENT_DIR, FREECELL_SOURCE_CONTENT_DIR});
+    // An installed game keeps both content roots merged in one folder under share/.
+    engine::Files::SetContentRoots(engine::ContentRoots(
+        "../share/freecell/content", {FREECELL_GENERATED_CONTENT_DIR, FREECELL_SOURCE_CONTENT_DIR}));
     AuthoredContent::Register(app.GetEngine().Scenes());
     GameDriverCommands::Register(app.Driver());
     app.onPause.Subscribe([](bool paused) {

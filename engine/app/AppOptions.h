@@ -12,6 +12,8 @@ struct AppOptions {
     std::string dataDir;                // empty: the platform's per-user folder
     std::string scriptFile;             // headless commands; empty: standard input
     bool publisherSim = false;          // headless: run with the simulated publisher plug-in
+    bool showHelp = false;              // print the usage and exit
+    bool showVersion = false;           // print the version and exit
 };
 
 }  // namespace engine

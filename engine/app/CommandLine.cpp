@@ -17,7 +17,17 @@ bool ParseSeed(const std::string& text, std::optional<std::uint32_t>& seed) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: freecell [--headless] [--seed N] [--data-dir DIR] [--script FILE] [--publisher-sim]";
+    return "usage: freecell [--headless] [--seed N] [--data-dir DIR] [--script FILE] [--publisher-sim]\n"
+           "       freecell --help | --version\n"
+           "\n"
+           "  --headless       play without a window, reading driver commands one a line\n"
+           "  --script FILE    with --headless: read the commands from FILE instead of standard input\n"
+           "  --seed N         make every random choice reproducible\n"
+           "  --data-dir DIR   keep the saved data in DIR (default: the XDG data folder,\n"
+           "                   ~/.local/share/zelk/FreeCell)\n"
+           "  --publisher-sim  with --headless: answer as the publisher's plug-in would\n"
+           "  --help           show this text\n"
+           "  --version        show the version\n";
 }
 
 CommandLine::Result CommandLine::Parse(int argc, char** argv) {
@@ -31,7 +41,11 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
-        if (arg == "--headless") {
+        if (arg == "--help" || arg == "-h") {
+            options.showHelp = true;
+        } else if (arg == "--version") {
+            options.showVersion = true;
+        } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--publisher-sim") {
             options.publisherSim = true;

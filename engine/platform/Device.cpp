@@ -27,6 +27,8 @@ std::string Device::ApplicationIdentifier() { return FREECELL_APPLICATION_ID; }
 
 std::string Device::ProductName() { return FREECELL_PRODUCT_NAME; }
 
+std::string Device::Version() { return FREECELL_VERSION; }
+
 bool Device::IsDevelopmentBuild() {
 #ifdef FREECELL_DEVELOPMENT_BUILD
     return true;

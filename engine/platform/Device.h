@@ -10,6 +10,8 @@ public:
     // The package identifier the app store knows the app by.
     static std::string ApplicationIdentifier();
     static std::string ProductName();
+    // The release the player has, as the store shows it ("1.0.0").
+    static std::string Version();
     static bool IsDevelopmentBuild();
     // Display density in dots per inch.
     static float Dpi();

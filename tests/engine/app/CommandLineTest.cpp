@@ -21,6 +21,18 @@ TEST(CommandLine, ReadsTheOptions) {
     EXPECT_FALSE(none.options->seed);
 }
 
+TEST(CommandLine, HelpAndVersionAnswerWithoutStarting) {
+    for (const std::string flag : {"--help", "-h"}) {
+        const auto help = CommandLine::Parse(std::vector<std::string>{flag});
+        ASSERT_TRUE(help.options) << help.error;
+        EXPECT_TRUE(help.options->showHelp);
+    }
+    const auto version = CommandLine::Parse(std::vector<std::string>{"--version"});
+    ASSERT_TRUE(version.options) << version.error;
+    EXPECT_TRUE(version.options->showVersion);
+    EXPECT_NE(std::string(CommandLine::Usage()).find("--version"), std::string::npos);
+}
+
 TEST(CommandLine, RefusesWrongLines) {
     const std::vector<std::vector<std::string>> wrong = {
         {"--seed"}, {"--seed", "-1"}, {"--seed", "12x"}, {"--seed", "4294967296"},

@@ -101,4 +101,23 @@ TEST_F(HeadlessRun, DealsACuratedDealAndReportsTheTable) {
     EXPECT_GT(coveredBrightest, 3 * 150);
 }
 
+std::string OutputOf(const std::string& arguments, int& exitCode) {
+    FILE* out = popen((std::string(FREECELL_EXECUTABLE) + " " + arguments + " 2>&1").c_str(), "r");
+    std::string text;
+    char buffer[4096];
+    while (out && std::fgets(buffer, sizeof buffer, out)) text += buffer;
+    exitCode = out ? pclose(out) : -1;
+    return text;
+}
+
+TEST(Program, AnswersHelpAndVersionAndRefusesUnknownOptions) {
+    int exitCode = -1;
+    EXPECT_EQ(OutputOf("--version", exitCode), std::string("FreeCell ") + FREECELL_VERSION + "\n");
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_NE(OutputOf("--help", exitCode).find("--data-dir DIR"), std::string::npos);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_NE(OutputOf("--fullscreen", exitCode).find("unknown option '--fullscreen'"), std::string::npos);
+    EXPECT_NE(exitCode, 0);
+}
+
 }  // namespace
