@@ -1,0 +1,26 @@
+# What an installed game needs, and a Debian package of it (cpack -G DEB in a Release build).
+include(GNUInstallDirs)
+
+install(TARGETS freecell RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The game looks for its content in ../share/freecell/content beside the program: the data
+# kept with the code (the solutions are for the tests only) and what the generators made.
+set(installed_content ${CMAKE_INSTALL_DATADIR}/freecell/content)
+install(DIRECTORY ${FREECELL_SOURCE_CONTENT_DIR}/ DESTINATION ${installed_content}
+        PATTERN solutions EXCLUDE PATTERN README.md EXCLUDE)
+install(DIRECTORY ${FREECELL_GENERATED_CONTENT_DIR}/ DESTINATION ${installed_content})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/freecell.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${FREECELL_GENERATED_CONTENT_DIR}/icons/freecell.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME freecell)
+set(CPACK_PACKAGE_VENDOR "zelk")
+set(CPACK_PACKAGE_CONTACT "FreeCell developers <freecell@zelk.games>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "FreeCell solitaire with curated winnable deals")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# The shared libraries the program links (SDL2, OpenAL, …) become the package's dependencies.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The fonts ship inside the content folder, so no font package is needed.
+include(CPack)
