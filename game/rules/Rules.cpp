@@ -111,6 +111,18 @@ std::optional<Move> ToFreecell(const Table& table, Place from, int count) {
     return std::nullopt;
 }
 
+bool GainsNothing(const Table& table, const Move& move) {
+    if (move.from.kind == PlaceKind::Freecell) return move.to.kind == PlaceKind::Freecell;
+    return move.from.kind == PlaceKind::Column && move.to.kind == PlaceKind::Column && table.Pile(move.to).empty() &&
+           move.count == static_cast<int>(table.Pile(move.from).size());
+}
+
+std::optional<Move> TapMove(const Table& table, Place from, int count) {
+    for (auto find : {ToFoundation, ToColumnCard, ToEmptyColumn, ToFreecell})
+        if (std::optional<Move> move = find(table, from, count); move && !GainsNothing(table, *move)) return move;
+    return std::nullopt;
+}
+
 std::vector<Run> MovableRuns(const Table& table) {
     std::vector<Run> runs;
     for (int c = 0; c < COLUMNS; ++c) {

@@ -40,6 +40,13 @@ std::optional<Move> ToColumnCard(const Table& table, Place from, int count);
 std::optional<Move> ToEmptyColumn(const Table& table, Place from, int count);
 std::optional<Move> ToFreecell(const Table& table, Place from, int count);
 
+// A move that leaves the table as good as it was: a free-cell card to another free cell, a
+// run that is its whole column to another empty column.
+bool GainsNothing(const Table& table, const Move& move);
+// Where a tap sends the run: the first foundation, else the first column card, empty column
+// or free cell that takes it, never by a move that gains nothing.
+std::optional<Move> TapMove(const Table& table, Place from, int count);
+
 // Every move the player can make: every run that may be picked up, to every pile that
 // takes it; sources column by column from the bottom up, then the free cells.
 std::vector<Move> LegalMoves(const Table& table);
