@@ -98,7 +98,7 @@ engine::Routine GameManager::DealCards() {
         node->SetActive(false);
         auto* gameCard = node->GetComponent<GameCard>();
         gameCard->SetCard(&card);
-        gameCard->Bind(this, movingCardsParent);
+        gameCard->Bind(this, movingCardsParent, disabledCardColor);
         gameCard->UpdateLook();
         gameCard->OnCardClicked.Subscribe([this](GameCard* g) { OnCardClicked(g); });
         gameCard->OnDroppedToCard.Subscribe([this](GameCard* g) { OnCardDroppedTo_GameCard(g); });
@@ -185,7 +185,13 @@ void GameManager::OnMoveFinished(bool saveUndoState) {
 bool GameManager::IsGameFinished() const { return _table.IsWon(); }
 
 void GameManager::RestartGame(bool isNewGame) {
-    if (isNewGame) GDManager::Instance()->currentDeck.clear();
+    if (isNewGame) {
+        // This screen still fades out: its cards keep a copy of the deck a new deal replaces.
+        std::vector<Card>& deck = GDManager::Instance()->currentDeck;
+        _deck = deck;
+        for (std::size_t i = 0; i < _cardsList.size() && i < _deck.size(); ++i) _cardsList[i]->SetCard(&_deck[i]);
+        deck.clear();
+    }
     GDManager::Instance()->RestartCurrentScene(true);
 }
 

@@ -242,6 +242,7 @@ private:
     void IndexCards();
     void BindTable();
 
+    std::vector<Card> _deck;  // what the cards show once a new game has cleared the shared deck
     rules::Table _table;
     std::array<GameCard*, CARDS_IN_DECK> _cardOf{};  // by suit and rank
     std::optional<rules::Move> _landedMove;          // for the end-of-move step's undo entry

@@ -13,9 +13,10 @@
 
 void GameCard::Awake() { _image = GetComponent<engine::Image>(); }
 
-void GameCard::Bind(const GameManager* gameManager, engine::Node* movingLayer) {
+void GameCard::Bind(const GameManager* gameManager, engine::Node* movingLayer, engine::Color disabledColor) {
     _gameManager = gameManager;
     _movingLayer = movingLayer;
+    _disabledColor = disabledColor;
 }
 
 bool GameCard::IsLastInPile() const { return GetChildCard() == nullptr; }
@@ -51,7 +52,7 @@ void GameCard::EnableCard(bool enable) {
     _cardEnabled = enable;
     if (_tintFade) _tintFade->Kill();
     if (!_image) return;
-    engine::Color to = enable || !_gameManager ? engine::Color::White() : _gameManager->disabledCardColor;
+    const engine::Color to = enable ? engine::Color::White() : _disabledColor;
     // A fade to the tint the card already wears would show nothing; the refresh after every
     // move would otherwise start one for every card on the table.
     if (_image->color() == to) return;

@@ -29,8 +29,9 @@ public:
     // The card shown; set once when dealt. It belongs to the current deck.
     ::Card* Card() const { return _card; }
     void SetCard(::Card* card) { _card = card; }
-    // The controller that answers for the rules, and the layer a carried card hangs on.
-    void Bind(const GameManager* gameManager, engine::Node* movingLayer);
+    // The controller that answers for the rules, the layer a carried card hangs on, and the
+    // tint of a disabled card.
+    void Bind(const GameManager* gameManager, engine::Node* movingLayer, engine::Color disabledColor);
     bool CardEnabled() const { return _cardEnabled; }
     void SetCardEnabled(bool enabled) { _cardEnabled = enabled; }  // without the tint fade
 
@@ -99,6 +100,7 @@ private:
     bool _cardEnabled = false;
     const GameManager* _gameManager = nullptr;
     engine::Node* _movingLayer = nullptr;
+    engine::Color _disabledColor = engine::Color::White();
     engine::Image* _image = nullptr;
     engine::Vec2 _startPosition;
     engine::TweenPtr _tintFade;
