@@ -12,7 +12,6 @@
 #include "game/cards/CardName.h"
 #include "game/play/GameManager.h"
 #include "game/table/GameCard.h"
-#include "game/table/Pile.h"
 #include "game/table/SlotCard.h"
 #include "game/table/SlotFoundation.h"
 #include "game/table/SlotFreecell.h"
@@ -32,36 +31,31 @@ GameManager& RequireGame() {
     return *gm;
 }
 
-json Pile(const Node* slot) {
+json Pile(const rules::PileCards& pile) {
     json names = json::array();
-    for (GameCard* c = Pile::FirstCardOn(slot); c; c = c->GetChildCard()) names.push_back(c->ToString());
+    for (const rules::TableCard& c : pile) names.push_back(Card(c.value, c.suit).ToString());
     return names;
 }
 
 // Screen-relative path of a node, as tapnode takes it.
 std::string PathOf(const Node* node) { return node->Path(); }
 
-// The hint's target named as dragcard takes it: home1…, col1… (onto its last card or into
-// the empty column), cell1….
-json HintTargetName(const GameManager& gm) {
-    auto slotName = [](const std::string& prefix, const auto& slots, const auto* slot) {
-        const auto at = std::find(slots.begin(), slots.end(), slot);
-        return prefix + std::to_string(at - slots.begin() + 1);
-    };
-    if (gm.HintTargetType_Foundation()) return slotName("home", gm.foundationSlots, gm.HintTargetType_Foundation());
-    if (gm.HintTargetType_GameCard())
-        return slotName("col", gm.cardSlots, gm.GetCardsSlot(gm.HintTargetType_GameCard()));
-    if (gm.HintTargetType_EmptyColumn()) return slotName("col", gm.cardSlots, gm.HintTargetType_EmptyColumn());
-    if (gm.HintTargetType_Freecell()) return slotName("cell", gm.freecellSlots, gm.HintTargetType_Freecell());
-    return json();
+// A pile named as dragcard takes it: home1…, col1… (onto its last card or into the empty
+// column), cell1….
+std::string PlaceName(rules::Place place) {
+    static const char* const kinds[] = {"col", "cell", "home"};
+    return kinds[static_cast<int>(place.kind)] + std::to_string(place.index + 1);
 }
 
+// The table as the model holds it: a card in flight shows where it lay until it lands.
 json TableState(GameManager& gm) {
+    const rules::Table& table = gm.GetTable();
     json state;
     json columns = json::array(), cells = json::array(), homes = json::array(), enabled = json::array();
-    for (SlotCard* s : gm.cardSlots) columns.push_back(Pile(s->GetNode()));
-    for (SlotFreecell* s : gm.freecellSlots) cells.push_back(s->GetCard() ? json(s->GetCard()->ToString()) : json());
-    for (SlotFoundation* s : gm.foundationSlots) homes.push_back(Pile(s->GetNode()));
+    for (const rules::PileCards& pile : table.columns) columns.push_back(Pile(pile));
+    for (const rules::PileCards& cell : table.freecells)
+        cells.push_back(cell.empty() ? json() : json(Card(cell.front().value, cell.front().suit).ToString()));
+    for (const rules::PileCards& pile : table.foundations) homes.push_back(Pile(pile));
     for (GameCard* c : gm.Cards())
         if (c->CardEnabled()) enabled.push_back(c->ToString());
     state["score"] = gm.Score();
@@ -71,7 +65,9 @@ json TableState(GameManager& gm) {
     state["freecells"] = cells;
     state["foundations"] = homes;
     state["enabled"] = enabled;
-    state["hint"] = gm.HintCard() ? json{{"card", gm.HintCard()->ToString()}, {"target", HintTargetName(gm)}} : json();
+    const std::optional<rules::Move>& hint = gm.HintMove();
+    state["hint"] = gm.HintCard() && hint ? json{{"card", gm.HintCard()->ToString()}, {"target", PlaceName(hint->to)}}
+                                          : json();
     return state;
 }
 

@@ -1,5 +1,7 @@
 #include "game/play/GameManager.h"
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
@@ -15,6 +17,7 @@
 #include "game/app/GSManager.h"
 #include "game/interface/Theme_Background.h"
 #include "game/play/ScoreManager.h"
+#include "game/rules/Rules.h"
 #include "game/table/GameCard.h"
 #include "game/table/SlotCard.h"
 #include "game/table/SlotFoundation.h"
@@ -38,7 +41,8 @@ void GameManager::ResetDefinitions() {
 // The sequence at screen start.
 void GameManager::Start() {
     ApplyDebugSwitches();
-    _scoreManager = engine::Engine::Current().Scenes().FindObjectOfType<ScoreManager>(true);
+    _scoreManager = GetComponent<ScoreManager>();
+    BindTable();
     _columnsNum = static_cast<int>(cardSlots.size());
     _allButtons = gameplayArea ? gameplayArea->GetComponentsInChildren<engine::Button>(true)
                                : std::vector<engine::Button*>{};
@@ -59,7 +63,7 @@ void GameManager::Start() {
 void GameManager::ApplyDebugSwitches() {
     if (enableTesting && engine::Device::IsDevelopmentBuild()) return;
     enableTesting = testUnshuffledDeck = testDealOrder2 = testReversedUnshuffledDeck = testFastDeal =
-        testLoadCustomDeal = testCheckWinningDealsErrors = testInfiniteWinAnimation = false;
+        testLoadCustomDeal = testCheckWinningDealsErrors = false;
 }
 
 void GameManager::ChooseDealSource() {
@@ -94,11 +98,18 @@ engine::Routine GameManager::DealCards() {
         node->SetActive(false);
         auto* gameCard = node->GetComponent<GameCard>();
         gameCard->SetCard(&card);
+        gameCard->Bind(this, movingCardsParent, disabledCardColor);
         gameCard->UpdateLook();
         gameCard->OnCardClicked.Subscribe([this](GameCard* g) { OnCardClicked(g); });
         gameCard->OnDroppedToCard.Subscribe([this](GameCard* g) { OnCardDroppedTo_GameCard(g); });
+        gameCard->OnReturnFlight.Subscribe([this](bool flying) { EnableTouches(!flying, false); });
+        gameCard->OnCardDroppedOnIt.Subscribe([this](GameCard* dragged, GameCard* target) {
+            if (const std::optional<rules::Location> at = LocationOf(target)) OnCardDropped(dragged, at->place, false);
+        });
         _cardsList.push_back(gameCard);
     }
+    IndexCards();
+    _table = rules::Table::Dealt(gd->currentDeck);
 
     const bool fast = testFastDeal;
     const float duration = fast ? 0.02f : cardDealDuration;
@@ -147,13 +158,14 @@ void GameManager::StartGame() {
 
 void GameManager::OnMoveFinished(bool saveUndoState) {
     _moves += 1;
+    const std::optional<rules::Move> landed = std::exchange(_landedMove, std::nullopt);
     if (_isGameOver) {
         UpdateAllCards();
         RefreshLabelsAndButtons();
         AnimateAutoComplete();
         return;
     }
-    if (saveUndoState) SaveUndoState();
+    if (saveUndoState) SaveUndoState(landed);
     UpdateAllCards();
     SetHintCard();
     RefreshLabelsAndButtons();
@@ -170,15 +182,16 @@ void GameManager::OnMoveFinished(bool saveUndoState) {
     CheckForAutoComplete();
 }
 
-bool GameManager::IsGameFinished() const {
-    if (foundationSlots.empty()) return false;
-    int sum = 0;
-    for (const SlotFoundation* f : foundationSlots) sum += f->CardCount();
-    return sum == CARDS_IN_DECK;
-}
+bool GameManager::IsGameFinished() const { return _table.IsWon(); }
 
 void GameManager::RestartGame(bool isNewGame) {
-    if (isNewGame) GDManager::Instance()->currentDeck.clear();
+    if (isNewGame) {
+        // This screen still fades out: its cards keep a copy of the deck a new deal replaces.
+        std::vector<Card>& deck = GDManager::Instance()->currentDeck;
+        _deck = deck;
+        for (std::size_t i = 0; i < _cardsList.size() && i < _deck.size(); ++i) _cardsList[i]->SetCard(&_deck[i]);
+        deck.clear();
+    }
     GDManager::Instance()->RestartCurrentScene(true);
 }
 
@@ -202,12 +215,20 @@ void GameManager::EnableTouches(bool enable, bool disableButtons) {
     RefreshLabelsAndButtons();
 }
 
-void GameManager::SaveUndoState() {
-    std::vector<UndoCardProperty> properties;
-    properties.reserve(_cardsList.size());
-    for (GameCard* card : _cardsList)
-        properties.emplace_back(card, card->GetNode()->Parent(), card->GetNode()->Position());
-    _undoStatesStack.emplace(std::move(properties));
+void GameManager::SaveUndoState(std::optional<rules::Move> move) { _undoStatesStack.push_back({move}); }
+
+// The slots learn where they stand and tell this controller what is dropped on them.
+void GameManager::BindTable() {
+    auto bind = [this](auto& slots, auto placeOf) {
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            const rules::Place place = placeOf(static_cast<int>(i));
+            slots[i]->Bind(this, place);
+            slots[i]->OnCardDropped.Subscribe([this, place](GameCard* g) { OnCardDropped(g, place, true); });
+        }
+    };
+    bind(cardSlots, rules::Place::Column);
+    bind(freecellSlots, rules::Place::Freecell);
+    bind(foundationSlots, rules::Place::Foundation);
 }
 
 void GameManager::UpdateTheme_Background() {

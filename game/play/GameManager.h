@@ -1,10 +1,11 @@
 #pragma once
-// The game screen's controller: owns the 52 on-table cards, the undo stack, the score, the
-// move counter and the hint state for as long as the screen exists; deals, starts play and
-// runs the end-of-move step that the rest of the game hangs on.
+// The game screen's controller: holds the table as a value (the truth of the game), the 52
+// on-table cards that show it, the undo stack, the score, the move counter and the hint for
+// as long as the screen exists; deals, decides every move, and runs the end-of-move step.
 #include <array>
+#include <functional>
 #include <limits>
-#include <stack>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
+#include "engine/tween/Ease.h"
 #include "game/cards/Card.h"
 #include "game/play/UndoState.h"
+#include "game/rules/Table.h"
 
 namespace engine { class Node; class Button; class Image; class Text; class LayoutElement; class CanvasGroup; }
 class GameCard;
@@ -62,7 +65,6 @@ public:
     bool testFastDeal = false;
     bool testLoadCustomDeal = false;
     bool testCheckWinningDealsErrors = false;
-    bool testInfiniteWinAnimation = false;
 
     // ---- references set with the screen ----
     std::vector<TextAsset> winningDeals;
@@ -89,7 +91,6 @@ public:
     engine::Text* scoreLabel = nullptr;
     engine::Text* moveLabel = nullptr;
     engine::Text* timeLabel = nullptr;
-    engine::Template tutorialTemplate;
     engine::AudioClipPtr sfxCardDealing;
     engine::AudioClipPtr sfxCardMove;
     engine::AudioClipPtr sfxCardMoveFoundation;
@@ -113,18 +114,28 @@ public:
     void CheckWinningDealsForErrors();
     void SaveWinningDeal();
 
-    // ---- table ----
+    // ---- table: the model, and the cards that show it ----
+    const rules::Table& GetTable() const { return _table; }
+    // Puts a position on the table at once: the model, then every card laid where it says.
+    // Cards the position does not hold wait off the table.
+    void SetTable(const rules::Table& table);
+    std::optional<rules::Location> LocationOf(const GameCard* card) const;
+    GameCard* CardAt(rules::Place place, int index) const;
+    // Whether the card with its run may go to `to`; a run being dragged has left its pile.
+    bool AcceptsMove(const GameCard* card, rules::Place to) const;
     int GetNumberOfEmptyColumns() const;
     int GetNumberOfEmptyFreecells() const;
     int GetNumberOfMovableCards(bool isMovingToEmptyColumn) const;
     std::vector<GameCard*> GetAllColumnCards() const;
     std::vector<GameCard*> GetAllFreecellCards() const;
-    SlotFreecell* GetFreecellSlot(const GameCard* card) const;
     SlotCard* GetCardsSlot(const GameCard* card) const;
+    int GetNumberOfOrderedParents(const GameCard* card) const;
     void UpdateAllCards();
 
     // ---- undo ----
-    void SaveUndoState();
+    // Pushes an entry for the position now on the table: the move that made it, or none
+    // for a position that was put there (the deal).
+    void SaveUndoState(std::optional<rules::Move> move = std::nullopt);
 
     // ---- score and clock ----
     void UpdateScore(int value, bool refreshLabels);
@@ -133,7 +144,7 @@ public:
 
     // ---- themes ----
     void UpdateTheme_Background();
-    void UpdateTheme_Cards();
+    void UpdateTheme_Cards();  // for the theme shop: a new card design shows at once
 
     // ---- moves: drag, drop and tap; undo; column layout ----
     static constexpr float MESSAGE_STAY_DURATION = 3.0f;
@@ -143,11 +154,19 @@ public:
 
     // Tap-to-move: the hint's target first, then foundation, card, empty column, free cell.
     void OnCardClicked(GameCard* gameCard);
-    // The first slot, in array order, that accepts the card with its run; none otherwise.
+    // Where a tap sends the card, slot by slot in array order; none otherwise. A move that
+    // gains nothing is never a tap's (a free-cell card to another free cell, a whole column
+    // to another empty one).
     SlotFoundation* CanSendCardTo_Foundation(GameCard* gameCard);
     SlotCard* CanSendCardTo_Column(GameCard* gameCard);  // a column whose last card takes it
     SlotCard* CanSendCardTo_EmptyColumn(GameCard* gameCard);
     SlotFreecell* CanSendCardTo_Freecell(GameCard* gameCard);
+    // A dragged card let go over a pile: the move when it is accepted, else the card goes back.
+    void OnCardDropped(GameCard* gameCard, rules::Place to, bool onSlot);
+    // Plays a move the rules accept: the cards fly, and on landing the model takes the move
+    // and the end-of-move step runs. During auto-complete the foundation sound is left out
+    // and touches stay as they are.
+    void PlayMove(const rules::Move& move, bool animated, float duration, bool isAutoComplete);
     // A move has landed: its points, then the end-of-move step (or the win).
     void OnCardDroppedTo_GameCard(GameCard* gameCard);
     void OnCardDroppedTo_EmptyColumn(SlotCard* slot);
@@ -175,8 +194,6 @@ public:
     engine::AudioClipPtr sfxCardHint;
 
     void SetHintCard();
-    // Records the hint unless one is recorded already: the first one found wins.
-    bool DefineHintCardProperties(GameCard* hintCard, engine::Node* targetObj, engine::Vec2 targetPosition);
     void AnimateHintMoves();
     void AutoHintSetup();
     void OnButtonPressed_Hint();
@@ -193,6 +210,7 @@ public:
     GameCard* HintTargetType_GameCard() const { return _hintTargetType_GameCard; }
     SlotCard* HintTargetType_EmptyColumn() const { return _hintTargetType_EmptyColumn; }
     SlotFreecell* HintTargetType_Freecell() const { return _hintTargetType_Freecell; }
+    const std::optional<rules::Move>& HintMove() const { return _hint; }
 
     // ---- read by the tools, the tests and the driver ----
     const std::vector<GameCard*>& Cards() const { return _cardsList; }
@@ -200,6 +218,7 @@ public:
     int Score() const { return _score; }
     float PlayTime() const { return _time; }
     std::size_t UndoStatesCount() const { return _undoStatesStack.size(); }
+    const std::vector<UndoState>& UndoStates() const { return _undoStatesStack; }
     bool IsGameOver() const { return _isGameOver; }
 
 protected:
@@ -213,8 +232,23 @@ private:
     // The curated deal at `index`, or none when its text is broken (logged).
     bool TryLoadDeal(const TextAsset& asset);
 
+    // The node a pile's next card is attached to, and where that card comes to rest.
+    engine::Node* LandingNode(rules::Place place) const;
+    engine::Vec2 LandingPosition(rules::Place place) const;
+    engine::Node* SlotNode(rules::Place place) const;
+    // Flies the run of `move` to its target pile; on landing the model takes the move.
+    void FlyMove(const rules::Move& move, float duration, engine::Ease ease, bool animated,
+                 std::function<void(GameCard*)> onLanded);
+    void IndexCards();
+    void BindTable();
+
+    std::vector<Card> _deck;  // what the cards show once a new game has cleared the shared deck
+    rules::Table _table;
+    std::array<GameCard*, CARDS_IN_DECK> _cardOf{};  // by suit and rank
+    std::optional<rules::Move> _landedMove;          // for the end-of-move step's undo entry
+    std::optional<rules::Move> _hint;
     std::vector<GameCard*> _cardsList;
-    std::stack<UndoState> _undoStatesStack;
+    std::vector<UndoState> _undoStatesStack;
     int _moves = -1;
     int _score = 0;
     float _startTime = 0;
@@ -229,14 +263,12 @@ private:
 
     // moves, undo, layout
     int Points(int ScoreManager::*value) const;  // 0 without scoring settings
-    void ReturnCard(const UndoCardProperty& recorded);
     // aids
     void ResetHint();
     void AnimateFreecellHint();
     void AnimateHintCopies();
     // A hidden border on `parent`, as its opacity group.
     engine::CanvasGroup* CreateHighlightBorder(engine::Node* parent);
-    // Every column reads from its bottom card up without a card on a lower one.
     bool IsAutoCompletePossible() const;
 
     engine::Node* _hintTarget = nullptr;

@@ -10,24 +10,14 @@
 #include "engine/ui/Button.h"
 #include "game/app/GDManager.h"
 #include "game/play/GameManager.h"
-#include "game/table/GameCard.h"
-#include "game/table/SlotCard.h"
-#include "game/table/SlotFoundation.h"
+#include "game/rules/Rules.h"
 
 namespace {
 constexpr float kButtonScaleDuration = 0.25f;
 constexpr float kFastAutoCompleteMoveDuration = 0.015f;
 }  // namespace
 
-// Suits and colours do not matter, and equal values may lie on each other: the lowest card
-// left is then always free to go home. The free cells never block.
-bool GameManager::IsAutoCompletePossible() const {
-    if (_isGameOver) return false;
-    for (const SlotCard* slot : cardSlots)
-        for (const GameCard* c = slot->GetFirstCard(); c; c = c->GetChildCard())
-            if (const GameCard* on = c->GetChildCard(); on && c->Card()->value < on->Card()->value) return false;
-    return true;
-}
+bool GameManager::IsAutoCompletePossible() const { return !_isGameOver && rules::IsAutoCompletePossible(_table); }
 
 void GameManager::CheckForAutoComplete() { ShowHideAutoCompleteButton(IsAutoCompletePossible()); }
 
@@ -56,23 +46,31 @@ void GameManager::OnButtonPressed_AutoComplete() {
     if (!IsAutoCompletePossible()) return;
     _isGameOver = true;
     ResetHint();
-    _undoStatesStack = {};
+    _undoStatesStack.clear();
     EnableTouches(false, true);
     engine::TweenRegistry::Current().Complete(HINTS_ANIMATIONS_ID);
     ShowHideAutoCompleteButton(false);
     AnimateAutoComplete();
 }
 
+// Suits and colours do not matter, and equal values may lie on each other: the lowest card
+// left is then always free to go home. The free cells never block.
 void GameManager::AnimateAutoComplete() {
-    std::vector<GameCard*> cards = GetAllColumnCards();
-    const std::vector<GameCard*> freecellCards = GetAllFreecellCards();
-    cards.insert(cards.end(), freecellCards.begin(), freecellCards.end());
-    std::ranges::stable_sort(cards, {}, [](const GameCard* c) { return c->Card()->value; });
+    std::vector<rules::Run> cards;
+    for (int c = 0; c < rules::COLUMNS; ++c)
+        for (int n = static_cast<int>(_table.columns[c].size()); n > 0; --n) cards.push_back({rules::Place::Column(c), n});
+    for (int f = 0; f < rules::FREECELLS; ++f)
+        if (!_table.freecells[f].empty()) cards.push_back({rules::Place::Freecell(f), 1});
+    auto rank = [this](const rules::Run& r) {
+        const rules::PileCards& pile = _table.Pile(r.from);
+        return pile[pile.size() - r.count].Rank();
+    };
+    std::ranges::stable_sort(cards, {}, rank);
 
     const float moveDuration = testFastDeal ? kFastAutoCompleteMoveDuration : CARD_AUTO_COMPLETE_MOVE_DUR;
-    for (GameCard* card : cards) {
-        if (SlotFoundation* foundation = CanSendCardTo_Foundation(card)) {
-            foundation->DropCardHere(card, true, moveDuration, true);
+    for (const rules::Run& card : cards) {
+        if (const std::optional<rules::Move> move = rules::ToFoundation(_table, card.from, card.count)) {
+            PlayMove(*move, true, moveDuration, true);
             return;
         }
     }

@@ -51,6 +51,7 @@ void GameManager::LoadWinningDeal() {
         }
     }
     engine::Log::Error("[GameManager Error!] no curated deal could be read; dealing a shuffled deck");
+    isWinningDeal = false;
     CreateRandomDeck();
     StartCoroutine(DealCards());
 }

@@ -4,8 +4,8 @@
 
 void GameManager::ShowGameFinishedPopup() {
     _isGameOver = true;
-    _hintCard = nullptr;
-    _undoStatesStack = {};
+    ResetHint();
+    _undoStatesStack.clear();
     engine::TweenRegistry::Current().Complete(HINTS_ANIMATIONS_ID);
     // The clock and the automatic hint stop.
     CancelInvoke();

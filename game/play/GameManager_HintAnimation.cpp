@@ -36,7 +36,7 @@ void GameManager::AnimateHintMoves() {
 
     AutoHintSetup();
     SetButtonInteractable(hintButton, false);
-    if (_hintTarget && _hintTarget->GetComponentInParent<SlotFreecell>()) {
+    if (_hint->to.kind == rules::PlaceKind::Freecell) {
         AnimateFreecellHint();
         return;
     }

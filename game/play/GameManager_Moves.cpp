@@ -1,55 +1,135 @@
-// Moves the player makes: where a tapped card goes, and what every landed move is worth.
+// Moves: where a tapped card goes, a dragged card let go, the flight of a decided move, and
+// what every landed move is worth.
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
 #include "game/app/GDManager.h"
+#include "game/app/GSManager.h"
 #include "game/play/GameManager.h"
 #include "game/play/ScoreManager.h"
+#include "game/rules/Rules.h"
 #include "game/table/GameCard.h"
 #include "game/table/SlotCard.h"
 #include "game/table/SlotFoundation.h"
 #include "game/table/SlotFreecell.h"
 
+namespace {
+
+template <class Slot>
+Slot* SlotOf(const std::vector<Slot*>& slots, const std::optional<rules::Move>& move) {
+    return move ? slots.at(move->to.index) : nullptr;
+}
+
+// The run of a card as the model holds it; none for a card that is not on the table.
+std::optional<rules::Run> RunOf(const GameManager& gm, const GameCard* card) {
+    const std::optional<rules::Location> at = gm.LocationOf(card);
+    if (!at) return std::nullopt;
+    return rules::Run{at->place, static_cast<int>(gm.GetTable().Pile(at->place).size()) - at->index};
+}
+
+}  // namespace
+
 int GameManager::Points(int ScoreManager::*value) const { return _scoreManager ? _scoreManager->*value : 0; }
 
 SlotFoundation* GameManager::CanSendCardTo_Foundation(GameCard* gameCard) {
-    for (SlotFoundation* f : foundationSlots)
-        if (f->CanCardBeDroppedHere(gameCard)) return f;
-    return nullptr;
+    const auto run = RunOf(*this, gameCard);
+    if (!run) return nullptr;
+    SlotFoundation* slot = SlotOf(foundationSlots, rules::ToFoundation(_table, run->from, run->count));
+    // The check readies the slot's landing node, as every foundation check does.
+    if (slot) slot->CanCardBeDroppedHere(gameCard);
+    return slot;
 }
 
 SlotCard* GameManager::CanSendCardTo_Column(GameCard* gameCard) {
-    for (SlotCard* slot : cardSlots)
-        if (GameCard* last = slot->GetLastCard(); last && last->CanCardBeDroppedHere(gameCard)) return slot;
-    return nullptr;
+    const auto run = RunOf(*this, gameCard);
+    return run ? SlotOf(cardSlots, rules::ToColumnCard(_table, run->from, run->count)) : nullptr;
 }
 
 SlotCard* GameManager::CanSendCardTo_EmptyColumn(GameCard* gameCard) {
-    for (SlotCard* slot : cardSlots)
-        if (slot->CanCardBeDroppedHere(gameCard)) return slot;
-    return nullptr;
+    const auto run = RunOf(*this, gameCard);
+    if (!run) return nullptr;
+    const std::optional<rules::Move> move = rules::ToEmptyColumn(_table, run->from, run->count);
+    return move && !rules::GainsNothing(_table, *move) ? cardSlots.at(move->to.index) : nullptr;
 }
 
 SlotFreecell* GameManager::CanSendCardTo_Freecell(GameCard* gameCard) {
-    for (SlotFreecell* cell : freecellSlots)
-        if (cell->CanCardBeDroppedHere(gameCard)) return cell;
-    return nullptr;
+    const auto run = RunOf(*this, gameCard);
+    if (!run) return nullptr;
+    const std::optional<rules::Move> move = rules::ToFreecell(_table, run->from, run->count);
+    return move && !rules::GainsNothing(_table, *move) ? freecellSlots.at(move->to.index) : nullptr;
 }
 
 void GameManager::OnCardClicked(GameCard* gameCard) {
-    if (!GDManager::Instance()->tapToMoveEnabled) return;
-    constexpr float duration = GameCard::CARD_CLICK_MOVE_DURATION;
-    if (gameCard == _hintCard) {
-        if (_hintTargetType_Foundation && _hintTargetType_Foundation->CanCardBeDroppedHere(gameCard))
-            return _hintTargetType_Foundation->DropCardHere(gameCard, true, duration, false);
-        if (_hintTargetType_GameCard && _hintTargetType_GameCard->CanCardBeDroppedHere(gameCard))
-            return _hintTargetType_GameCard->DropCardHere(gameCard, true);
-        if (_hintTargetType_EmptyColumn && _hintTargetType_EmptyColumn->CanCardBeDroppedHere(gameCard))
-            return _hintTargetType_EmptyColumn->DropCardHere(gameCard, true);
-        if (_hintTargetType_Freecell && _hintTargetType_Freecell->CanCardBeDroppedHere(gameCard))
-            return _hintTargetType_Freecell->DropCardHere(gameCard, true);
+    if (!GDManager::Instance()->tapToMoveEnabled || gameCard->IsInFlight()) return;
+    const auto run = RunOf(*this, gameCard);
+    if (!run) return;
+    std::optional<rules::Move> move;
+    if (gameCard == _hintCard && _hint && rules::Accepts(_table, *_hint)) move = _hint;
+    if (!move) move = rules::TapMove(_table, run->from, run->count);
+    if (move) PlayMove(*move, true, GameCard::CARD_CLICK_MOVE_DURATION, false);
+}
+
+void GameManager::OnCardDropped(GameCard* gameCard, rules::Place to, bool onSlot) {
+    const auto run = RunOf(*this, gameCard);
+    if (!run) return;
+    const rules::Move move{run->from, to, run->count};
+    if (AcceptsMove(gameCard, to)) {
+        PlayMove(move, false, GameCard::CARD_CLICK_MOVE_DURATION, false);
+        return;
     }
-    if (SlotFoundation* f = CanSendCardTo_Foundation(gameCard)) return f->DropCardHere(gameCard, true, duration, false);
-    if (SlotCard* column = CanSendCardTo_Column(gameCard)) return column->GetLastCard()->DropCardHere(gameCard, true);
-    if (SlotCard* empty = CanSendCardTo_EmptyColumn(gameCard)) return empty->DropCardHere(gameCard, true);
-    if (SlotFreecell* cell = CanSendCardTo_Freecell(gameCard)) return cell->DropCardHere(gameCard, true);
+    // Let go over its own pile it is no move: it goes back without a word.
+    if (onSlot && to.kind == rules::PlaceKind::Column && to != run->from)
+        ShowInfoMessage(msg_NotEnoughSpots, MESSAGE_STAY_DURATION, nullptr);
+}
+
+void GameManager::FlyMove(const rules::Move& move, float duration, engine::Ease ease, bool animated,
+                          std::function<void(GameCard*)> onLanded) {
+    const int fromSize = static_cast<int>(_table.Pile(move.from).size());
+    GameCard* card = CardAt(move.from, fromSize - move.count);
+    if (!card) {
+        engine::Log::Error("[GameManager Error!] a move from a pile without that many cards");
+        return;
+    }
+    engine::Node* parent = LandingNode(move.to);
+    card->isBusy = true;
+    card->FlyTo(LandingPosition(move.to), duration, ease, animated, [this, card, parent, move, onLanded] {
+        card->GetNode()->SetParent(parent, true);
+        rules::Apply(_table, move);
+        card->isBusy = false;
+        onLanded(card);
+    });
+}
+
+void GameManager::PlayMove(const rules::Move& move, bool animated, float duration, bool isAutoComplete) {
+    const bool home = move.to.kind == rules::PlaceKind::Foundation;
+    GSManager::Instance()->PlaySFX(sfxCardMove);
+    if (home && !isAutoComplete) GSManager::Instance()->PlaySFX(sfxCardMoveFoundation);
+    const bool locks = !(home && isAutoComplete);
+    if (locks) EnableTouches(false, false);
+    GameCard* target = move.to.kind == rules::PlaceKind::Column
+                           ? CardAt(move.to, static_cast<int>(_table.Pile(move.to).size()) - 1)
+                           : nullptr;
+    if (home) {
+        // Foundation cards are never picked up again; the tint stays as it is.
+        if (GameCard* card = CardAt(move.from, static_cast<int>(_table.Pile(move.from).size()) - 1))
+            card->SetCardEnabled(false);
+    }
+    FlyMove(move, duration, engine::Ease::InOutSine, animated, [this, move, target, locks](GameCard*) {
+        _landedMove = move;
+        switch (move.to.kind) {
+            case rules::PlaceKind::Foundation:
+                if (locks) EnableTouches(true, false);
+                OnCardDroppedTo_Foundation(foundationSlots.at(move.to.index));
+                return;
+            case rules::PlaceKind::Freecell: OnCardDroppedTo_Freecell(freecellSlots.at(move.to.index)); break;
+            case rules::PlaceKind::Column:
+                if (target)
+                    target->OnDroppedToCard.Invoke(target);
+                else
+                    OnCardDroppedTo_EmptyColumn(cardSlots.at(move.to.index));
+                break;
+        }
+        EnableTouches(true, false);
+    });
 }
 
 void GameManager::OnCardDroppedTo_GameCard(GameCard*) {

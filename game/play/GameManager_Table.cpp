@@ -1,65 +1,156 @@
-// Questions the rules ask of the whole table, and the refresh after every move.
-#include <cmath>
-
+// The table model and the cards that show it: where a card lies, what the rules answer, and
+// the refresh after every move.
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "game/play/GameManager.h"
+#include "game/rules/Rules.h"
 #include "game/table/GameCard.h"
 #include "game/table/SlotCard.h"
+#include "game/table/SlotFoundation.h"
 #include "game/table/SlotFreecell.h"
 
-int GameManager::GetNumberOfEmptyColumns() const {
-    int n = 0;
-    for (const SlotCard* s : cardSlots) n += s->IsEmpty() ? 1 : 0;
-    return n;
+namespace {
+int CodeOf(rules::TableCard card) {
+    return static_cast<int>(card.suit) * GameManager::CARDS_PER_SUIT + card.Rank() - 1;
+}
+}  // namespace
+
+void GameManager::IndexCards() {
+    _cardOf.fill(nullptr);
+    for (GameCard* card : _cardsList) {
+        const int code = CodeOf(rules::TableCard::Of(*card->Card()));
+        if (code >= 0 && code < CARDS_IN_DECK) _cardOf[code] = card;
+    }
 }
 
-int GameManager::GetNumberOfEmptyFreecells() const {
-    int n = 0;
-    for (const SlotFreecell* s : freecellSlots) n += s->IsEmpty() ? 1 : 0;
-    return n;
+std::optional<rules::Location> GameManager::LocationOf(const GameCard* card) const {
+    if (!card || !card->Card()) return std::nullopt;
+    return _table.Find(rules::TableCard::Of(*card->Card()));
 }
+
+GameCard* GameManager::CardAt(rules::Place place, int index) const {
+    const rules::PileCards& pile = _table.Pile(place);
+    if (index < 0 || index >= static_cast<int>(pile.size())) return nullptr;
+    return _cardOf[CodeOf(pile[index])];
+}
+
+engine::Node* GameManager::SlotNode(rules::Place place) const {
+    switch (place.kind) {
+        case rules::PlaceKind::Freecell: return freecellSlots.at(place.index)->GetNode();
+        case rules::PlaceKind::Foundation: return foundationSlots.at(place.index)->GetNode();
+        case rules::PlaceKind::Column: break;
+    }
+    return cardSlots.at(place.index)->GetNode();
+}
+
+engine::Node* GameManager::LandingNode(rules::Place place) const {
+    const int size = static_cast<int>(_table.Pile(place).size());
+    GameCard* last = CardAt(place, size - 1);
+    return last ? last->GetNode() : SlotNode(place);
+}
+
+engine::Vec2 GameManager::LandingPosition(rules::Place place) const {
+    const int size = static_cast<int>(_table.Pile(place).size());
+    GameCard* last = CardAt(place, size - 1);
+    if (!last) return SlotNode(place)->Position();
+    return place.kind == rules::PlaceKind::Column ? last->GetDroppingPosition() : last->GetNode()->Position();
+}
+
+void GameManager::SetTable(const rules::Table& table) {
+    IndexCards();
+    engine::Node* offTable = GetNode()->Find("OffTable");
+    if (!offTable) {
+        offTable = GetNode()->CreateChild("OffTable");
+        offTable->SetActive(false);
+    }
+    _table = table;
+    // Where every card goes: the node it lies on, and its offset there.
+    std::array<std::pair<engine::Node*, float>, CARDS_IN_DECK> wanted{};
+    wanted.fill({offTable, 0.0f});
+    auto plan = [&](rules::Place place) {
+        const float distance = place.kind == rules::PlaceKind::Column ? cardSlots[place.index]->CardsDistance() : 0;
+        engine::Node* parent = SlotNode(place);
+        const rules::PileCards& pile = _table.Pile(place);
+        for (std::size_t i = 0; i < pile.size(); ++i) {
+            GameCard* card = CardAt(place, static_cast<int>(i));
+            if (!card) {
+                engine::Log::Error("[GameManager Error!] a position names a card that is not dealt: " +
+                                   ::Card(pile[i].value, pile[i].suit).ToString());
+                continue;
+            }
+            wanted[CodeOf(pile[i])] = {parent, i == 0 ? 0.0f : -distance};
+            // Column cards are judged by the refresh below.
+            if (place.kind != rules::PlaceKind::Column) card->SetCardEnabled(place.kind == rules::PlaceKind::Freecell);
+            parent = card->GetNode();
+        }
+    };
+    for (int i = 0; i < rules::COLUMNS; ++i) plan(rules::Place::Column(i));
+    for (int i = 0; i < rules::FREECELLS; ++i) plan(rules::Place::Freecell(i));
+    for (int i = 0; i < rules::FOUNDATIONS; ++i) plan(rules::Place::Foundation(i));
+    // A card goes on no card that still lies on it: that one waits off the table for the
+    // next round. Cards already in place stay, which keeps a small change cheap.
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (GameCard* card : _cardsList) {
+            const auto& [parent, offset] = wanted[CodeOf(rules::TableCard::Of(*card->Card()))];
+            engine::Node* node = card->GetNode();
+            if (node->Parent() == parent) continue;
+            if (parent->IsChildOf(node)) parent->SetParent(offTable, false);
+            node->SetParent(parent, false);
+            node->SetLocalPosition({0, offset});
+            moved = true;
+        }
+    }
+    UpdateAllCards();
+    SetHintCard();
+}
+
+bool GameManager::AcceptsMove(const GameCard* card, rules::Place to) const {
+    const std::optional<rules::Location> from = LocationOf(card);
+    if (!from) return false;
+    const int count = static_cast<int>(_table.Pile(from->place).size()) - from->index;
+    const bool lifted = card->GetNode()->Parent() == movingCardsParent;
+    return rules::Accepts(_table, {from->place, to, count}, lifted);
+}
+
+int GameManager::GetNumberOfEmptyColumns() const { return _table.EmptyColumns(); }
+
+int GameManager::GetNumberOfEmptyFreecells() const { return _table.EmptyFreecells(); }
 
 int GameManager::GetNumberOfMovableCards(bool isMovingToEmptyColumn) const {
-    const int f = GetNumberOfEmptyFreecells();
-    const int c = GetNumberOfEmptyColumns();
-    // The power is taken in single precision and truncated: 2^-1 gives 0 for an empty-column
-    // move with no empty column.
-    const float power = std::pow(2.0f, static_cast<float>(isMovingToEmptyColumn ? c - 1 : c));
-    return (f + 1) * static_cast<int>(power);
+    return rules::MovableCards(_table, isMovingToEmptyColumn);
 }
 
 std::vector<GameCard*> GameManager::GetAllColumnCards() const {
     std::vector<GameCard*> cards;
-    for (const SlotCard* slot : cardSlots)
-        for (GameCard* c = slot->GetFirstCard(); c; c = c->GetChildCard()) cards.push_back(c);
+    for (int c = 0; c < rules::COLUMNS; ++c)
+        for (int i = 0; i < static_cast<int>(_table.columns[c].size()); ++i) cards.push_back(CardAt(rules::Place::Column(c), i));
     return cards;
 }
 
 std::vector<GameCard*> GameManager::GetAllFreecellCards() const {
     std::vector<GameCard*> cards;
-    for (const SlotFreecell* cell : freecellSlots)
-        if (GameCard* c = cell->GetCard()) cards.push_back(c);
+    for (int f = 0; f < rules::FREECELLS; ++f)
+        if (GameCard* c = CardAt(rules::Place::Freecell(f), 0)) cards.push_back(c);
     return cards;
 }
 
-SlotFreecell* GameManager::GetFreecellSlot(const GameCard* card) const {
-    for (SlotFreecell* cell : freecellSlots)
-        if (cell->GetCard() == card) return cell;
-    return nullptr;
+SlotCard* GameManager::GetCardsSlot(const GameCard* card) const {
+    const std::optional<rules::Location> at = LocationOf(card);
+    return at && at->place.kind == rules::PlaceKind::Column ? cardSlots.at(at->place.index) : nullptr;
 }
 
-SlotCard* GameManager::GetCardsSlot(const GameCard* card) const {
-    for (SlotCard* slot : cardSlots)
-        if (card->GetNode()->IsChildOf(slot->GetNode())) return slot;
-    return nullptr;
+int GameManager::GetNumberOfOrderedParents(const GameCard* card) const {
+    const std::optional<rules::Location> at = LocationOf(card);
+    if (!at || at->place.kind != rules::PlaceKind::Column) return 0;
+    return rules::OrderedLinks(_table.Pile(at->place), at->index);
 }
 
 void GameManager::UpdateAllCards() {
-    const int n = GetNumberOfMovableCards(false);
-    const std::vector<GameCard*> columnCards = GetAllColumnCards();
-    for (auto it = columnCards.rbegin(); it != columnCards.rend(); ++it) {
-        GameCard* card = *it;
-        card->EnableCard(card->IsLastInPile() || card->CanBeParent(n));
+    for (int c = 0; c < rules::COLUMNS; ++c) {
+        const int first = rules::FirstMovable(_table, c);
+        for (int i = 0; i < static_cast<int>(_table.columns[c].size()); ++i)
+            if (GameCard* card = CardAt(rules::Place::Column(c), i)) card->EnableCard(i >= first);
     }
     for (GameCard* card : _cardsList) card->startParent = card->GetNode()->Parent();
 }

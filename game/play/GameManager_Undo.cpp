@@ -1,4 +1,6 @@
-// Taking back moves: every card whose node differs from the previous snapshot flies back.
+// Taking back moves: the last entry's move is played backwards, its cards flying to where the
+// model puts them now.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -7,30 +9,23 @@
 #include "game/app/GSManager.h"
 #include "game/play/GameManager.h"
 #include "game/play/ScoreManager.h"
+#include "game/rules/Rules.h"
 #include "game/table/GameCard.h"
 
 void GameManager::OnButtonPressed_Cancel() {
-    // The bottom snapshot is the dealt position: it cannot be undone.
+    // The bottom entry is the dealt position: it cannot be undone.
     if (_undoStatesStack.size() < 2) return;
-    _undoStatesStack.pop();
+    // The model takes a move when its cards land: one flight at a time.
+    if (std::ranges::any_of(_cardsList, [](const GameCard* c) { return c->isBusy; })) return;
+    const std::optional<rules::Move> move = _undoStatesStack.back().move;
+    _undoStatesStack.pop_back();
     RefreshLabelsAndButtons();
     UpdateScore(Points(&ScoreManager::cancelMove), false);
     GSManager::Instance()->PlaySFX(sfxCardCancel, 0.1f);
-    for (const UndoCardProperty& recorded : _undoStatesStack.top().allCardsProperties) {
-        GameCard* card = recorded.gameCard;
-        const UndoCardProperty now(card, card->GetNode()->Parent(), card->GetNode()->Position());
-        if (recorded.IsSameAs(now)) continue;
-        if (card->IsFoundationCard()) UpdateScore(-Points(&ScoreManager::cardSentToFoundation), false);
-        ReturnCard(recorded);
-    }
-}
-
-void GameManager::ReturnCard(const UndoCardProperty& recorded) {
+    if (!move) return;  // a position put on the table: nothing moved to make it
+    if (move->to.kind == rules::PlaceKind::Foundation) UpdateScore(-Points(&ScoreManager::cardSentToFoundation), false);
     EnableTouches(false, false);
-    GameCard* card = recorded.gameCard;
-    engine::Node* parent = recorded.parent;
-    card->FlyTo(recorded.position, 0.25f, engine::Ease::InOutSine, true, [this, card, parent] {
-        card->GetNode()->SetParent(parent, true);
+    FlyMove(rules::Inverse(*move), 0.25f, engine::Ease::InOutSine, true, [this](GameCard* card) {
         // A card back from a foundation still carries the foundation's disabled flag, and the
         // table refresh judges only column cards: in a free cell it has to be freed here.
         if (card->IsFreecellCard()) card->EnableCard(true);
@@ -43,21 +38,35 @@ void GameManager::OnUndoFinished() {
     EnableTouches(true, false);
 }
 
+// Each entry as the position it stands for, "[card -> what it lies on]" for every card in
+// dealing order; the positions below the top are found by taking the moves back.
 void GameManager::DebugUndoStates(bool justLast) {
-    auto joined = [](const UndoState& state, const char* separator) {
+    auto describe = [this](const rules::Table& table, const char* separator) {
         std::string line;
-        for (const UndoCardProperty& p : state.allCardsProperties) line += (line.empty() ? "" : separator) + p.ToString();
+        for (const GameCard* card : _cardsList) {
+            const std::optional<rules::Location> at = table.Find(rules::TableCard::Of(*card->Card()));
+            std::string under;
+            if (at && at->index > 0) {
+                const rules::TableCard below = table.Pile(at->place)[at->index - 1];
+                under = ::Card(below.value, below.suit).ToString();
+            } else if (at) {
+                under = SlotNode(at->place)->Name();
+            }
+            line += (line.empty() ? "" : separator) + ("[" + card->ToString() + " -> " + under + "]");
+        }
         return line;
     };
     if (justLast) {
         if (!_undoStatesStack.empty())
-            engine::Log::Info(std::to_string(_undoStatesStack.size()) + " " + joined(_undoStatesStack.top(), " "));
+            engine::Log::Info(std::to_string(_undoStatesStack.size()) + " " + describe(_table, " "));
         return;
     }
-    std::stack<UndoState> states = _undoStatesStack;
-    for (int index = 0; !states.empty(); ++index, states.pop()) {
-        char number[16];
-        std::snprintf(number, sizeof number, "%02d", index);
-        engine::Log::Info(std::string(number) + " - " + joined(states.top(), ", "));
+    rules::Table position = _table;
+    for (std::size_t index = 0; index < _undoStatesStack.size(); ++index) {
+        char number[24];
+        std::snprintf(number, sizeof number, "%02zu", index);
+        engine::Log::Info(std::string(number) + " - " + describe(position, ", "));
+        if (const auto& move = _undoStatesStack[_undoStatesStack.size() - 1 - index].move)
+            rules::Apply(position, rules::Inverse(*move));
     }
 }

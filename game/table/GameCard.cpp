@@ -1,6 +1,5 @@
 #include "game/table/GameCard.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
@@ -12,9 +11,12 @@
 #include "game/table/SlotFoundation.h"
 #include "game/table/SlotFreecell.h"
 
-void GameCard::Awake() {
-    _gameManager = engine::Engine::Current().Scenes().FindObjectOfType<GameManager>(true);
-    _image = GetComponent<engine::Image>();
+void GameCard::Awake() { _image = GetComponent<engine::Image>(); }
+
+void GameCard::Bind(const GameManager* gameManager, engine::Node* movingLayer, engine::Color disabledColor) {
+    _gameManager = gameManager;
+    _movingLayer = movingLayer;
+    _disabledColor = disabledColor;
 }
 
 bool GameCard::IsLastInPile() const { return GetChildCard() == nullptr; }
@@ -30,50 +32,27 @@ GameCard* GameCard::GetLastCardInPile() { return Pile::LastCardOn(GetNode()); }
 
 int GameCard::RunLength() const { return 1 + Pile::CountCardsOn(GetNode()); }
 
-bool GameCard::CanBeParentToCard(const GameCard* g) const {
-    return g && _card->color != g->_card->color &&
-           static_cast<int>(_card->value) == static_cast<int>(g->_card->value) + 1;
-}
-
-bool GameCard::CanBeChildToCard(const GameCard* g) const { return g && g->CanBeParentToCard(this); }
-
-bool GameCard::CanBeChildOfFoundationCard(const GameCard* g) const {
-    return g && _card->suit == g->_card->suit &&
-           static_cast<int>(_card->value) == static_cast<int>(g->_card->value) + 1;
-}
-
-bool GameCard::CanBeParent(int numOfMovableCards) const {
-    const GameCard* child = GetChildCard();
-    return child && child->CardEnabled() && CanBeParentToCard(child) && RunLength() <= numOfMovableCards;
-}
-
 bool GameCard::IsFreecellCard() const { return GetNode()->GetComponentInParent<SlotFreecell>() != nullptr; }
 bool GameCard::IsColumnCard() const { return GetNode()->GetComponentInParent<SlotCard>() != nullptr; }
 bool GameCard::IsFoundationCard() const { return GetNode()->GetComponentInParent<SlotFoundation>() != nullptr; }
+bool GameCard::IsInFlight() const { return _movingLayer && GetNode()->IsChildOf(_movingLayer); }
 
 int GameCard::GetNumberOfOrderedParents() const {
-    int links = 0;
-    const GameCard* current = this;
-    for (const GameCard* parent = current->GetParentCard(); parent && current->CanBeChildToCard(parent);
-         parent = current->GetParentCard()) {
-        ++links;
-        current = parent;
-    }
-    return links;
+    return _gameManager ? _gameManager->GetNumberOfOrderedParents(this) : 0;
 }
 
+// Only a column pile takes cards: a free cell holds one, and foundations have their own check.
 bool GameCard::CanCardBeDroppedHere(const GameCard* g) const {
-    const GameCard* target = Pile::LastCardOn(GetNode());
-    if (!target->CardEnabled() || target->IsFreecellCard()) return false;
-    if (g->startParent == target->GetNode()) return false;
-    return g->CanBeChildToCard(target);
+    if (!_gameManager) return false;
+    const std::optional<rules::Location> at = _gameManager->LocationOf(this);
+    return at && at->place.kind == rules::PlaceKind::Column && _gameManager->AcceptsMove(g, at->place);
 }
 
 void GameCard::EnableCard(bool enable) {
     _cardEnabled = enable;
     if (_tintFade) _tintFade->Kill();
     if (!_image) return;
-    engine::Color to = enable || !_gameManager ? engine::Color::White() : _gameManager->disabledCardColor;
+    const engine::Color to = enable ? engine::Color::White() : _disabledColor;
     // A fade to the tint the card already wears would show nothing; the refresh after every
     // move would otherwise start one for every card on the table.
     if (_image->color() == to) return;

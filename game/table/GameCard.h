@@ -1,11 +1,11 @@
 #pragma once
-// One card on the table. A pile is a chain of nodes: the first card of a pile is a child of
-// its slot and every further card is the first child of the card beneath it, so the display
-// tree is the whole state of the game and every rule reads it.
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
+// One card on the table. It shows where the model puts it: the first card of a pile is a
+// child of its slot and every further card the first child of the card beneath it. It
+// animates the moves its controller decides and tells the controller what the finger did.
 #include <functional>
 
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/tween/Ease.h"
@@ -29,38 +29,40 @@ public:
     // The card shown; set once when dealt. It belongs to the current deck.
     ::Card* Card() const { return _card; }
     void SetCard(::Card* card) { _card = card; }
+    // The controller that answers for the rules, the layer a carried card hangs on, and the
+    // tint of a disabled card.
+    void Bind(const GameManager* gameManager, engine::Node* movingLayer, engine::Color disabledColor);
     bool CardEnabled() const { return _cardEnabled; }
     void SetCardEnabled(bool enabled) { _cardEnabled = enabled; }  // without the tint fade
 
     engine::Node* startParent = nullptr;
     bool isBusy = false;
     engine::Event<GameCard*> OnCardClicked;
-    engine::Event<GameCard*> OnDroppedToCard;
+    engine::Event<GameCard*> OnDroppedToCard;  // a move has landed on this card
+    engine::Event<GameCard*, GameCard*> OnCardDroppedOnIt;  // dragged card, this card
 
-    // ---- relations, read from the tree at the moment of the call ----
+    // ---- relations in the display, read at the moment of the call ----
     bool IsLastInPile() const;
     bool HasChildGameCards() const { return !IsLastInPile(); }
     GameCard* GetChildCard() const;
     GameCard* GetParentCard() const;
     GameCard* GetLastCardInPile();
     int RunLength() const;  // this card and every card lying on it
-    bool CanBeParentToCard(const GameCard* g) const;
-    bool CanBeChildToCard(const GameCard* g) const;
-    bool CanBeChildOfFoundationCard(const GameCard* g) const;
-    bool CanBeParent(int numOfMovableCards) const;
     bool IsFreecellCard() const;
     bool IsColumnCard() const;
     bool IsFoundationCard() const;
+    // Carried or flying (it, or a card it lies on): such a card cannot be picked up.
+    bool IsInFlight() const;
+
+    // ---- rules, answered by the controller's model ----
     int GetNumberOfOrderedParents() const;
+    // Whether g with its run may go on the pile this card belongs to.
     bool CanCardBeDroppedHere(const GameCard* g) const;
 
     void EnableCard(bool enable);
     void UpdateLook();
     std::string ToString() const;
 
-    // ---- moves ----
-    // Moves g with its run onto the last card of this card's pile.
-    void DropCardHere(GameCard* g, bool animated);
     // Where a card put on this pile comes to rest, in world coordinates.
     engine::Vec2 GetDroppingPosition() const;
     // Carries this card with its run on the moving layer to a world position, then calls
@@ -81,6 +83,9 @@ public:
 
     engine::Image* image() const { return _image; }
 
+    // Raised when a refused drag starts back and when it is back: touches are held meanwhile.
+    engine::Event<bool> OnReturnFlight;
+
 protected:
     void Awake() override;
 
@@ -93,7 +98,9 @@ private:
 
     ::Card* _card = nullptr;
     bool _cardEnabled = false;
-    GameManager* _gameManager = nullptr;
+    const GameManager* _gameManager = nullptr;
+    engine::Node* _movingLayer = nullptr;
+    engine::Color _disabledColor = engine::Color::White();
     engine::Image* _image = nullptr;
     engine::Vec2 _startPosition;
     engine::TweenPtr _tintFade;

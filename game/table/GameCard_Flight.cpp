@@ -1,8 +1,7 @@
-// A card carried to its place: the flight on the moving layer, and a move onto a pile.
+// A card carried to its place: the flight on the moving layer.
 #include "engine/core/Node.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenRegistry.h"
-#include "game/app/GSManager.h"
 #include "game/play/GameManager.h"
 #include "game/table/GameCard.h"
 #include "game/table/Pile.h"
@@ -10,7 +9,7 @@
 
 void GameCard::LiftToMovingLayer() {
     engine::TweenRegistry::Current().Complete(static_cast<const void*>(GetNode()));
-    GetNode()->SetParent(_gameManager->movingCardsParent, true);
+    GetNode()->SetParent(_movingLayer, true);
 }
 
 void GameCard::FlyTo(engine::Vec2 worldPosition, float duration, engine::Ease ease, bool animated,
@@ -26,19 +25,4 @@ engine::Vec2 GameCard::GetDroppingPosition() const {
     const SlotCard* column = _gameManager ? _gameManager->GetCardsSlot(last) : nullptr;
     const float distance = column ? column->CardsDistance() : 0.0f;
     return last->GetNode()->TransformPoint({0, -distance});
-}
-
-void GameCard::DropCardHere(GameCard* g, bool animated) {
-    GameManager* gm = _gameManager;
-    GSManager::Instance()->PlaySFX(gm->sfxCardMove);
-    gm->EnableTouches(false, false);
-    GameCard* target = Pile::LastCardOn(GetNode());
-    const engine::Vec2 to = target->GetDroppingPosition();
-    g->isBusy = true;
-    g->FlyTo(to, CARD_CLICK_MOVE_DURATION, engine::Ease::InOutSine, animated, [gm, g, target] {
-        g->GetNode()->SetParent(target->GetNode(), true);
-        target->OnDroppedToCard.Invoke(target);
-        gm->EnableTouches(true, false);
-        g->isBusy = false;
-    });
 }

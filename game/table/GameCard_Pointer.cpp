@@ -1,9 +1,7 @@
 // A card under the player's finger: taps, drags, and drops onto it.
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
-#include "game/play/GameManager.h"
 #include "game/table/GameCard.h"
-#include "game/table/SlotFoundation.h"
 
 GameCard* GameCard::Dragged(const engine::PointerEventData& e) {
     return e.dragged ? e.dragged->GetComponent<GameCard>() : nullptr;
@@ -22,12 +20,14 @@ void GameCard::SetRunCatchesPointer(bool catches) {
         if (c->_image) c->_image->raycastTarget = catches;
 }
 
+// A flying card (a refused drag still going back overshoots past the touch lock's edge)
+// ignores the finger: picked up in mid-air it would be put back there.
 void GameCard::OnPointerClick(engine::PointerEventData&) {
-    if (_cardEnabled) OnCardClicked.Invoke(this);
+    if (_cardEnabled && !IsInFlight()) OnCardClicked.Invoke(this);
 }
 
 void GameCard::OnBeginDrag(engine::PointerEventData& e) {
-    if (!_cardEnabled || !_gameManager) {
+    if (!_cardEnabled || !_gameManager || IsInFlight()) {
         e.dragged = nullptr;
         return;
     }
@@ -45,28 +45,23 @@ void GameCard::OnDrag(engine::PointerEventData& e) {
 
 void GameCard::OnDrop(engine::PointerEventData& e) {
     GameCard* g = Dragged(e);
-    if (!g || g == this) return;
-    if (CanCardBeDroppedHere(g)) {
-        DropCardHere(g, false);
-    } else if (IsFoundationCard()) {
-        auto* foundation = GetNode()->GetComponentInParent<SlotFoundation>();
-        if (foundation->CanCardBeDroppedHere(g))
-            foundation->DropCardHere(g, false, CARD_CLICK_MOVE_DURATION, false);
-    }
+    if (g && g != this) OnCardDroppedOnIt.Invoke(g, this);
 }
 
 void GameCard::OnEndDrag(engine::PointerEventData&) {
     SetRunCatchesPointer(true);
     if (!_cardEnabled) return;  // it has just gone home
     isBusy = false;
-    if (!_gameManager || GetNode()->Parent() != _gameManager->movingCardsParent) return;
-    // No drop took it: it goes back, and nothing is scored, counted or saved.
-    GameManager* gm = _gameManager;
-    gm->EnableTouches(false, false);
+    if (GetNode()->Parent() != _movingLayer) return;
+    // No drop took it: it goes back, and nothing is scored, counted or saved. It stays busy
+    // until it is back.
+    OnReturnFlight.Invoke(true);
+    isBusy = true;
     engine::Node* back = startParent;
     // A slight overshoot as it settles.
-    FlyTo(_startPosition, CARD_REVERT_POS_DURATION, engine::Ease::OutBack, true, [this, gm, back] {
+    FlyTo(_startPosition, CARD_REVERT_POS_DURATION, engine::Ease::OutBack, true, [this, back] {
         GetNode()->SetParent(back, true);
-        gm->EnableTouches(true, false);
+        isBusy = false;
+        OnReturnFlight.Invoke(false);
     });
 }

@@ -1,12 +1,13 @@
 #pragma once
 // A column of the table.
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/input/PointerHandlers.h"
+#include "game/table/TableSlot.h"
 
 class GameCard;
-class GameManager;
 
-class SlotCard : public engine::Component, public engine::IDropHandler {
+class SlotCard : public engine::Component, public engine::IDropHandler, public TableSlot {
 public:
     float CardsDistance() const { return _cardsDistance; }
     void SetCardsDistance(float d) { _cardsDistance = d; }
@@ -15,15 +16,10 @@ public:
     GameCard* GetFirstCard() const;
     GameCard* GetLastCard() const;
     int CardCount() const;
+    // Empty, and the run no longer than the limit into an empty column.
     bool CanCardBeDroppedHere(const GameCard* g) const;
-    // Moves g with its run into this slot.
-    void DropCardHere(GameCard* g, bool animated);
     void OnDrop(engine::PointerEventData& e) override;
-
-protected:
-    void Start() override;
 
 private:
     float _cardsDistance = 40;
-    GameManager* _gameManager = nullptr;
 };

@@ -1,5 +1,5 @@
-// The three kinds of slot share the pile walk; their acceptance rules differ.
-#include "engine/core/Engine.h"
+// The three kinds of slot: the pile walk of the display, the rules asked of the controller,
+// and drops passed on to it.
 #include "engine/core/Node.h"
 #include "game/play/GameManager.h"
 #include "game/table/GameCard.h"
@@ -8,36 +8,32 @@
 #include "game/table/SlotFoundation.h"
 #include "game/table/SlotFreecell.h"
 
+bool TableSlot::Accepts(const GameCard* g) const { return _gameManager && g && _gameManager->AcceptsMove(g, _place); }
+
 namespace {
-GameManager* FindGameManager() { return engine::Engine::Current().Scenes().FindObjectOfType<GameManager>(true); }
+template <class Slot>
+void PassOn(Slot& slot, engine::PointerEventData& e) {
+    if (GameCard* g = GameCard::Dragged(e)) slot.OnCardDropped.Invoke(g);
+}
 }  // namespace
 
 // ---- column ----
-
-void SlotCard::Start() { _gameManager = FindGameManager(); }
 
 bool SlotCard::IsEmpty() const { return GetFirstCard() == nullptr; }
 GameCard* SlotCard::GetFirstCard() const { return Pile::FirstCardOn(GetNode()); }
 GameCard* SlotCard::GetLastCard() const { return IsEmpty() ? nullptr : Pile::LastCardOn(GetNode()); }
 int SlotCard::CardCount() const { return Pile::CountCardsOn(GetNode()); }
-
-bool SlotCard::CanCardBeDroppedHere(const GameCard* g) const {
-    GameManager* gm = _gameManager ? _gameManager : FindGameManager();
-    return IsEmpty() && gm && gm->GetNumberOfMovableCards(true) >= g->RunLength();
-}
+bool SlotCard::CanCardBeDroppedHere(const GameCard* g) const { return IsEmpty() && Accepts(g); }
+void SlotCard::OnDrop(engine::PointerEventData& e) { PassOn(*this, e); }
 
 // ---- free cell ----
 
-void SlotFreecell::Start() { _gameManager = FindGameManager(); }
-
 bool SlotFreecell::IsEmpty() const { return GetCard() == nullptr; }
 GameCard* SlotFreecell::GetCard() const { return Pile::FirstCardOn(GetNode()); }
-
-bool SlotFreecell::CanCardBeDroppedHere(const GameCard* g) const { return g->IsLastInPile() && IsEmpty(); }
+bool SlotFreecell::CanCardBeDroppedHere(const GameCard* g) const { return Accepts(g); }
+void SlotFreecell::OnDrop(engine::PointerEventData& e) { PassOn(*this, e); }
 
 // ---- foundation ----
-
-void SlotFoundation::Start() { _gameManager = FindGameManager(); }
 
 bool SlotFoundation::IsEmpty() const { return Pile::FirstCardOn(GetNode()) == nullptr; }
 GameCard* SlotFoundation::GetLastCard() const { return IsEmpty() ? nullptr : Pile::LastCardOn(GetNode()); }
@@ -46,11 +42,10 @@ int SlotFoundation::CardCount() const { return Pile::CountCardsOn(GetNode()); }
 bool SlotFoundation::CanCardBeDroppedHere(const GameCard* g) {
     if (!g->IsLastInPile()) return false;
     _dropToParent = nullptr;
+    if (!Accepts(g)) return false;
     GameCard* last = GetLastCard();
-    if (!last) {
-        if (g->Card()->value == Card::Value::_A) _dropToParent = GetNode();
-    } else if (g->CanBeChildOfFoundationCard(last)) {
-        _dropToParent = last->GetNode();
-    }
-    return _dropToParent != nullptr;
+    _dropToParent = last ? last->GetNode() : GetNode();
+    return true;
 }
+
+void SlotFoundation::OnDrop(engine::PointerEventData& e) { PassOn(*this, e); }

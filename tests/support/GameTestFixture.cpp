@@ -11,6 +11,7 @@
 #include "game/app/Loader.h"
 #include "game/cards/CardName.h"
 #include "game/play/GameManager.h"
+#include "game/rules/Table.h"
 #include "game/screens/AuthoredContent.h"
 #include "game/screens/GameScreen.h"
 #include "game/table/GameCard.h"
@@ -92,33 +93,15 @@ GameCard* GameTestFixture::FindCard(const std::string& name) const {
 
 void GameTestFixture::SetPosition(const std::vector<std::string>& columns, const std::vector<std::string>& freecells,
                                   const std::vector<std::string>& foundations) {
-    GameManager& gm = Game();
-    // Cards not named wait off the table.
-    engine::Node* spare = gm.GetNode()->Find("Spare");
-    if (!spare) {
-        spare = gm.GetNode()->CreateChild("Spare");
-        spare->SetActive(false);
-    }
-    for (GameCard* c : gm.Cards()) c->GetNode()->SetParent(spare, false);
-
-    auto stack = [&](engine::Node* slot, const std::string& pile, float distance) {
-        engine::Node* parent = slot;
-        for (const std::string& name : Words(pile)) {
-            GameCard* card = FindCard(name);
-            ASSERT_NE(card, nullptr) << name;
-            card->GetNode()->SetParent(parent, false);
-            card->GetNode()->SetLocalPosition({0, parent == slot ? 0.0f : -distance});
-            parent = card->GetNode();
-        }
+    auto fill = [](auto& piles, const std::vector<std::string>& names) {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            for (const std::string& name : Words(names[i])) piles.at(i).push_back(rules::TableCard::Of(ParseCard(name)));
     };
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        stack(gm.cardSlots[i]->GetNode(), columns[i], gm.cardSlots[i]->CardsDistance());
-    for (std::size_t i = 0; i < freecells.size(); ++i) stack(gm.freecellSlots[i]->GetNode(), freecells[i], 0);
-    for (std::size_t i = 0; i < foundations.size(); ++i) stack(gm.foundationSlots[i]->GetNode(), foundations[i], 0);
-    for (GameCard* c : gm.Cards())
-        if (c->IsFoundationCard() || c->IsFreecellCard()) c->SetCardEnabled(!c->IsFoundationCard());
-    gm.UpdateAllCards();
-    gm.SetHintCard();
+    rules::Table table;
+    fill(table.columns, columns);
+    fill(table.freecells, freecells);
+    fill(table.foundations, foundations);
+    Game().SetTable(table);
     Tick();
 }
 

@@ -185,4 +185,57 @@ TEST_F(DragAndDrop, UnlockingTouchesEnablesEveryButtonThenReappliesTheUndoAndHin
     EXPECT_FALSE(TouchesLocked());
 }
 
+TEST_F(DragAndDrop, CardLetGoOverTheCellOrEmptyColumnItCameFromIsNoMove) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> columns, freecells;
+        const char* card;
+        bool fromCell;
+    } cases[] = {
+        {"its free cell", {"KC", "KD", "KS", "KH", "QC", "QD", "QS", "QH"}, {"", "5D"}, "5D", true},
+        {"its column, now empty", {"KC", "KD", "KS", "KH", "QC", "QD", "QS", "5D"}, {}, "5D", false},
+    };
+    for (const Case& c : cases) {
+        SetPosition(c.columns, c.freecells);
+        const int moves = Game().Moves(), score = Game().Score();
+        const std::size_t entries = Game().UndoStatesCount();
+        // Carried away and brought back to where it was picked up.
+        const engine::Vec2 back = FindCard(c.card)->TouchPoint();
+        events->QueuePointerDown(back);
+        Tick();
+        for (const engine::Vec2 at : {back + engine::Vec2{0, -300}, back + engine::Vec2{0, -150}, back}) {
+            events->QueuePointerMove(at);
+            Tick();
+        }
+        events->QueuePointerUp(back);
+        Tick();
+        Advance(0.3f);
+        EXPECT_EQ(c.fromCell ? Freecell(1) : Column(7), Names(c.card)) << c.what;
+        EXPECT_EQ(Game().Moves(), moves) << c.what;
+        EXPECT_EQ(Game().Score(), score) << c.what;
+        EXPECT_EQ(Game().UndoStatesCount(), entries) << c.what;
+        EXPECT_FALSE(Game().msg_NotEnoughSpots->ActiveSelf()) << c.what << ": a returned card is no refusal";
+        EXPECT_FALSE(TouchesLocked()) << c.what;
+    }
+}
+
+// A refused drag flies back with an overshoot that can carry it past the touch lock's edge,
+// where a press reaches the card itself: it must not be picked up in mid-air.
+TEST_F(DragAndDrop, ACardFlyingBackCannotBePickedUp) {
+    SetPosition({"KC 9C", "KD", "KS", "KH", "QC", "QD", "QS", "QH"});
+    GameCard* nine = FindCard("9C");
+    DragCard("9C", FoundationPoint(3));
+    Tick(7);
+    ASSERT_EQ(nine->GetNode()->Parent(), Game().movingCardsParent) << "still flying back";
+    Game().touchStealer->raycastTarget = false;  // as where the lock does not reach
+    Drag(nine->TouchPoint(), ColumnPoint(3));
+    Advance(10.0f);
+    EXPECT_EQ(Column(0), Names("KC 9C"));
+    EXPECT_NE(nine->GetNode()->Parent(), Game().movingCardsParent);
+    int onTable = 0;
+    for (GameCard* c : Game().Cards()) onTable += c->GetNode()->IsChildOf(Game().movingCardsParent) ? 0 : 1;
+    EXPECT_EQ(onTable, 52);
+    EXPECT_FALSE(TouchesLocked());
+}
+
 }  // namespace

@@ -89,3 +89,28 @@ TEST_F(TapToMove, SettingOffLeavesTapsAloneButNotDrags) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TapToMove, ATapNeverMakesAMoveThatGainsNothing) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> columns, freecells;
+        const char* tapped;
+        const char* lands;  // where it lies after the tap
+    } cases[] = {
+        {"a free-cell card fits nowhere else: it stays", {"KC", "KD", "KS", "KH", "QC", "QD", "QS", "QH"}, {"5D"}, "5D", "cell1"},
+        {"a free-cell card still goes to an empty column", {"KC", "KD", "KS", "KH", "QC", "QD", "QS", ""}, {"5D"}, "5D", "col8"},
+        {"a lone card skips the empty column for a free cell", {"KC", "KD", "KS", "KH", "QC", "QD", "5D", ""}, {}, "5D", "cell1"},
+        {"a whole-column run skips the empty column", {"KC", "KD", "KS", "KH", "QC", "QD", "6C 5D", ""}, {"2C", "2D", "2S", "2H"}, "6C", "col7"},
+        {"a run with a card beneath it takes the empty column", {"KC", "KD", "KS", "KH", "QC", "QD", "9S 6C 5D", ""}, {}, "6C", "col8"},
+    };
+    for (const Case& c : cases) {
+        SetPosition(c.columns, c.freecells);
+        TapCard(c.tapped);
+        Advance(0.3f);
+        EXPECT_EQ(PlaceOf(c.tapped), c.lands) << c.what;
+    }
+}
+
+}  // namespace

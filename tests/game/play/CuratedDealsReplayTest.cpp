@@ -9,6 +9,7 @@
 #include "game/app/GDManager.h"
 #include "game/cards/Deck.h"
 #include "game/play/GameManager.h"
+#include "game/rules/Table.h"
 #include "game/table/GameCard.h"
 #include "game/table/SlotCard.h"
 #include "game/table/SlotFoundation.h"
@@ -26,18 +27,21 @@ protected:
     // Lays the deck out as the deal does, without the flight.
     void LayOut(std::vector<Card>& deck) {
         GameManager& gm = Game();
-        // Loose every pile of the previous game first, so no card brings others along.
-        for (GameCard* card : gm.Cards()) card->GetNode()->SetParent(gm.movingCardsParent, false);
-        for (int i = 0; i < 52; ++i) {
-            GameCard* card = gm.Cards()[i];
-            card->SetCard(&deck[i]);
-            SlotCard* slot = gm.cardSlots[i % 8];
-            GameCard* last = slot->GetLastCard();
-            card->GetNode()->SetParent(last ? last->GetNode() : slot->GetNode(), false);
-            card->GetNode()->SetLocalPosition({0, last ? -slot->CardsDistance() : 0.0f});
-            card->SetCardEnabled(false);
-        }
-        gm.UpdateAllCards();
+        for (int i = 0; i < 52; ++i) gm.Cards()[i]->SetCard(&deck[i]);
+        gm.SetTable(rules::Table::Dealt(deck));
+    }
+
+    rules::Place PlaceOfHome(const engine::Node* landing) {
+        GameManager& gm = Game();
+        for (int i = 0; i < 4; ++i)
+            if (landing == gm.foundationSlots[i]->GetNode() || landing->IsChildOf(gm.foundationSlots[i]->GetNode()))
+                return rules::Place::Foundation(i);
+        ADD_FAILURE() << "no foundation holds " << landing->Name();
+        return rules::Place::Foundation(0);
+    }
+
+    static rules::Place PlaceOf(char pile) {
+        return pile >= 'a' ? rules::Place::Freecell(pile - 'a') : rules::Place::Column(pile - '1');
     }
 
     GameCard* TopOf(char source) {
@@ -82,9 +86,10 @@ protected:
             card->GetNode()->SetParent(from, true);
             return card->ToString() + " refused";
         }
-        card->GetNode()->SetParent(to, false);
-        card->SetCardEnabled(!home);
-        gm.UpdateAllCards();
+        card->GetNode()->SetParent(from, true);
+        rules::Table next = gm.GetTable();
+        rules::Apply(next, {PlaceOf(move[0]), home ? PlaceOfHome(to) : PlaceOf(target), 1});
+        gm.SetTable(next);
         return {};
     }
 };

@@ -79,6 +79,16 @@ TEST_F(DealSources, BrokenCuratedDealIsRefusedAndAnotherIsDealt) {
     EXPECT_TRUE(named) << "the refusal is logged with the deal's name";
 }
 
+TEST_F(DealSources, ShuffledFallbackIsNoCuratedDeal) {
+    LoadGameScreen();
+    GameManager& gm = Game();
+    gm.winningDeals = {WriteDeal("broken", "{\"cardsList\": [")};
+    CaptureLog();
+    Advance(2.2f);
+    EXPECT_EQ(gm.Cards().size(), 52u);
+    EXPECT_FALSE(gm.isWinningDeal);
+}
+
 TEST_F(DealSources, IncompleteDeckIsRefused) {
     LoadGameScreen();
     GameManager& gm = Game();

@@ -101,6 +101,21 @@ TEST_F(GameLifecycle, RestartDealsTheSameDeckAgainAndIsNoWinningDeal) {
     }
 }
 
+TEST_F(GameLifecycle, OldScreenKeepsItsCardsWhileANewGameFillsTheDeck) {
+    StartGameScreen();
+    GameManager& old = Game();
+    std::vector<std::string> shown;
+    for (GameCard* c : old.Cards()) shown.push_back(c->ToString());
+    old.RestartGame(true);
+    // The new deal fills the shared deck while the old screen still fades out.
+    std::vector<Card>& deck = GDManager::Instance()->currentDeck;
+    ASSERT_TRUE(deck.empty());
+    for (int i = 0; i < 52; ++i) deck.emplace_back(Card::Value::_K, Card::Suit::Heart);
+    Tick();
+    for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(old.Cards()[i]->ToString(), shown[i]);
+    deck.clear();
+}
+
 TEST_F(GameLifecycle, NewGameLoadsAnotherWinningDeal) {
     StartGameScreen();
     int previous = GDManager::Instance()->lastWinningDealIndex;

@@ -1,0 +1,23 @@
+#pragma once
+// What every slot shares: where it stands on the table, the controller that answers for the
+// rules, and the event that tells it a dragged card was let go over the slot.
+#include "engine/core/Event.h"
+#include "game/rules/Table.h"
+
+class GameCard;
+class GameManager;
+
+class TableSlot {
+public:
+    void Bind(const GameManager* gameManager, rules::Place place) {
+        _gameManager = gameManager;
+        _place = place;
+    }
+    engine::Event<GameCard*> OnCardDropped;
+
+protected:
+    // Whether the controller accepts the card with its run here; false while unbound.
+    bool Accepts(const GameCard* g) const;
+    const GameManager* _gameManager = nullptr;
+    rules::Place _place;
+};
