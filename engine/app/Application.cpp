@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "engine/app/MainLoopPolicy.h"
+#include "engine/app/StopSignal.h"
 #include "engine/app/WindowInput.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/audio/OpenAlAudioBackend.h"
@@ -101,6 +102,8 @@ int Application::Run(const std::function<void()>& startup, const std::string& fi
         Quit();
         return 1;
     }
+    // A window hears SIGTERM and SIGINT as SDL's quit event; the driver needs its own ear.
+    if (_options.headless) StopSignal::Install();
     if (!_options.headless) {
         RunWindowLoop();
     } else if (_options.scriptFile.empty()) {
@@ -194,6 +197,8 @@ void Application::StepFrame(float unscaledDt) {
 void Application::SetPaused(bool paused) {
     if (paused == _paused) return;
     _paused = paused;
+    // The game's clock, its penalty and timed hints run on scaled time.
+    _engine->Clock().inBackground = paused;
     if (auto* openAl = dynamic_cast<OpenAlAudioBackend*>(_audio.get())) openAl->SetDevicePaused(paused);
     onPause.Invoke(paused);
 }
@@ -230,9 +235,6 @@ bool Application::SaveScreenshot(const std::string& path) {
     }
     _shotRenderer->Draw(_engine->Scenes());
     _shotRenderer->Present();
-    const auto folder = std::filesystem::path(path).parent_path();
-    std::error_code error;
-    if (!folder.empty()) std::filesystem::create_directories(folder, error);
     return _shotTarget->SavePng(path);
 }
 

@@ -1,12 +1,11 @@
 #include "engine/app/HeadlessDriver.h"
 
-#include <charconv>
-#include <cmath>
+#include <filesystem>
 #include <istream>
 #include <ostream>
-#include <sstream>
 
 #include "engine/app/Application.h"
+#include "engine/app/StopSignal.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/input/EventSystem.h"
@@ -15,13 +14,6 @@ namespace engine {
 namespace {
 
 using json = nlohmann::json;
-
-std::vector<std::string> Words(const std::string& line) {
-    std::istringstream stream(line);
-    std::vector<std::string> words;
-    for (std::string word; stream >> word;) words.push_back(word);
-    return words;
-}
 
 void Expect(bool ok, const char* usage) {
     if (!ok) throw HeadlessDriver::CommandError(std::string("usage: ") + usage);
@@ -37,33 +29,34 @@ void HeadlessDriver::AddCommand(std::string name, Command command) { _commands[s
 
 void HeadlessDriver::Run(std::istream& in, std::ostream& out) {
     _quit = false;
-    for (std::string line; !_quit && std::getline(in, line);) {
-        if (auto answer = Execute(line))
-            // Labels may hold text that is not valid UTF-8; it must not end the run.
-            out << answer->dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
-    }
+    for (std::string line; !_quit && !StopSignal::Requested() && std::getline(in, line);)
+        // Labels may hold text that is not valid UTF-8; it must not end the run.
+        out << Execute(line).dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
     _app.Quit();
 }
 
-std::optional<json> HeadlessDriver::Execute(const std::string& line) {
-    std::vector<std::string> words = Words(line);
-    if (words.empty() || words[0].starts_with('#')) return std::nullopt;
-    const std::string name = words[0];
-    words.erase(words.begin());
+json HeadlessDriver::Execute(const std::string& line) {
+    // A client waits for one answer per line, so even a line with nothing to do gets one.
+    const std::optional<Line> parsed = Parse(line);
+    if (!parsed) return Ok();
+    const std::string& name = parsed->command;
     auto it = _commands.find(name);
     if (it == _commands.end()) return json{{"ok", false}, {"error", "unknown command '" + name + "'"}};
     try {
-        json answer = it->second(words);
+        json answer = it->second(parsed->args);
         if (!answer.is_object()) answer = json{{"result", std::move(answer)}};
         if (!answer.contains("ok")) answer["ok"] = true;
         return answer;
     } catch (const std::exception& e) {
         return json{{"ok", false}, {"error", e.what()}};
+    } catch (...) {
+        return json{{"ok", false}, {"error", "'" + name + "' failed"}};
     }
 }
 
 void HeadlessDriver::Frames(int count) {
-    for (int i = 0; i < count; ++i) _app.StepFrame(Application::kHeadlessFrameSeconds);
+    // A stop signal cuts a long wait short; the run then quits and saves.
+    for (int i = 0; i < count && !StopSignal::Requested(); ++i) _app.StepFrame(Application::kHeadlessFrameSeconds);
 }
 
 void HeadlessDriver::TapAt(Vec2 screen) {
@@ -97,30 +90,6 @@ Node* HeadlessDriver::FindNode(const std::string& path) const {
 
 Vec2 HeadlessDriver::CenterOf(const Node& node) { return node.TransformPoint(node.LocalRect().Center()); }
 
-double HeadlessDriver::Number(const std::string& text) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || ptr != end || !std::isfinite(value))
-        throw CommandError("'" + text + "' is not a number");
-    return value;
-}
-
-int HeadlessDriver::Count(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || ptr != end || value < 0)
-        throw CommandError("'" + text + "' is not a whole number of 0 or more");
-    return value;
-}
-
-std::string HeadlessDriver::Joined(const std::vector<std::string>& args, std::size_t first) {
-    std::string joined;
-    for (std::size_t i = first; i < args.size(); ++i) joined += (joined.empty() ? "" : " ") + args[i];
-    return joined;
-}
-
 Vec2 HeadlessDriver::DesignPoint(const std::string& x, const std::string& y) const {
     return _app.DesignToScreen({static_cast<float>(Number(x)), static_cast<float>(Number(y))});
 }
@@ -128,14 +97,12 @@ Vec2 HeadlessDriver::DesignPoint(const std::string& x, const std::string& y) con
 void HeadlessDriver::AddBuiltIns() {
     AddCommand("frames", [this](const auto& args) {
         Expect(args.size() == 1, "frames N");
-        Frames(Count(args[0]));
+        Frames(FrameCount(args[0]));
         return Ok();
     });
     AddCommand("wait", [this](const auto& args) {
         Expect(args.size() == 1, "wait SECONDS");
-        const double seconds = Number(args[0]);
-        if (seconds < 0) throw CommandError("cannot wait a negative time");
-        Frames(static_cast<int>(std::lround(seconds / Application::kHeadlessFrameSeconds)));
+        Frames(FramesOfSeconds(args[0]));
         return Ok();
     });
     AddCommand("tap", [this](const auto& args) {
@@ -145,7 +112,7 @@ void HeadlessDriver::AddBuiltIns() {
     });
     AddCommand("drag", [this](const auto& args) {
         Expect(args.size() == 4 || args.size() == 5, "drag X1 Y1 X2 Y2 [FRAMES]");
-        const int frames = args.size() == 5 ? Count(args[4]) : kDefaultDragFrames;
+        const int frames = args.size() == 5 ? FrameCount(args[4]) : kDefaultDragFrames;
         if (frames < 1) throw CommandError("a drag needs at least 1 frame");
         DragBetween(DesignPoint(args[0], args[1]), DesignPoint(args[2], args[3]), frames);
         return Ok();
@@ -179,6 +146,11 @@ void HeadlessDriver::AddBuiltIns() {
     AddCommand("screenshot", [this](const auto& args) {
         Expect(!args.empty(), "screenshot FILE.png");
         const std::string file = Joined(args);
+        // Writes where it is told, never creates folders (the driver may run as any user).
+        const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+        std::error_code error;
+        if (!folder.empty() && !std::filesystem::is_directory(folder, error))
+            throw CommandError("no folder '" + folder.string() + "' for the screenshot");
         if (!_app.SaveScreenshot(file)) throw CommandError("cannot write the screenshot '" + file + "'");
         return json{{"ok", true}, {"file", file}};
     });

@@ -1,3 +1,5 @@
+#include <cctype>
+#include <algorithm>
 #include "game/app/GameDataFile.h"
 
 #include <charconv>
@@ -258,8 +260,15 @@ GameDataFile::Read GameDataFile::Decode(std::span<const std::uint8_t> bytes, For
     return FromNrbf(root.value());
 }
 
-GameDataFile::Form GameDataFile::FormOf(std::span<const std::uint8_t> bytes) {
-    return !bytes.empty() && bytes.front() == 0 ? Form::Binary : Form::Json;
+std::optional<GameDataFile::Form> GameDataFile::FormOf(std::span<const std::uint8_t> bytes) {
+    // The stream header record: type 0, root id, header id, format version 1.0 (little endian).
+    constexpr std::uint8_t kVersion[] = {1, 0, 0, 0, 0, 0, 0, 0};
+    if (bytes.size() >= 17 && bytes[0] == 0 && std::equal(std::begin(kVersion), std::end(kVersion), bytes.begin() + 9))
+        return Form::Binary;
+    // The JSON form is one object, pretty-printed or not.
+    const auto first = std::find_if(bytes.begin(), bytes.end(), [](std::uint8_t b) { return !std::isspace(b); });
+    if (first != bytes.end() && *first == '{') return Form::Json;
+    return std::nullopt;
 }
 
 GameDataFile::Loaded GameDataFile::Load(const fs::path& file, Form form, bool checkHash) {
@@ -271,12 +280,23 @@ GameDataFile::Loaded GameDataFile::Load(const fs::path& file, Form form, bool ch
     return {Loaded::Outcome::Accepted, std::move(read.record), {}};
 }
 
-bool GameDataFile::WriteFile(const fs::path& file, const GameData& record, Form form) {
+bool GameDataFile::WriteFile(const fs::path& file, const GameData& record, Form form, std::string* why) {
     const auto bytes = Encode(record, form);
-    return bytes && engine::Files::WriteAtomically(file, *bytes);
+    if (!bytes) {
+        if (why) *why = "the record cannot be encoded";
+        return false;
+    }
+    return engine::Files::WriteAtomically(file, *bytes, why);
 }
 
-bool GameDataFile::KeepAside(const fs::path& file) {
+bool GameDataFile::IsBlocked(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(file, error);
+    // A link is replaced by the write like a file; a folder, a pipe or a device is not.
+    return fs::exists(status) && !fs::is_regular_file(status) && !fs::is_symlink(status);
+}
+
+bool GameDataFile::KeepAside(const fs::path& file, std::string* why) {
     std::error_code error;
     if (!fs::exists(fs::symlink_status(file, error))) return true;
     for (int number = 1;; ++number) {
@@ -285,7 +305,9 @@ bool GameDataFile::KeepAside(const fs::path& file) {
         if (fs::exists(fs::symlink_status(aside, error))) continue;
         fs::rename(file, aside, error);
         if (error) {
-            LogError("Cannot keep " + file.string() + " aside as " + aside.string() + ": " + error.message());
+            const std::string line = "Cannot keep " + file.string() + " aside as " + aside.string() + ": " + error.message();
+            LogError(line);
+            if (why) *why = line;
             return false;
         }
         MyUtil::PrintLogMessage("Kept the refused file aside as " + aside.string(), MyUtil::LogMessageType::Info,
