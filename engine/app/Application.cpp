@@ -134,6 +134,9 @@ bool Application::OpenWindow() {
                                                    static_cast<int>(kWindowHeight * fit));
     if (!_window->IsOpen()) return false;
     _windowRenderer = std::make_unique<Renderer>(*_window, FontFolder());
+    float diagonalDpi = 0;
+    if (SDL_GetDisplayDPI(0, &diagonalDpi, nullptr, nullptr) == 0) Device::SetDpi(diagonalDpi);
+    else Log::Info(std::string("App: the display's density is unknown: ") + SDL_GetError());
     return true;
 }
 

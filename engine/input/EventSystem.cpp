@@ -54,11 +54,13 @@ void EventSystem::QueueBack() { _queue.push_back({RawEvent::Kind::Back, {}}); }
 
 Node* EventSystem::HitTest(Vec2 screen) const {
     const auto items = DrawOrder::Collect(_engine.Scenes());
-    for (auto it = items.rbegin(); it != items.rend(); ++it)
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        if (it->clip && !it->clip->Contains(screen)) continue;
         if (it->blocksRaycasts && it->graphic->raycastTarget && it->graphic->IsRaycastHit(screen)) {
             Node* hit = it->graphic->GetNode();
             return _modals.AllowsTouch(hit) ? hit : nullptr;
         }
+    }
     return nullptr;
 }
 

@@ -14,6 +14,7 @@ namespace {
 struct DisplaySettings {
     int targetFrameRate = 60;
     bool multiTouchEnabled = true;
+    float dpi = 0;
 };
 
 DisplaySettings& Settings() {
@@ -35,8 +36,8 @@ bool Device::IsDevelopmentBuild() {
 #endif
 }
 
-// The density a desktop monitor is taken to have (Android's baseline "mdpi").
-float Device::Dpi() { return 160.0f; }
+float Device::Dpi() { return Settings().dpi; }
+void Device::SetDpi(float dotsPerInch) { Settings().dpi = dotsPerInch > 0 ? dotsPerInch : 0; }
 
 void Device::SetTargetFrameRate(int framesPerSecond) { Settings().targetFrameRate = framesPerSecond; }
 int Device::TargetFrameRate() { return Settings().targetFrameRate; }

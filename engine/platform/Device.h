@@ -11,8 +11,10 @@ public:
     static std::string ApplicationIdentifier();
     static std::string ProductName();
     static bool IsDevelopmentBuild();
-    // Display density in dots per inch.
+    // Display density in dots per inch, as the platform reported it; 0 when it cannot tell
+    // (no display, as when running headless).
     static float Dpi();
+    static void SetDpi(float dotsPerInch);
 
     static void SetTargetFrameRate(int framesPerSecond);
     static int TargetFrameRate();

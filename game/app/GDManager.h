@@ -74,6 +74,5 @@ private:
     void SubscribeToPlatform();
     float _sfxVolume = 0;
     bool _keepSavedFileAside = false;  // the file at launch was refused: move it before saving
-    std::shared_ptr<engine::Node> _faderHold;  // keeps the cover alive across the load
     engine::Node* _fader = nullptr;
 };

@@ -49,6 +49,7 @@ std::shared_ptr<GameConfig> BuildGameConfig() {
         CardDesign("Classic", CT::Free, 0, "classic"),
         CardDesign("Modern", CT::Gold, 1500, "modern"),
     };
+    config->menuClickSfx = Authoring::ContentSound("button_click.wav");
     config->alertTemplate = AlertTemplates::Alert();
     config->alertYesNoTemplate = AlertTemplates::AlertYesNo();
     config->waitingCircleTemplate = AlertTemplates::WaitingCircle();
