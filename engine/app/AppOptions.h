@@ -12,6 +12,7 @@ struct AppOptions {
     std::string dataDir;                // empty: the platform's per-user folder
     std::string scriptFile;             // headless commands; empty: standard input
     bool publisherSim = false;          // headless: run with the simulated publisher plug-in
+    std::string language;               // ISO 639-1 code taken as the system language; empty: the locale's
 };
 
 }  // namespace engine

@@ -16,6 +16,13 @@ public:
     static float Dpi();
     static void SetDpi(float dotsPerInch);
 
+    // The system's interface language as an ISO 639-1 code ("fr"); empty when unknown.
+    static std::string SystemLanguage();
+    static void SetSystemLanguage(std::string code);
+    // The language of the user's locale (LC_ALL, LC_MESSAGES, LANG: "de_DE.UTF-8" gives "de");
+    // empty for the C and POSIX locales.
+    static std::string LocaleLanguage();
+
     static void SetTargetFrameRate(int framesPerSecond);
     static int TargetFrameRate();
     static void SetMultiTouchEnabled(bool enabled);

@@ -73,6 +73,7 @@ protected:
 private:
     void SubscribeToPlatform();
     float _sfxVolume = 0;
-    bool _keepSavedFileAside = false;  // the file at launch was refused: move it before saving
+    bool _keepSavedFileAside = false;
+    bool _noSavedData = false;  // no file at launch: the first launch  // the file at launch was refused: move it before saving
     engine::Node* _fader = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/app/GameConfig.h"
+#include "game/interface/LocalizedText.h"
 
 Alert* Alert::ShowAlert(const std::string& title, const std::string& message, bool noCloseButton,
                         float autoCloseAfter, bool pauseEverything, Completion completionCallbackWithButtonId) {
@@ -30,8 +31,12 @@ Alert* Alert::Open(const engine::Template& alertTemplate, const std::string& tit
         engine::Log::Error("ShowAlert: the template \"" + alertTemplate.name + "\" has no Alert");
         return nullptr;
     }
-    if (alert->title) alert->title->SetText(title);
-    if (alert->message) alert->message->SetText(message);
+    // The caller's texts, already in the interface language, replace the template's.
+    for (auto [label, text] : {std::pair{alert->title, &title}, std::pair{alert->message, &message}}) {
+        if (!label) continue;
+        if (auto* localized = label->GetComponent<LocalizedText>()) localized->SetEnabled(false);
+        label->SetText(*text);
+    }
     alert->_autoCloseAfter = autoCloseAfter;
     alert->_completionCallbackWithButtonId = std::move(completion);
     return alert;

@@ -28,8 +28,12 @@ engine::Node* Stretch(engine::Node* parent, const std::string& name);
 
 engine::Image* AddImage(engine::Node* node, engine::SpritePtr sprite, engine::Color color = engine::Color::White(),
                         bool raycastTarget = true);
+// A label that shows `text` (English) in the interface language and follows it.
 engine::Text* AddText(engine::Node* node, const std::string& text, int fontSize, engine::Color color,
                       engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter, bool bold = false);
+// A label whose text the code sets (numbers, names, texts already translated).
+engine::Text* AddValueText(engine::Node* node, const std::string& text, int fontSize, engine::Color color,
+                           engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter, bool bold = false);
 // A tinted rounded button with an icon and a caption under it.
 engine::Button* AddIconButton(engine::Node* parent, const std::string& name, engine::Vec2 anchor,
                               engine::Vec2 position, engine::Vec2 size, const std::string& icon,

@@ -56,7 +56,7 @@ std::vector<TextAsset> CuratedDeals() {
 engine::Text* AddStat(Node* bar, const std::string& name, const std::string& caption, float x) {
     Node* group = Place(bar, name, {0.5f, 0.5f}, {x, 0}, {340, kTopBarHeight});
     AddText(Place(group, "Caption", {0.5f, 1}, {0, -28}, {340, 44}), caption, 30, kCaptionColor);
-    return AddText(Place(group, "Value", {0.5f, 0}, {0, 38}, {340, 64}), "0", 52, kLabelColor,
+    return AddValueText(Place(group, "Value", {0.5f, 0}, {0, 38}, {340, 64}), "0", 52, kLabelColor,
                    engine::TextAnchor::MiddleCenter, true);
 }
 
