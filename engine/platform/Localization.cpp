@@ -83,6 +83,12 @@ std::string Localization::Translate(const std::string& english, const std::strin
     return english;
 }
 
+bool Localization::HasTranslation(const std::string& english, const std::string& code) {
+    if (code == kEnglish) return true;
+    auto language = S().translations.find(code);
+    return language != S().translations.end() && language->second.translations.contains(english);
+}
+
 Event<>& Localization::languageChanged() { return S().changed; }
 
 }  // namespace engine

@@ -35,6 +35,9 @@ public:
     // The same in a given language (English when that language is not available).
     static std::string Translate(const std::string& english, const std::string& code);
 
+    // Whether the language's file has this text (English has every text).
+    static bool HasTranslation(const std::string& english, const std::string& code);
+
     static Event<>& languageChanged();
 };
 

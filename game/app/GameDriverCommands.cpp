@@ -8,7 +8,10 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/platform/Localization.h"
+#include "game/app/DriverButtons.h"
 #include "game/app/GDManager.h"
+#include "game/interface/PopUp.h"
 #include "game/cards/CardName.h"
 #include "game/play/GameManager.h"
 #include "game/table/GameCard.h"
@@ -90,7 +93,10 @@ json State() {
     }
     state["buttons"] = buttons;
     state["labels"] = labels;
-    state["popups"] = json::array();
+    json popups = json::array();
+    for (PopUp* popup : PopUp::OpenPopups()) popups.push_back(DriverButtons::Describe(*popup));
+    state["popups"] = popups;
+    state["language"] = engine::Localization::CurrentLanguage();
     if (GDManager* gd = GDManager::Instance()) {
         state["gold"] = gd->goldAmount;
         state["totalWins"] = gd->totalWins;
@@ -132,6 +138,7 @@ Vec2 TargetPoint(GameManager& gm, const std::string& target) {
 
 void GameDriverCommands::Register(HeadlessDriver& driver) {
     driver.AddCommand("state", [](const std::vector<std::string>&) { return State(); });
+    DriverButtons::Register(driver);
     driver.AddCommand("tapcard", [&driver](const std::vector<std::string>& args) {
         GameManager& gm = RequireGame();
         driver.TapAt(RequireCard(gm, HeadlessDriver::Joined(args)).TouchPoint());

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/app/GDManager.h"
 #include "game/app/GSManager.h"
+#include "game/interface/PopUp.h"
 #include "game/interface/Theme_Background.h"
 #include "game/play/ScoreManager.h"
 #include "game/table/GameCard.h"
@@ -64,6 +65,14 @@ void GameManager::ApplyDebugSwitches() {
 
 void GameManager::ChooseDealSource() {
     GDManager* gd = GDManager::Instance();
+    if (!gd->tutorialShown && tutorialTemplate) {
+        gd->tutorialShown = true;
+        // Nothing is dealt while the tutorial is open.
+        if (PopUp* tutorial = PopUp::ShowPopup(tutorialTemplate)) {
+            tutorial->OnPopupClosedCallback.Subscribe([this](PopUp*) { LoadWinningDeal(); });
+            return;
+        }
+    }
     if (!gd->currentDeck.empty()) {
         StartCoroutine(DealCards());
     } else if (testLoadCustomDeal && testCustomDeal) {

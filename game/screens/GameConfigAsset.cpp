@@ -7,6 +7,7 @@
 #include "game/screens/AlertTemplates.h"
 #include "game/screens/Authoring.h"
 #include "game/screens/GameScreen.h"
+#include "game/screens/MainMenuScreen.h"
 
 namespace {
 
@@ -60,5 +61,6 @@ std::shared_ptr<GameConfig> BuildGameConfig() {
 
 void AuthoredContent::Register(engine::SceneManager& scenes) {
     Resources::Register<GameConfig>(GameConfig::TypeName, BuildGameConfig);
+    scenes.Register(MainMenuScreen::kName, MainMenuScreen::Build);
     scenes.Register(GameScreen::kName, GameScreen::Build);
 }

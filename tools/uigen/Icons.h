@@ -10,6 +10,8 @@ gfx::Canvas UndoIcon();          // an arrow turning back anticlockwise
 gfx::Canvas HintIcon();          // a light bulb
 gfx::Canvas MenuIcon();          // three bars
 gfx::Canvas AutoCompleteIcon();
-gfx::Canvas CloseIcon();  // a magic wand with sparkles
+gfx::Canvas CloseIcon();
+gfx::Canvas GoldIcon();
+gfx::Canvas TrophyIcon();  // a magic wand with sparkles
 
 }  // namespace uigen

@@ -66,6 +66,12 @@ gfx::Canvas SliderKnob() {
     return knob;
 }
 
+gfx::Canvas Pill() {
+    gfx::Canvas pill(96, 48);
+    pill.Fill(gfx::Shape::RoundedRect({0, 0, 96, 48}, 24), gfx::WHITE);
+    return pill;
+}
+
 gfx::Canvas White() {
     gfx::Canvas white(8, 8);
     white.FillWhole([](float, float) { return gfx::WHITE; });

@@ -18,6 +18,8 @@ gfx::Canvas Ring();
 gfx::Canvas Toggle(bool on);
 // 96 x 96 white slider knob with a green centre and a shadow.
 gfx::Canvas SliderKnob();
+// 96 x 48 white pill (round ends); sliced with 24-pixel borders: slider tracks.
+gfx::Canvas Pill();
 // 8 x 8 white: solid fills and covers.
 gfx::Canvas White();
 

@@ -31,6 +31,7 @@ void WriteInterface(const fs::path& folder, gfx::Font& bold) {
     uigen::White().SavePng(folder / "white.png");
     uigen::RoundedPanel().SavePng(folder / "rounded_panel.png");
     uigen::RaisedButton().SavePng(folder / "raised_button.png");
+    uigen::Pill().SavePng(folder / "pill.png");
     uigen::Ring().SavePng(folder / "ring.png");
     uigen::Toggle(true).SavePng(folder / "toggle_on.png");
     uigen::Toggle(false).SavePng(folder / "toggle_off.png");
@@ -40,6 +41,8 @@ void WriteInterface(const fs::path& folder, gfx::Font& bold) {
     uigen::MenuIcon().SavePng(folder / "icon_menu.png");
     uigen::AutoCompleteIcon().SavePng(folder / "icon_autocomplete.png");
     uigen::CloseIcon().SavePng(folder / "icon_close.png");
+    uigen::GoldIcon().SavePng(folder / "icon_gold.png");
+    uigen::TrophyIcon().SavePng(folder / "icon_trophy.png");
 }
 
 }  // namespace

@@ -52,14 +52,16 @@ bool Follows(const Card& lower, const Card& upper) {
 
 TEST_F(HeadlessRun, DealsACuratedDealAndReportsTheTable) {
     const fs::path shot = folder / "table.png";
-    HeadlessAnswers run = RunHeadless(folder, "wait 2\nstate\nscreenshot " + shot.string() + "\nnosuchcommand\nquit\n");
+    // From the main menu to the table, past the tutorial of the first launch.
+    HeadlessAnswers run = RunHeadless(folder, "tapbutton Play\nwait 1\nkey back\nwait 2\nstate\nscreenshot " +
+                                                  shot.string() + "\nnosuchcommand\nquit\n");
     ASSERT_EQ(run.exitCode, 0);
-    ASSERT_EQ(run.answers.size(), 5u);
-    for (std::size_t i : {0u, 1u, 2u, 4u}) EXPECT_TRUE(run.answers[i]["ok"].get<bool>()) << i;
-    EXPECT_FALSE(run.answers[3]["ok"].get<bool>());
-    EXPECT_FALSE(run.answers[3]["error"].get<std::string>().empty());
+    ASSERT_EQ(run.answers.size(), 8u);
+    for (std::size_t i : {0u, 1u, 2u, 3u, 4u, 5u, 7u}) EXPECT_TRUE(run.answers[i]["ok"].get<bool>()) << i;
+    EXPECT_FALSE(run.answers[6]["ok"].get<bool>());
+    EXPECT_FALSE(run.answers[6]["error"].get<std::string>().empty());
 
-    const nlohmann::json& state = run.answers[1];
+    const nlohmann::json& state = run.answers[4];
     EXPECT_EQ(state["scene"], "Game");
     EXPECT_EQ(state["moves"], 0);
     EXPECT_EQ(state["buttons"]["RootCanvas/GameplayArea/BottomPanel/Undo"], false);
@@ -94,8 +96,9 @@ TEST_F(HeadlessRun, DealsACuratedDealAndReportsTheTable) {
     int brightest = 0, coveredBrightest = 0;
     // Column 1 is centred at x = 79; its first card's visible strip lies just below the slot
     // row, the last card (row 7) about 6 × 40 units further down.
-    for (int y = 380; y < 400; ++y) coveredBrightest = std::max(coveredBrightest, brightness(40, y));
-    for (int y = 640; y < 700; ++y) brightest = std::max(brightest, brightness(40, y));
+    // Sampled along the card's left margin, clear of the index and the pips of any deal.
+    for (int y = 380; y < 400; ++y) coveredBrightest = std::max(coveredBrightest, brightness(20, y));
+    for (int y = 640; y < 700; ++y) brightest = std::max(brightest, brightness(20, y));
     EXPECT_GT(brightest, 3 * 245) << "an enabled face is white";
     EXPECT_LT(coveredBrightest, 3 * 190) << "a disabled face is tinted";
     EXPECT_GT(coveredBrightest, 3 * 150);
