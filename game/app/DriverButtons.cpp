@@ -39,9 +39,10 @@ bool Names(const engine::Button& button, const std::string& text) {
 
 std::string DriverButtons::LabelOf(const engine::Button& button) {
     if (auto* label = button.GetNode()->GetComponentInChildren<engine::Text>()) return label->PlainText();
-    // A switch reads by the caption beside it.
+    // A switch reads by the caption beside it in its row.
     if (engine::Node* row = button.GetNode()->Parent())
-        if (auto* caption = row->GetComponentInChildren<engine::Text>()) return caption->PlainText();
+        if (engine::Node* caption = row->Find("Label"))
+            if (auto* text = caption->GetComponent<engine::Text>()) return text->PlainText();
     return button.GetNode()->Name();
 }
 

@@ -8,8 +8,8 @@ namespace engine { class Button; class HeadlessDriver; }
 class PopUp;
 
 namespace DriverButtons {
-// The text of the first active label in the button's subtree, else of the one beside it (a
-// switch's caption), else its node's name.
+// The text of the first active label in the button's subtree, else of the "Label" beside it
+// (a switch's caption in its row), else its node's name.
 std::string LabelOf(const engine::Button& button);
 // {"name", "buttons": [labels of its active buttons]}
 nlohmann::json Describe(const PopUp& popup);
