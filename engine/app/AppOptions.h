@@ -14,6 +14,7 @@ struct AppOptions {
     bool publisherSim = false;          // headless: run with the simulated publisher plug-in
     bool showHelp = false;              // print the usage and exit
     bool showVersion = false;           // print the version and exit
+    std::string language;               // ISO 639-1 code taken as the system language; empty: the locale's
 };
 
 }  // namespace engine

@@ -60,6 +60,7 @@ Application::Application(AppOptions options)
     current = this;
     Files::SetPersistentDataPath(DataFolder(_options.dataDir));
     if (_options.seed) Random::InitState(*_options.seed);
+    Device::SetSystemLanguage(_options.language.empty() ? Device::LocaleLanguage() : _options.language);
     if (_options.headless) _audio = std::make_unique<HeadlessAudioBackend>();
     else _audio = std::make_unique<OpenAlAudioBackend>();
     _audio->MakeCurrent();
@@ -137,6 +138,9 @@ bool Application::OpenWindow() {
                                                    static_cast<int>(kWindowHeight * fit));
     if (!_window->IsOpen()) return false;
     _windowRenderer = std::make_unique<Renderer>(*_window, FontFolder());
+    float diagonalDpi = 0;
+    if (SDL_GetDisplayDPI(0, &diagonalDpi, nullptr, nullptr) == 0) Device::SetDpi(diagonalDpi);
+    else Log::Info(std::string("App: the display's density is unknown: ") + SDL_GetError());
     return true;
 }
 

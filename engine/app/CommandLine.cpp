@@ -18,6 +18,7 @@ bool ParseSeed(const std::string& text, std::optional<std::uint32_t>& seed) {
 
 const char* CommandLine::Usage() {
     return "usage: freecell [--headless] [--seed N] [--data-dir DIR] [--script FILE] [--publisher-sim]\n"
+           "                [--language CODE]\n"
            "       freecell --help | --version\n"
            "\n"
            "  --headless       play without a window, reading driver commands one a line\n"
@@ -26,6 +27,7 @@ const char* CommandLine::Usage() {
            "  --data-dir DIR   keep the saved data in DIR (default: the XDG data folder,\n"
            "                   ~/.local/share/zelk/FreeCell)\n"
            "  --publisher-sim  with --headless: answer as the publisher's plug-in would\n"
+           "  --language CODE  the system's language at a first launch (en, fr, de, ...)\n"
            "  --help           show this text\n"
            "  --version        show the version\n";
 }
@@ -53,6 +55,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             const std::string* v = value();
             if (!v || !ParseSeed(*v, options.seed))
                 return {std::nullopt, "--seed needs a whole number from 0 to 4294967295"};
+        } else if (arg == "--language") {
+            const std::string* v = value();
+            if (!v || v->size() != 2) return {std::nullopt, "--language needs a two-letter language code (en, fr, de, ...)"};
+            options.language = *v;
         } else if (arg == "--data-dir" || arg == "--script") {
             const std::string* v = value();
             if (!v || v->empty()) return {std::nullopt, arg + " needs a path"};

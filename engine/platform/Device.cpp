@@ -1,5 +1,8 @@
 #include "engine/platform/Device.h"
 
+#include <cctype>
+#include <cstdlib>
+
 // Build settings; a packaging build may override them with -D.
 #ifndef FREECELL_APPLICATION_ID
 #define FREECELL_APPLICATION_ID "games.zelk.freecell"
@@ -14,6 +17,8 @@ namespace {
 struct DisplaySettings {
     int targetFrameRate = 60;
     bool multiTouchEnabled = true;
+    float dpi = 0;
+    std::string systemLanguage;
 };
 
 DisplaySettings& Settings() {
@@ -37,8 +42,25 @@ bool Device::IsDevelopmentBuild() {
 #endif
 }
 
-// The density a desktop monitor is taken to have (Android's baseline "mdpi").
-float Device::Dpi() { return 160.0f; }
+float Device::Dpi() { return Settings().dpi; }
+void Device::SetDpi(float dotsPerInch) { Settings().dpi = dotsPerInch > 0 ? dotsPerInch : 0; }
+
+std::string Device::SystemLanguage() { return Settings().systemLanguage; }
+void Device::SetSystemLanguage(std::string code) { Settings().systemLanguage = std::move(code); }
+
+std::string Device::LocaleLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        const std::string locale = value;
+        if (locale == "C" || locale == "POSIX" || locale.starts_with("C.")) return "";
+        const std::size_t end = locale.find_first_of("_.@");
+        std::string code = locale.substr(0, end);
+        for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return code;
+    }
+    return "";
+}
 
 void Device::SetTargetFrameRate(int framesPerSecond) { Settings().targetFrameRate = framesPerSecond; }
 int Device::TargetFrameRate() { return Settings().targetFrameRate; }

@@ -13,8 +13,17 @@ public:
     // The release the player has, as the store shows it ("1.0.0").
     static std::string Version();
     static bool IsDevelopmentBuild();
-    // Display density in dots per inch.
+    // Display density in dots per inch, as the platform reported it; 0 when it cannot tell
+    // (no display, as when running headless).
     static float Dpi();
+    static void SetDpi(float dotsPerInch);
+
+    // The system's interface language as an ISO 639-1 code ("fr"); empty when unknown.
+    static std::string SystemLanguage();
+    static void SetSystemLanguage(std::string code);
+    // The language of the user's locale (LC_ALL, LC_MESSAGES, LANG: "de_DE.UTF-8" gives "de");
+    // empty for the C and POSIX locales.
+    static std::string LocaleLanguage();
 
     static void SetTargetFrameRate(int framesPerSecond);
     static int TargetFrameRate();

@@ -59,6 +59,17 @@ TextTextures::LineAlign LineAlignOf(TextAnchor anchor) {
     }
 }
 
+// SDL's rows run down from the top of the target.
+void SetClip(SDL_Renderer* sdl, const std::optional<Rect>& clip, float screenHeight) {
+    if (!clip) {
+        SDL_RenderSetClipRect(sdl, nullptr);
+        return;
+    }
+    const SDL_Rect r{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(screenHeight - clip->y - clip->height)),
+                     static_cast<int>(std::ceil(clip->width)), static_cast<int>(std::ceil(clip->height))};
+    SDL_RenderSetClipRect(sdl, &r);
+}
+
 enum class Band { Upper, Middle, Lower };
 
 Band BandOf(TextAnchor anchor) {
@@ -85,9 +96,11 @@ void Renderer::Draw(const SceneManager& scenes) {
         if (item.groupAlpha <= 0) continue;
         const Node* node = item.graphic->GetNode();
         const ScreenQuad quad{sdl, screenHeight, node->LocalToWorld()};
+        SetClip(sdl, item.clip, screenHeight);
         if (auto* image = dynamic_cast<const Image*>(item.graphic)) DrawImage(*image, item.groupAlpha, quad);
         else if (auto* text = dynamic_cast<const Text*>(item.graphic)) DrawText(*text, item.groupAlpha, quad);
     }
+    SDL_RenderSetClipRect(sdl, nullptr);
     _sprites.ReleaseUnused();
     _labels.EndFrame();
 }

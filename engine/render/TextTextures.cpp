@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/TtfMetrics.h"
 
 namespace engine {
 namespace {
@@ -24,28 +25,6 @@ std::string KeyOf(const std::vector<TextRun>& runs, float wrapWidth, TextTexture
     }
     return key;
 }
-
-class TtfMetrics : public TextMetrics {
-public:
-    explicit TtfMetrics(FontSet& fonts) : _fonts(fonts) {}
-    float Advance(const TextRun& style, std::string_view text) override {
-        TTF_Font* font = _fonts.Get(style.bold, style.size);
-        int w = 0, h = 0;
-        if (!font || TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h) != 0) return 0;
-        return static_cast<float>(w);
-    }
-    float Ascent(const TextRun& style) override {
-        TTF_Font* font = _fonts.Get(style.bold, style.size);
-        return font ? static_cast<float>(TTF_FontAscent(font)) : 0;
-    }
-    float LineHeight(const TextRun& style) override {
-        TTF_Font* font = _fonts.Get(style.bold, style.size);
-        return font ? static_cast<float>(TTF_FontLineSkip(font)) : 0;
-    }
-
-private:
-    FontSet& _fonts;
-};
 
 // Straight-alpha "over" of a glyph surface (ARGB8888) onto the label's pixels.
 void Composite(std::vector<Uint32>& dst, int dstW, int dstH, const SDL_Surface& glyphs, int left, int top,

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 
 namespace engine {
 namespace {
@@ -19,13 +20,21 @@ void FindLayers(Node* node, std::vector<Canvas*>& out) {
     for (const auto& child : node->Children()) FindLayers(child.get(), out);
 }
 
-void CollectSubtree(Node* node, CanvasGroup::Effect effect, std::vector<DrawItem>& out) {
+Rect Intersection(const Rect& a, const Rect& b) {
+    const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
+    const float right = std::min(a.x + a.width, b.x + b.width), top = std::min(a.y + a.height, b.y + b.height);
+    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
+
+void CollectSubtree(Node* node, CanvasGroup::Effect effect, std::optional<Rect> clip, std::vector<DrawItem>& out) {
     if (!node->ActiveSelf()) return;
     effect.Add(*node);
+    if (auto* mask = node->GetComponent<RectMask>(); mask && mask->Enabled())
+        clip = clip ? Intersection(*clip, node->WorldRect()) : node->WorldRect();
     for (const auto& c : node->Components())
         if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic && graphic->Enabled())
-            out.push_back({graphic, effect.alpha, effect.blocksRaycasts});
-    for (const auto& child : node->Children()) CollectSubtree(child.get(), effect, out);
+            out.push_back({graphic, effect.alpha, effect.blocksRaycasts, clip});
+    for (const auto& child : node->Children()) CollectSubtree(child.get(), effect, clip, out);
 }
 
 }  // namespace
@@ -41,7 +50,7 @@ std::vector<Canvas*> DrawOrder::Layers(const SceneManager& scenes) {
 std::vector<DrawItem> DrawOrder::Collect(const SceneManager& scenes) {
     std::vector<DrawItem> items;
     for (Canvas* layer : Layers(scenes))
-        CollectSubtree(layer->GetNode(), CanvasGroup::EffectAt(layer->GetNode()->Parent()), items);
+        CollectSubtree(layer->GetNode(), CanvasGroup::EffectAt(layer->GetNode()->Parent()), std::nullopt, items);
     return items;
 }
 

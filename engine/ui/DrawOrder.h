@@ -3,8 +3,11 @@
 // what is on top is what catches the touch: outermost canvases by sorting order (ties: the
 // active screen before the persistent one, then tree order), within each depth first,
 // children after their parent, later siblings on top. Inactive nodes and disabled graphics
-// are left out.
+// are left out. A RectMask cuts what its subtree draws, and where it is touched, to its rectangle.
+#include <optional>
 #include <vector>
+
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -16,6 +19,7 @@ struct DrawItem {
     Graphic* graphic;
     float groupAlpha;     // product of the opacity groups above it
     bool blocksRaycasts;  // false when an opacity group above it lets touches through
+    std::optional<Rect> clip;  // screen pixels it is cut to by the masks above it, if any
 };
 
 class DrawOrder {

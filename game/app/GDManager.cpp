@@ -16,6 +16,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/app/GSManager.h"
 #include "game/app/GameConfig.h"
+#include "game/app/Languages.h"
 #include "game/app/MyDef.h"
 #include "game/app/MyUtil.h"
 
@@ -29,6 +30,11 @@ void GDManager::OnInitialized() {
     LoadData();
     engine::Device::SetTargetFrameRate(MyDef::frameRate);
     engine::Device::SetMultiTouchEnabled(MyDef::multiTouchEnabled);
+    // At the very first launch the system's language is taken when the game has it.
+    if (_noSavedData)
+        if (const LanguageInfo* system = Languages::Find(engine::Device::SystemLanguage()))
+            currentLanguage = system->language;
+    currentLanguage = Languages::Apply(currentLanguage);
     // A developer may ask for the log in any build; shipped builds keep it off otherwise.
     const char* forceLog = std::getenv("FREECELL_LOG");
     engine::Log::SetEnabled(MyDef::ENABLE_developmentMode || (forceLog && *forceLog == '1'));
@@ -40,8 +46,11 @@ void GDManager::OnInitialized() {
 
 void GDManager::SubscribeToPlatform() {
     engine::Engine::Current().Scenes().sceneLoaded.Subscribe([this](engine::Scene& s) { OnNewSceneLoaded(s); });
-    if (auto* events = engine::EventSystem::Current())
+    if (auto* events = engine::EventSystem::Current()) {
+        // Popups take the back key first (the modal stack); what no popup took is the screen's.
         events->backPressed.Subscribe([this] { OnAndroidBackButtonPressed.InvokeLast(); });
+        events->Modals().pauseHandler = [](bool pause) { MyUtil::PauseGame(pause); };
+    }
 }
 
 void GDManager::OnDestroy() {

@@ -73,7 +73,7 @@ protected:
 private:
     void SubscribeToPlatform();
     float _sfxVolume = 0;
-    bool _keepSavedFileAside = false;  // the file at launch was refused: move it before saving
-    std::shared_ptr<engine::Node> _faderHold;  // keeps the cover alive across the load
+    bool _keepSavedFileAside = false;
+    bool _noSavedData = false;  // no file at launch: the first launch  // the file at launch was refused: move it before saving
     engine::Node* _fader = nullptr;
 };

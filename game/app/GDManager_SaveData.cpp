@@ -35,7 +35,7 @@ GameData GDManager::SavedData() {
             MyUtil::LogMessageType::Error);
         _keepSavedFileAside = true;
         break;
-    case GameDataFile::Loaded::Outcome::Missing: break;
+    case GameDataFile::Loaded::Outcome::Missing: _noSavedData = true; break;
     }
     return GameData();
 }

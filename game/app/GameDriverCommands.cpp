@@ -8,7 +8,10 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/platform/Localization.h"
+#include "game/app/DriverButtons.h"
 #include "game/app/GDManager.h"
+#include "game/interface/PopUp.h"
 #include "game/cards/CardName.h"
 #include "game/play/GameManager.h"
 #include "game/table/GameCard.h"
@@ -86,7 +89,10 @@ json State() {
     }
     state["buttons"] = buttons;
     state["labels"] = labels;
-    state["popups"] = json::array();
+    json popups = json::array();
+    for (PopUp* popup : PopUp::OpenPopups()) popups.push_back(DriverButtons::Describe(*popup));
+    state["popups"] = popups;
+    state["language"] = engine::Localization::CurrentLanguage();
     if (GDManager* gd = GDManager::Instance()) {
         state["gold"] = gd->goldAmount;
         state["totalWins"] = gd->totalWins;
@@ -131,6 +137,7 @@ void GameDriverCommands::Register(HeadlessDriver& driver) {
         if (!args.empty()) throw HeadlessDriver::CommandError("usage: state");
         return State();
     });
+    DriverButtons::Register(driver);
     driver.AddCommand("tapcard", [&driver](const std::vector<std::string>& args) {
         if (args.empty()) throw HeadlessDriver::CommandError("usage: tapcard CARD");
         GameManager& gm = RequireGame();

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/app/GDManager.h"
 #include "game/app/GSManager.h"
+#include "game/interface/PopUp.h"
 #include "game/interface/Theme_Background.h"
 #include "game/play/ScoreManager.h"
 #include "game/rules/Rules.h"
@@ -68,6 +69,14 @@ void GameManager::ApplyDebugSwitches() {
 
 void GameManager::ChooseDealSource() {
     GDManager* gd = GDManager::Instance();
+    if (!gd->tutorialShown && tutorialTemplate) {
+        gd->tutorialShown = true;
+        // Nothing is dealt while the tutorial is open.
+        if (PopUp* tutorial = PopUp::ShowPopup(tutorialTemplate)) {
+            tutorial->OnPopupClosedCallback.Subscribe([this](PopUp*) { LoadWinningDeal(); });
+            return;
+        }
+    }
     if (!gd->currentDeck.empty()) {
         StartCoroutine(DealCards());
     } else if (testLoadCustomDeal && testCustomDeal) {

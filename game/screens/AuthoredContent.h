@@ -3,6 +3,6 @@
 namespace engine { class SceneManager; }
 
 namespace AuthoredContent {
-inline constexpr const char* kFirstScreen = "Game";
+inline constexpr const char* kFirstScreen = "Main";
 void Register(engine::SceneManager& scenes);
 }  // namespace AuthoredContent

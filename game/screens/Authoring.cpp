@@ -6,11 +6,17 @@
 #include "engine/platform/Files.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/interface/LocalizedText.h"
 
 namespace Authoring {
 
 engine::SpritePtr ContentSprite(const std::string& relativePath) {
     return engine::Sprite::Load(ContentPath(relativePath));
+}
+
+engine::SpritePtr ContentSprite(const std::string& relativePath, engine::SpriteBorder border) {
+    return engine::Sprite::Load(ContentPath(relativePath), border);
 }
 
 engine::AudioClipPtr ContentSound(const std::string& fileName) {
@@ -47,6 +53,13 @@ engine::Image* AddImage(engine::Node* node, engine::SpritePtr sprite, engine::Co
 
 engine::Text* AddText(engine::Node* node, const std::string& text, int fontSize, engine::Color color,
                       engine::TextAnchor alignment, bool bold) {
+    engine::Text* label = AddValueText(node, text, fontSize, color, alignment, bold);
+    node->AddComponent<LocalizedText>()->SetEnglish(text);
+    return label;
+}
+
+engine::Text* AddValueText(engine::Node* node, const std::string& text, int fontSize, engine::Color color,
+                           engine::TextAnchor alignment, bool bold) {
     auto* label = node->AddComponent<engine::Text>();
     label->SetText(text);
     label->fontSize = fontSize;

@@ -15,6 +15,8 @@ namespace Authoring {
 std::string ContentPath(const std::string& relativePath);
 // The picture at a path below the content roots.
 engine::SpritePtr ContentSprite(const std::string& relativePath);
+// The same picture cut for nine-slice drawing with these borders (pixels).
+engine::SpritePtr ContentSprite(const std::string& relativePath, engine::SpriteBorder border);
 // A sound of the content's sounds folder.
 engine::AudioClipPtr ContentSound(const std::string& fileName);
 
@@ -26,8 +28,12 @@ engine::Node* Stretch(engine::Node* parent, const std::string& name);
 
 engine::Image* AddImage(engine::Node* node, engine::SpritePtr sprite, engine::Color color = engine::Color::White(),
                         bool raycastTarget = true);
+// A label that shows `text` (English) in the interface language and follows it.
 engine::Text* AddText(engine::Node* node, const std::string& text, int fontSize, engine::Color color,
                       engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter, bool bold = false);
+// A label whose text the code sets (numbers, names, texts already translated).
+engine::Text* AddValueText(engine::Node* node, const std::string& text, int fontSize, engine::Color color,
+                           engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter, bool bold = false);
 // A tinted rounded button with an icon and a caption under it.
 engine::Button* AddIconButton(engine::Node* parent, const std::string& name, engine::Vec2 anchor,
                               engine::Vec2 position, engine::Vec2 size, const std::string& icon,

@@ -4,8 +4,10 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/app/GameConfig.h"
+#include "game/screens/AlertTemplates.h"
 #include "game/screens/Authoring.h"
 #include "game/screens/GameScreen.h"
+#include "game/screens/MainMenuScreen.h"
 
 namespace {
 
@@ -48,6 +50,10 @@ std::shared_ptr<GameConfig> BuildGameConfig() {
         CardDesign("Classic", CT::Free, 0, "classic"),
         CardDesign("Modern", CT::Gold, 1500, "modern"),
     };
+    config->menuClickSfx = Authoring::ContentSound("button_click.wav");
+    config->alertTemplate = AlertTemplates::Alert();
+    config->alertYesNoTemplate = AlertTemplates::AlertYesNo();
+    config->waitingCircleTemplate = AlertTemplates::WaitingCircle();
     return config;
 }
 
@@ -55,5 +61,6 @@ std::shared_ptr<GameConfig> BuildGameConfig() {
 
 void AuthoredContent::Register(engine::SceneManager& scenes) {
     Resources::Register<GameConfig>(GameConfig::TypeName, BuildGameConfig);
+    scenes.Register(MainMenuScreen::kName, MainMenuScreen::Build);
     scenes.Register(GameScreen::kName, GameScreen::Build);
 }

@@ -17,7 +17,9 @@
 #include "game/app/MyDef.h"
 #include "game/play/GameManager.h"
 #include "game/play/ScoreManager.h"
+#include "game/interface/GameScreenMenus.h"
 #include "game/screens/Authoring.h"
+#include "game/screens/MenuTemplates.h"
 #include "game/table/GameCard.h"
 #include "game/table/SlotCard.h"
 #include "game/table/SlotFoundation.h"
@@ -56,7 +58,7 @@ std::vector<TextAsset> CuratedDeals() {
 engine::Text* AddStat(Node* bar, const std::string& name, const std::string& caption, float x) {
     Node* group = Place(bar, name, {0.5f, 0.5f}, {x, 0}, {340, kTopBarHeight});
     AddText(Place(group, "Caption", {0.5f, 1}, {0, -28}, {340, 44}), caption, 30, kCaptionColor);
-    return AddText(Place(group, "Value", {0.5f, 0}, {0, 38}, {340, 64}), "0", 52, kLabelColor,
+    return AddValueText(Place(group, "Value", {0.5f, 0}, {0, 38}, {340, 64}), "0", 52, kLabelColor,
                    engine::TextAnchor::MiddleCenter, true);
 }
 
@@ -149,7 +151,7 @@ void GameScreen::Build(engine::Scene& scene) {
     AddImage(bottom, engine::Sprite::White(), {0, 0, 0, 0.25f}, false);
     engine::Button* undo = AddIconButton(bottom, "Undo", {0.5f, 1}, {-300, -90}, {220, 160}, "icon_undo.png", "Undo");
     engine::Button* hint = AddIconButton(bottom, "Hint", {0.5f, 1}, {0, -90}, {220, 160}, "icon_hint.png", "Hint");
-    AddIconButton(bottom, "Menu", {0.5f, 1}, {300, -90}, {220, 160}, "icon_menu.png", "Menu");
+    engine::Button* menu = AddIconButton(bottom, "Menu", {0.5f, 1}, {300, -90}, {220, 160}, "icon_menu.png", "Menu");
 
     engine::Button* autoComplete = AddIconButton(gameplayArea, "AutoComplete", {0.5f, 0},
                                                  {0, kBottomPanelHeight + 110}, {300, 170},
@@ -203,4 +205,10 @@ void GameScreen::Build(engine::Scene& scene) {
     gm->sfxCardHint = ContentSound("hint.wav");
     hint->onClick.Subscribe([gm] { gm->OnButtonPressed_Hint(); });
     autoComplete->onClick.Subscribe([gm] { gm->OnButtonPressed_AutoComplete(); });
+    gm->tutorialTemplate = MenuTemplates::Tutorial();
+
+    auto* menus = controller->AddComponent<GameScreenMenus>();
+    menus->gameMenuTemplate = MenuTemplates::GameMenu();
+    menus->pausePopupTemplate = MenuTemplates::PauseMenu();
+    menu->onClick.Subscribe([menus] { menus->ShowGameMenu(); });
 }

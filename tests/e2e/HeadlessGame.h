@@ -1,6 +1,8 @@
 #pragma once
 // The whole game as the headless driver runs it: the app, its screens and commands, a fresh
 // data folder and a fixed random seed. Commands go in as text and answers come back as JSON.
+// Tests of the table start on the game screen with the tutorial already seen; tests of the
+// app as a player meets it start as a first launch does.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -18,17 +20,20 @@
 #include "game/app/Loader.h"
 #include "game/app/Resources.h"
 #include "game/play/GameManager.h"
+#include "game/app/GDManager.h"
 #include "game/screens/AuthoredContent.h"
+#include "game/screens/GameScreen.h"
 
 class HeadlessGame : public ::testing::Test {
 protected:
     using json = nlohmann::json;
 
-    HeadlessGame() {
+    explicit HeadlessGame(bool straightToTheTable = true) {
         engine::Files::SetContentRoots({FREECELL_GENERATED_CONTENT_DIR, FREECELL_SOURCE_CONTENT_DIR});
         AuthoredContent::Register(app.GetEngine().Scenes());
         GameDriverCommands::Register(app.Driver());
-        EXPECT_TRUE(app.Launch(Loader::Startup, AuthoredContent::kFirstScreen));
+        EXPECT_TRUE(app.Launch(Loader::Startup, straightToTheTable ? GameScreen::kName : AuthoredContent::kFirstScreen));
+        if (straightToTheTable) GDManager::Instance()->tutorialShown = true;
     }
     ~HeadlessGame() override {
         GameConfig::Unload();

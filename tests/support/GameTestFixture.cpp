@@ -56,6 +56,8 @@ void GameTestFixture::TearDown() {
 }
 
 void GameTestFixture::LoadGameScreen() {
+    // The table's tests deal at once; a test of the tutorial clears this before the screen starts.
+    GDManager::Instance()->tutorialShown = true;
     engine->Scenes().LoadScene(GameScreen::kName);
     Tick();  // the load happens at the end of this frame
 }

@@ -63,4 +63,21 @@ gfx::Canvas AutoCompleteIcon() {
                     .Union(Shape::Star({104, 84}, 4, 9, 2.5f)));
 }
 
+gfx::Canvas CloseIcon() {
+    return Icon(Shape::Capsule({36, 36}, {92, 92}, 9).Union(Shape::Capsule({92, 36}, {36, 92}, 9)));
+}
+
+gfx::Canvas GoldIcon() {
+    const Shape rim = Shape::Circle({64, 64}, 42).InnerStroke(5);
+    return Icon(Shape::Circle({64, 64}, 52).Minus(rim).Minus(Shape::Star({64, 66}, 5, 24, 10)));
+}
+
+gfx::Canvas TrophyIcon() {
+    const Shape cup = Shape::Polygon({{30, 24}, {98, 24}, {88, 66}, {40, 66}}).Union(Shape::Circle({64, 62}, 24));
+    const Shape handles = Shape::Arc({30, 44}, 16, 90 * DEGREES, 180 * DEGREES, 8)
+                              .Union(Shape::Arc({98, 44}, 16, -90 * DEGREES, 180 * DEGREES, 8));
+    const Shape stem = Shape::RoundedRect({56, 84, 16, 18}, 3).Union(Shape::RoundedRect({38, 100, 52, 14}, 5));
+    return Icon(cup.Union(handles).Union(stem));
+}
+
 }  // namespace uigen

@@ -22,11 +22,12 @@ struct HeadlessAnswers {
     int exitCode = -1;
 };
 
-HeadlessAnswers RunHeadless(const fs::path& folder, const std::string& script) {
+HeadlessAnswers RunHeadless(const fs::path& folder, const std::string& script, const std::string& options = "") {
     const fs::path scriptFile = folder / "script.txt";
     std::ofstream(scriptFile) << script;
     const std::string command = std::string(FREECELL_EXECUTABLE) + " --headless --seed 7 --data-dir " +
-                                (folder / "data").string() + " --script " + scriptFile.string() + " 2>/dev/null";
+                                (folder / "data").string() + " --script " + scriptFile.string() + " " + options +
+                                " 2>/dev/null";
     HeadlessAnswers run;
     FILE* out = popen(command.c_str(), "r");
     if (!out) return run;
@@ -52,14 +53,16 @@ bool Follows(const Card& lower, const Card& upper) {
 
 TEST_F(HeadlessRun, DealsACuratedDealAndReportsTheTable) {
     const fs::path shot = folder / "table.png";
-    HeadlessAnswers run = RunHeadless(folder, "wait 2\nstate\nscreenshot " + shot.string() + "\nnosuchcommand\nquit\n");
+    // From the main menu to the table, past the tutorial of the first launch.
+    HeadlessAnswers run = RunHeadless(folder, "tapbutton Play\nwait 1\nkey back\nwait 2\nstate\nscreenshot " +
+                                                  shot.string() + "\nnosuchcommand\nquit\n");
     ASSERT_EQ(run.exitCode, 0);
-    ASSERT_EQ(run.answers.size(), 5u);
-    for (std::size_t i : {0u, 1u, 2u, 4u}) EXPECT_TRUE(run.answers[i]["ok"].get<bool>()) << i;
-    EXPECT_FALSE(run.answers[3]["ok"].get<bool>());
-    EXPECT_FALSE(run.answers[3]["error"].get<std::string>().empty());
+    ASSERT_EQ(run.answers.size(), 8u);
+    for (std::size_t i : {0u, 1u, 2u, 3u, 4u, 5u, 7u}) EXPECT_TRUE(run.answers[i]["ok"].get<bool>()) << i;
+    EXPECT_FALSE(run.answers[6]["ok"].get<bool>());
+    EXPECT_FALSE(run.answers[6]["error"].get<std::string>().empty());
 
-    const nlohmann::json& state = run.answers[1];
+    const nlohmann::json& state = run.answers[4];
     EXPECT_EQ(state["scene"], "Game");
     EXPECT_EQ(state["moves"], 0);
     EXPECT_EQ(state["buttons"]["RootCanvas/GameplayArea/BottomPanel/Undo"], false);
@@ -94,8 +97,9 @@ TEST_F(HeadlessRun, DealsACuratedDealAndReportsTheTable) {
     int brightest = 0, coveredBrightest = 0;
     // Column 1 is centred at x = 79; its first card's visible strip lies just below the slot
     // row, the last card (row 7) about 6 × 40 units further down.
-    for (int y = 380; y < 400; ++y) coveredBrightest = std::max(coveredBrightest, brightness(40, y));
-    for (int y = 640; y < 700; ++y) brightest = std::max(brightest, brightness(40, y));
+    // Sampled along the card's left margin, clear of the index and the pips of any deal.
+    for (int y = 380; y < 400; ++y) coveredBrightest = std::max(coveredBrightest, brightness(20, y));
+    for (int y = 640; y < 700; ++y) brightest = std::max(brightest, brightness(20, y));
     EXPECT_GT(brightest, 3 * 245) << "an enabled face is white";
     EXPECT_LT(coveredBrightest, 3 * 190) << "a disabled face is tinted";
     EXPECT_GT(coveredBrightest, 3 * 150);
@@ -118,6 +122,34 @@ TEST(Program, AnswersHelpAndVersionAndRefusesUnknownOptions) {
     EXPECT_EQ(exitCode, 0);
     EXPECT_NE(OutputOf("--fullscreen", exitCode).find("unknown option '--fullscreen'"), std::string::npos);
     EXPECT_NE(exitCode, 0);
+TEST_F(HeadlessRun, SettingsAndTheTutorialSeenSurviveQuittingAndStartingAgain) {
+    // A first launch in French (the system's language), where a player sees the tutorial, then
+    // turns tap-to-move off and the music down, and picks Polish.
+    HeadlessAnswers first = RunHeadless(folder,
+                                        "state\ntapbutton Jouer\nwait 1\nkey back\nwait 2\ntapbutton Menu\nwait 0.5\n"
+                                        "tapbutton Réglages\nwait 0.8\ntapbutton Toucher pour déplacer\n"
+                                        "tapbutton Langue\nwait 0.8\ntapbutton Polish\nquit\n",
+                                        "--language fr");
+    ASSERT_EQ(first.exitCode, 0);
+    for (const auto& answer : first.answers) EXPECT_TRUE(answer["ok"].get<bool>()) << answer.dump();
+    EXPECT_EQ(first.answers[0]["language"], "fr");
+
+    const std::string play = "tapbutton Graj\nwait 3\n";
+    HeadlessAnswers second = RunHeadless(folder, play + "state\nquit\n", "--language fr");
+    ASSERT_EQ(second.answers.size(), 4u);
+    EXPECT_TRUE(second.answers[0]["ok"].get<bool>()) << second.answers[0].dump();
+    const nlohmann::json& state = second.answers[2];
+    EXPECT_EQ(state["language"], "pl") << "the saved language, not the system's";
+    EXPECT_EQ(state["scene"], "Game");
+    EXPECT_EQ(state["popups"], nlohmann::json::array()) << "the tutorial shows once";
+    EXPECT_EQ(state["labels"]["RootCanvas/GameplayArea/BottomPanel/Undo/Label"], "Cofnij");
+
+    // The same deal again (same seed): a tap on a card that could move leaves it, tap-to-move is off.
+    const std::string card = state["hint"]["card"];
+    HeadlessAnswers third = RunHeadless(folder, play + "tapcard " + card + "\nwait 1\nstate\nquit\n", "--language fr");
+    ASSERT_EQ(third.answers.size(), 6u);
+    EXPECT_EQ(third.answers[4]["columns"], state["columns"]);
+    EXPECT_EQ(third.answers[4]["moves"], 0);
 }
 
 }  // namespace

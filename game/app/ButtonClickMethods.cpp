@@ -1,0 +1,39 @@
+#include "game/app/ButtonClickMethods.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "game/app/GDManager.h"
+#include "game/app/GSManager.h"
+#include "game/app/GameConfig.h"
+#include "game/interface/PopUp.h"
+
+void ButtonClickMethods::PlaySound_MenuClick() {
+    if (GSManager* sound = GSManager::Instance())
+        sound->PlaySFX(sound->sfxSource, GameConfig::Instance()->menuClickSfx, 1, 1);
+}
+
+void ButtonClickMethods::PlaySound_Arbitrary(const engine::AudioClipPtr& clip) {
+    if (!clip) return;
+    if (GSManager* sound = GSManager::Instance()) sound->PlaySFX(clip, 1, 1);
+}
+
+void ButtonClickMethods::ShowPopup(const engine::Template& popupTemplate) { PopUp::ShowPopup(popupTemplate); }
+
+void ButtonClickMethods::ShowAllLeaderboards() {
+    const engine::Template& leaderboards = GameConfig::Instance()->allLeaderboardsTemplate;
+    if (!leaderboards) {
+        engine::Log::Info("Leaderboards: this build has no leaderboards popup");
+        return;
+    }
+    PopUp::ShowPopup(leaderboards);
+}
+
+void ButtonClickMethods::ChangeScene(const std::string& scene) { GDManager::Instance()->ChangeSceneWithFade(scene); }
+
+void ButtonClickMethods::ChangeSceneWithoutTransition(const std::string& scene) {
+    GDManager::Instance()->ChangeSceneWithoutTransition(scene);
+}
+
+void ButtonClickMethods::DisableButton(engine::Button* button) {
+    if (button) button->SetInteractable(false);
+}

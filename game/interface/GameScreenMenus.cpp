@@ -1,0 +1,17 @@
+#include "game/interface/GameScreenMenus.h"
+
+#include "game/app/GDManager.h"
+#include "game/interface/PopUp.h"
+
+void GameScreenMenus::ShowGameMenu() { PopUp::ShowPopup(gameMenuTemplate); }
+void GameScreenMenus::ShowPausePopup() { PopUp::ShowPopup(pausePopupTemplate); }
+
+// Nothing once the game-data service has gone (the app is closing).
+void GameScreenMenus::OnEnable() {
+    if (GDManager* gd = GDManager::Instance())
+        _backToken = gd->OnAndroidBackButtonPressed.Subscribe([this] { ShowPausePopup(); });
+}
+
+void GameScreenMenus::OnDisable() {
+    if (GDManager* gd = GDManager::Instance()) gd->OnAndroidBackButtonPressed.Unsubscribe(_backToken);
+}

@@ -1,0 +1,64 @@
+#include "game/interface/MenuButtons.h"
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Localization.h"
+#include "game/app/GDManager.h"
+#include "game/interface/Alert.h"
+#include "game/interface/PopUp.h"
+#include "game/play/GameManager.h"
+#include "game/app/SceneNames.h"
+
+void MenuButtons::Start() { _gameManager = engine::Engine::Current().Scenes().FindObjectOfType<GameManager>(); }
+
+void MenuButtons::OnButtonPressed_NewGame() { CloseThen(Action::NewGame); }
+void MenuButtons::OnButtonPressed_WinningDeal() { CloseThen(Action::WinningDeal); }
+void MenuButtons::OnButtonPressed_Restart() { CloseThen(Action::Restart); }
+void MenuButtons::OnButtonPressed_Restart_FromFinishedGame() { CloseThen(Action::RestartFinished); }
+void MenuButtons::OnButtonPressed_MainMenu() { CloseThen(Action::MainMenu); }
+
+void MenuButtons::CloseThen(Action action) {
+    PopUp* popup = GetNode()->GetComponentInParent<PopUp>();
+    if (!popup) {
+        Run(action, _gameManager);
+        return;
+    }
+    if (popup->PopupHiddingStarted()) return;  // one action per menu
+    GameManager* game = _gameManager;
+    popup->OnPopupClosedCallback.Subscribe([action, game](PopUp*) {
+        // A deal in progress is not thrown away without asking; the component has gone with its
+        // popup, so the confirmation carries what it needs.
+        const bool inProgress = game && action != Action::RestartFinished && game->Moves() > 0 && !game->IsGameOver();
+        if (!inProgress) {
+            Run(action, game);
+            return;
+        }
+        const char* question = action == Action::MainMenu ? "Leave this deal for the main menu?"
+                               : action == Action::Restart ? "Start this deal again from the beginning?"
+                                                          : "Leave this deal for a new one?";
+        Alert::ShowAlertWithYesNoButtons(engine::Tr("Are you sure?"), engine::Tr(question), true,
+                                         [action, game](PopUp::PressedButtonID id) {
+                                             if (id == PopUp::PressedButtonID::Yes) Run(action, game);
+                                         });
+    });
+    popup->ClosePopup();
+}
+
+void MenuButtons::Run(Action action, GameManager* game) {
+    GDManager* gd = GDManager::Instance();
+    gd->isRestartedGame = action == Action::RestartFinished;
+    switch (action) {
+        case Action::NewGame:
+            if (game) game->RestartGame(true);
+            break;
+        case Action::WinningDeal:
+            if (game) game->LoadWinningDeal();
+            break;
+        case Action::Restart:
+        case Action::RestartFinished:
+            if (game) game->RestartGame(false);
+            break;
+        case Action::MainMenu:
+            gd->ChangeSceneWithFade(SceneNames::Main);
+            break;
+    }
+}

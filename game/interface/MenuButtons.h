@@ -1,0 +1,26 @@
+#pragma once
+// The game menu's deal actions. Each closes the popup that carries it and acts once that popup
+// has closed; when the player has moved cards in this deal, a Yes/No alert asks first.
+#include "engine/core/Component.h"
+
+class GameManager;
+class PopUp;
+
+class MenuButtons : public engine::Component {
+public:
+    void OnButtonPressed_NewGame();
+    void OnButtonPressed_WinningDeal();
+    void OnButtonPressed_Restart();
+    void OnButtonPressed_Restart_FromFinishedGame();
+    // Leaves the game for the main menu screen.
+    void OnButtonPressed_MainMenu();
+
+protected:
+    void Start() override;
+
+private:
+    enum class Action { NewGame, WinningDeal, Restart, RestartFinished, MainMenu };
+    void CloseThen(Action action);
+    static void Run(Action action, GameManager* game);
+    GameManager* _gameManager = nullptr;
+};

@@ -1,0 +1,35 @@
+#include "game/interface/MenuSettings.h"
+
+#include "engine/core/Engine.h"
+#include "game/app/GDManager.h"
+#include "game/interface/SwitchPicture.h"
+#include "game/play/GameManager.h"
+
+void MenuSettings::Start() {
+    _gameManager = engine::Engine::Current().Scenes().FindObjectOfType<GameManager>();
+    RefreshLabels();
+}
+
+void MenuSettings::RefreshLabels() {
+    const GDManager* gd = GDManager::Instance();
+    SwitchPicture::Show(autoHintButton, gd->autoHintEnabled, spriteOn, spriteOff);
+    SwitchPicture::Show(autoCompleteButton, gd->autoCompleteEnabled, spriteOn, spriteOff);
+    SwitchPicture::Show(tapToMoveButton, gd->tapToMoveEnabled, spriteOn, spriteOff);
+}
+
+void MenuSettings::OnButtonPressed_AutoHint() {
+    GDManager::Instance()->autoHintEnabled = !GDManager::Instance()->autoHintEnabled;
+    RefreshLabels();
+    if (_gameManager) _gameManager->AutoHintSetup();
+}
+
+void MenuSettings::OnButtonPressed_AutoComplete() {
+    GDManager::Instance()->autoCompleteEnabled = !GDManager::Instance()->autoCompleteEnabled;
+    RefreshLabels();
+    if (_gameManager) _gameManager->CheckForAutoComplete();
+}
+
+void MenuSettings::OnButtonPressed_TapToMove() {
+    GDManager::Instance()->tapToMoveEnabled = !GDManager::Instance()->tapToMoveEnabled;
+    RefreshLabels();
+}

@@ -1,0 +1,56 @@
+#include "game/interface/SfxMusicSliders.h"
+
+#include <cmath>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/Localization.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/app/GDManager.h"
+#include "game/app/GSManager.h"
+#include "game/app/GameConfig.h"
+
+std::string SfxMusicSliders::VolumeText(float volume) {
+    const float percent = std::nearbyint(volume * 100.0f);  // the default rounding: halves to even
+    if (percent <= 0) return engine::Tr("OFF");
+    return std::to_string(static_cast<int>(percent)) + "%";
+}
+
+void SfxMusicSliders::Start() {
+    RefreshLabels();
+    GDManager* gd = GDManager::Instance();
+    _isSliderChangeLocal = true;
+    if (soundSlider) soundSlider->SetValue(gd->SfxVolume());
+    if (musicSlider) musicSlider->SetValue(gd->musicVolume);
+    _isSliderChangeLocal = false;
+}
+
+void SfxMusicSliders::OnEnable() {
+    _languageToken = engine::Localization::languageChanged().Subscribe([this] { RefreshLabels(); });
+}
+
+void SfxMusicSliders::OnDisable() { engine::Localization::languageChanged().Unsubscribe(_languageToken); }
+
+void SfxMusicSliders::RefreshLabels() {
+    const GDManager* gd = GDManager::Instance();
+    if (soundText) soundText->SetText(engine::Tr("SOUND VOLUME: ") + VolumeText(gd->SfxVolume()));
+    if (musicText) musicText->SetText(engine::Tr("MUSIC VOLUME: ") + VolumeText(gd->musicVolume));
+}
+
+void SfxMusicSliders::OnSoundSliderChange(float value) {
+    GDManager::Instance()->SetSfxVolume(value);
+    RefreshLabels();
+    if (_isSliderChangeLocal) return;
+    GSManager* sound = GSManager::Instance();
+    sound->PlaySFX(sound->sfxSource, GameConfig::Instance()->menuClickSfx, 1, 1);
+}
+
+void SfxMusicSliders::OnMusicSliderChange(float value) {
+    GDManager::Instance()->musicVolume = value;
+    RefreshLabels();
+    if (_isSliderChangeLocal) return;
+    engine::AudioSource* music = GSManager::Instance()->musicSource;
+    if (!music) return;
+    music->volume = value;
+    if (value <= 0) music->Stop();
+}

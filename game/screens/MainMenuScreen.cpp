@@ -1,0 +1,100 @@
+#include "game/screens/MainMenuScreen.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/input/EventSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/app/ButtonClickMethods.h"
+#include "game/app/GDManager.h"
+#include "game/app/MyDef.h"
+#include "game/cards/Card.h"
+#include "game/interface/PlayerStatsLabels.h"
+#include "game/interface/PopUp.h"
+#include "game/interface/Theme_Background.h"
+#include "game/interface/Theme_Card.h"
+#include "game/screens/Authoring.h"
+#include "game/screens/MenuTemplates.h"
+#include "game/screens/Palette.h"
+#include "game/screens/PopupBuilder.h"
+
+using namespace Authoring;
+using engine::Color;
+using engine::Node;
+using engine::Vec2;
+using PopupBuilder::ButtonStyle;
+
+namespace {
+
+constexpr float kAuthoredDragThreshold = 10;
+
+// Four aces fanned out above the title.
+void AddCardFan(Node* parent) {
+    Node* fan = Place(parent, "CardFan", {0.5f, 1}, {0, -380}, {700, 400});
+    const auto& designs = Theme_Card::Configured();
+    const Card::Suit suits[] = {Card::Suit::Spade, Card::Suit::Heart, Card::Suit::Club, Card::Suit::Diamond};
+    for (int i = 0; i < 4; ++i) {
+        const float t = static_cast<float>(i) - 1.5f;
+        Node* card = Place(fan, "Ace", {0.5f, 0}, {t * 120, 60 - std::abs(t) * 18}, {214, 300});
+        card->SetPivot({0.5f, 0});
+        card->SetAnchoredPosition({t * 120, 20 - std::abs(t) * 14});
+        card->SetLocalRotation(-t * 12);
+        const int index = Card(Card::Value::_A, suits[i]).spriteIndex;
+        engine::SpritePtr face = designs.empty() ? nullptr : designs.front()->cardSprites[index];
+        AddImage(card, face, Color::White(), false);
+    }
+}
+
+engine::Text* AddStat(Node* bar, const std::string& name, const std::string& caption, float x, const std::string& icon) {
+    Node* group = Place(bar, name, {0.5f, 0.5f}, {x, 0}, {380, 120});
+    AddImage(Place(group, "Icon", {0, 0.5f}, {50, 0}, {64, 64}), ContentSprite(icon), Palette::kGold, false);
+    AddText(Place(group, "Caption", {0, 0.5f}, {230, 26}, {260, 50}), caption, 32, {1, 1, 1, 0.7f},
+            engine::TextAnchor::MiddleLeft);
+    return AddValueText(Place(group, "Value", {0, 0.5f}, {230, -24}, {260, 56}), "0", 46, Color::White(),
+                        engine::TextAnchor::MiddleLeft, true);
+}
+
+}  // namespace
+
+void MainMenuScreen::Build(engine::Scene& scene) {
+    if (auto* events = engine::EventSystem::Current()) events->dragThreshold = kAuthoredDragThreshold;
+
+    Node* canvasNode = scene.Root()->CreateChild(MyDef::rootCanvasName);
+    canvasNode->SetTag(MyDef::rootCanvasName);
+    canvasNode->AddComponent<engine::Canvas>();
+
+    auto background = Theme_Background::GetThemeByName(GDManager::Instance()->selectedTheme_Background);
+    if (!background && !Theme_Background::Configured().empty()) background = Theme_Background::Configured().front();
+    AddImage(Stretch(canvasNode, "Background"), background ? background->sprite : nullptr, Color::White(), false);
+
+    AddCardFan(canvasNode);
+    Node* title = Place(canvasNode, "Title", {0.5f, 1}, {0, -740}, {1000, 200});
+    AddValueText(Place(title, "Shadow", {0.5f, 0.5f}, {4, -6}, {1000, 200}), "FreeCell", 150, {0, 0, 0, 0.35f},
+                 engine::TextAnchor::MiddleCenter, true);
+    AddValueText(Place(title, "Text", {0.5f, 0.5f}, {0, 0}, {1000, 200}), "FreeCell", 150, Color::White(),
+                 engine::TextAnchor::MiddleCenter, true);
+    AddText(Place(canvasNode, "Subtitle", {0.5f, 1}, {0, -860}, {900, 70}), "Solitaire", 52, Palette::kGold,
+            engine::TextAnchor::MiddleCenter, true);
+
+    Node* stats = Place(canvasNode, "Stats", {0.5f, 1}, {0, -1010}, {820, 130});
+    auto* statsFace = AddImage(stats, ContentSprite("ui/rounded_panel.png", {72, 72, 72, 72}), {0, 0, 0, 0.35f}, false);
+    statsFace->type = engine::Image::Type::Sliced;
+    auto* labels = stats->AddComponent<PlayerStatsLabels>();
+    labels->goldLabel = AddStat(stats, "Gold", "Gold", -200, "icon_gold.png");
+    labels->winsLabel = AddStat(stats, "Wins", "Wins", 200, "icon_trophy.png");
+
+    Node* menu = Place(canvasNode, "Menu", {0.5f, 0}, {0, 530}, {700, 800});
+    const auto buttons = PopupBuilder::AddButtonColumn(
+        menu, 380, 640,
+        {{"Play", "Play"}, {"Themes", "Themes", ButtonStyle::Secondary},
+         {"Leaderboards", "Leaderboards", ButtonStyle::Secondary}, {"Settings", "Settings", ButtonStyle::Secondary},
+         {"HowToPlay", "How to play", ButtonStyle::Secondary}});
+    buttons[0]->onClick.Subscribe([] { ButtonClickMethods::ChangeScene(SceneNames::Game); });
+    buttons[1]->onClick.Subscribe([] { PopUp::ShowPopup(kDesignMenuResource); });
+    buttons[2]->onClick.Subscribe([] { ButtonClickMethods::ShowAllLeaderboards(); });
+    buttons[3]->onClick.Subscribe([] { ButtonClickMethods::ShowPopup(MenuTemplates::Settings()); });
+    buttons[4]->onClick.Subscribe([] { ButtonClickMethods::ShowPopup(MenuTemplates::Tutorial()); });
+    for (engine::Button* b : buttons) b->onClick.Subscribe([] { ButtonClickMethods::PlaySound_MenuClick(); });
+}

@@ -1,0 +1,123 @@
+// The app as a player meets it at a first launch, through the driver: the main menu, the
+// tutorial once, the game menu, the pause popup and the back key through the popups.
+#include "tests/e2e/HeadlessGame.h"
+
+namespace {
+
+class AppFlow : public HeadlessGame {
+protected:
+    AppFlow() : HeadlessGame(false) {}
+
+    std::vector<std::string> PopupNames() {
+        std::vector<std::string> names;
+        const json state = Do("state");
+        for (const json& p : state["popups"]) names.push_back(p["name"]);
+        return names;
+    }
+    std::size_t CardsOnTable() {
+        std::size_t cards = 0;
+        const json state = Do("state");
+        for (const json& column : state["columns"]) cards += column.size();
+        return cards;
+    }
+    // From the main menu to a dealt table, past the tutorial's pages.
+    void PlayPastTheTutorial() {
+        Do("tapbutton Play");
+        Do("wait 1");
+        ASSERT_EQ(PopupNames(), std::vector<std::string>{"Tutorial"});
+        EXPECT_EQ(CardsOnTable(), 0u) << "nothing is dealt while the tutorial is open";
+        for (int page = 0; page < 3; ++page) Do("tapbutton Next");
+        Do("tapbutton Let's play");
+        Do("wait 2.5");
+    }
+};
+
+TEST_F(AppFlow, OpensOnTheMainMenuAndShowsTheTutorialOnceBeforeTheFirstDeal) {
+    json state = Do("state");
+    EXPECT_EQ(state["scene"], "Main");
+    EXPECT_EQ(state["popups"], json::array());
+    PlayPastTheTutorial();
+    EXPECT_EQ(Do("state")["scene"], "Game");
+    EXPECT_EQ(CardsOnTable(), 52u);
+    EXPECT_TRUE(GDManager::Instance()->tutorialShown);
+    // Another game does not show it again.
+    Do("tapbutton Menu");
+    Do("wait 0.5");
+    Do("tapbutton New game");
+    Do("wait 3");
+    EXPECT_EQ(PopupNames(), std::vector<std::string>{});
+    EXPECT_EQ(CardsOnTable(), 52u);
+}
+
+TEST_F(AppFlow, TheGameMenuDealsAnotherDealOrTheSameAgainWithTheScoreAtZero) {
+    PlayPastTheTutorial();
+    const json first = Do("state")["columns"];
+    Do("tapbutton Menu");
+    Do("wait 0.5");
+    EXPECT_EQ(Do("state")["popups"][0]["buttons"],
+              json::array({"New game", "Restart this deal", "Settings", "Main menu", "Close"}));
+    Do("tapbutton New game");
+    Do("wait 3");
+    const json second = Do("state")["columns"];
+    EXPECT_NE(second, first) << "another curated deal";
+
+    Do("dragcard " + second[0].back().get<std::string>() + " cell1");
+    json state = Do("state");
+    ASSERT_EQ(state["moves"], 1);
+    Do("tapbutton Menu");
+    Do("wait 0.5");
+    Do("tapbutton Restart this deal");
+    Do("wait 0.5");
+    ASSERT_EQ(PopupNames(), std::vector<std::string>{"AlertYesNo"}) << "a deal with moves is not dropped unasked";
+    Do("tapbutton Yes");
+    Do("wait 3");
+    state = Do("state");
+    EXPECT_EQ(state["columns"], second);
+    EXPECT_EQ(state["moves"], 0);
+    EXPECT_EQ(state["score"], 0);
+}
+
+TEST_F(AppFlow, TheBackKeyClosesTheTopmostPopupAndWithNoneOpensThePausePopup) {
+    PlayPastTheTutorial();
+    Do("tapbutton Menu");
+    Do("wait 0.5");
+    Do("key back");
+    Do("wait 0.5");
+    EXPECT_EQ(PopupNames(), std::vector<std::string>{}) << "the game menu closed, no pause popup opened";
+    Do("key back");
+    Do("wait 0.5");
+    json state = Do("state");
+    ASSERT_EQ(PopupNames(), std::vector<std::string>{"PauseMenu"});
+    EXPECT_EQ(state["timeScale"], 0);
+    const float time = Do("state")["time"];
+    Do("wait 2");
+    EXPECT_EQ(Do("state")["time"], time) << "the clock stands while paused";
+    EXPECT_FALSE(Do("tapbutton Undo", true).value("ok", true)) << "the table is covered";
+
+    Do("tapbutton Main menu");
+    Do("wait 1");
+    state = Do("state");
+    EXPECT_EQ(state["scene"], "Main");
+    EXPECT_EQ(state["timeScale"], 1);
+    EXPECT_EQ(state["popups"], json::array());
+}
+
+TEST_F(AppFlow, ALanguageChosenInTheSettingsReTextsTheScreenAndThePopupAtOnce) {
+    Do("tapbutton Settings");
+    Do("wait 0.5");
+    Do("tapbutton Language");
+    Do("wait 0.8");
+    ASSERT_EQ(PopupNames(), std::vector<std::string>{"LanguageList"});
+    Do("tapbutton German");
+    json state = Do("state");
+    EXPECT_EQ(state["language"], "de");
+    EXPECT_EQ(state["labels"]["RootCanvas/Menu/Play/Label"], "Spielen");
+    EXPECT_EQ(state["labels"]["RootCanvas/LanguageList/Content/Panel/Title"], "Sprache") << "the closing popup too";
+    EXPECT_EQ(GDManager::Instance()->currentLanguage, SystemLanguage::German);
+    Do("wait 0.5");
+    Do("tapbutton Einstellungen");
+    Do("wait 0.5");
+    EXPECT_EQ(Do("state")["popups"][0]["buttons"][0], "Automatische Tipps");
+}
+
+}  // namespace
