@@ -91,6 +91,7 @@ public:
     engine::Text* scoreLabel = nullptr;
     engine::Text* moveLabel = nullptr;
     engine::Text* timeLabel = nullptr;
+    engine::Template tutorialTemplate;  // shown once, at the first launch
     engine::AudioClipPtr sfxCardDealing;
     engine::AudioClipPtr sfxCardMove;
     engine::AudioClipPtr sfxCardMoveFoundation;

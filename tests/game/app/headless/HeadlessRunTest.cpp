@@ -122,6 +122,8 @@ TEST(Program, AnswersHelpAndVersionAndRefusesUnknownOptions) {
     EXPECT_EQ(exitCode, 0);
     EXPECT_NE(OutputOf("--fullscreen", exitCode).find("unknown option '--fullscreen'"), std::string::npos);
     EXPECT_NE(exitCode, 0);
+}
+
 TEST_F(HeadlessRun, SettingsAndTheTutorialSeenSurviveQuittingAndStartingAgain) {
     // A first launch in French (the system's language), where a player sees the tutorial, then
     // turns tap-to-move off and the music down, and picks Polish.
