@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "engine/app/MainLoopPolicy.h"
+#include "engine/app/PublisherSimCommands.h"
 #include "engine/app/WindowInput.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/audio/OpenAlAudioBackend.h"
@@ -17,8 +18,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/EventSystem.h"
+#include "engine/platform/AddressOpener.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Publisher.h"
+#include "engine/platform/PublisherSim.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SurfaceRenderTarget.h"
 #include "engine/render/WindowRenderTarget.h"
@@ -64,6 +68,19 @@ Application::Application(AppOptions options)
     _audio->MakeCurrent();
     _engine = std::make_unique<Engine>();
     _events = std::make_unique<EventSystem>(*_engine);
+    ChoosePublisher();
+}
+
+void Application::ChoosePublisher() {
+    // A headless run opens no browser and asks for no consent unless the plug-in is simulated.
+    AddressOpener::SetRecording(_options.headless);
+    if (_options.publisherSim) {
+        auto sim = std::make_unique<PublisherSim>();
+        AddPublisherSimCommands(_driver, *sim);
+        Publisher::SetCurrent(std::move(sim));
+    } else {
+        Publisher::SetCurrent(CreatePlatformPublisher(!_options.headless));
+    }
 }
 
 Application::~Application() {
@@ -75,6 +92,7 @@ Application::~Application() {
     _events.reset();
     _engine.reset();
     _audio.reset();
+    Publisher::SetCurrent(nullptr);
     if (_sdlVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (current == this) current = _previous;
 }
@@ -187,6 +205,8 @@ void Application::RunWindowLoop() {
 }
 
 void Application::StepFrame(float unscaledDt) {
+    // What the plug-in sent since the last frame, before the frame's own work.
+    Publisher::Current().DeliverMessages();
     _engine->Tick(unscaledDt);
     _audio->Advance(unscaledDt);
 }
