@@ -12,6 +12,7 @@ struct AppOptions {
     std::string dataDir;                // empty: the platform's per-user folder
     std::string scriptFile;             // headless commands; empty: standard input
     bool publisherSim = false;          // headless: run with the simulated publisher plug-in
+    std::string language;               // the system language to report (ISO 639); empty: the system's
 };
 
 }  // namespace engine

@@ -63,6 +63,7 @@ Application::Application(AppOptions options)
     current = this;
     Files::SetPersistentDataPath(DataFolder(_options.dataDir));
     if (_options.seed) Random::InitState(*_options.seed);
+    if (!_options.language.empty()) Device::SetSystemLanguageCode(_options.language);
     if (_options.headless) _audio = std::make_unique<HeadlessAudioBackend>();
     else _audio = std::make_unique<OpenAlAudioBackend>();
     _audio->MakeCurrent();

@@ -1,5 +1,7 @@
 #include "engine/app/CommandLine.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 namespace engine {
@@ -17,7 +19,7 @@ bool ParseSeed(const std::string& text, std::optional<std::uint32_t>& seed) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: freecell [--headless] [--seed N] [--data-dir DIR] [--script FILE] [--publisher-sim]";
+    return "usage: freecell [--headless] [--seed N] [--data-dir DIR] [--script FILE] [--publisher-sim] [--language CODE]";
 }
 
 CommandLine::Result CommandLine::Parse(int argc, char** argv) {
@@ -39,6 +41,12 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             const std::string* v = value();
             if (!v || !ParseSeed(*v, options.seed))
                 return {std::nullopt, "--seed needs a whole number from 0 to 4294967295"};
+        } else if (arg == "--language") {
+            const std::string* v = value();
+            if (!v || v->size() < 2 || v->size() > 3 ||
+                !std::all_of(v->begin(), v->end(), [](unsigned char c) { return std::isalpha(c); }))
+                return {std::nullopt, "--language needs a language code such as en or el"};
+            options.language = *v;
         } else if (arg == "--data-dir" || arg == "--script") {
             const std::string* v = value();
             if (!v || v->empty()) return {std::nullopt, arg + " needs a path"};

@@ -1,5 +1,5 @@
 #pragma once
-// [--headless] [--seed N] [--data-dir DIR] [--script FILE] [--publisher-sim]
+// [--headless] [--seed N] [--data-dir DIR] [--script FILE] [--publisher-sim] [--language CODE]
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,5 +1,10 @@
 #include "engine/platform/Device.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+
 // Build settings; a packaging build may override them with -D.
 #ifndef FREECELL_APPLICATION_ID
 #define FREECELL_APPLICATION_ID "games.zelk.freecell"
@@ -14,7 +19,13 @@ namespace {
 struct DisplaySettings {
     int targetFrameRate = 60;
     bool multiTouchEnabled = true;
+    std::string systemLanguageOverride;
 };
+
+std::string Lowercase(std::string code) {
+    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::tolower(c); });
+    return code;
+}
 
 DisplaySettings& Settings() {
     static DisplaySettings settings;
@@ -34,6 +45,18 @@ bool Device::IsDevelopmentBuild() {
     return false;
 #endif
 }
+
+std::string Device::SystemLanguageCode() {
+    if (!Settings().systemLanguageOverride.empty()) return Settings().systemLanguageOverride;
+    std::string code = "en";
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        if (locales[0].language && *locales[0].language) code = locales[0].language;
+        SDL_free(locales);
+    }
+    return Lowercase(code);
+}
+
+void Device::SetSystemLanguageCode(std::string code) { Settings().systemLanguageOverride = Lowercase(std::move(code)); }
 
 // The density a desktop monitor is taken to have (Android's baseline "mdpi").
 float Device::Dpi() { return 160.0f; }

@@ -11,6 +11,10 @@ public:
     static std::string ApplicationIdentifier();
     static std::string ProductName();
     static bool IsDevelopmentBuild();
+    // The system's language as an ISO 639 code ("en", "el"), from the first preferred locale;
+    // "en" when the system names none. A run may set it (tests, the driver's --language).
+    static std::string SystemLanguageCode();
+    static void SetSystemLanguageCode(std::string code);
     // Display density in dots per inch.
     static float Dpi();
 
