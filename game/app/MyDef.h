@@ -27,6 +27,14 @@ public:
     static inline const MyUtil::LoggingMode ldb_loggingMode = MyUtil::LoggingMode::Errors;
     static inline const std::string ldb_loggingPrefix = "GK Manager";
 
+    // Publisher services; the addresses are settings (FREECELL_EULA_URL,
+    // FREECELL_PRIVACY_POLICY_URL, FREECELL_FEEDBACK_EMAIL, FREECELL_IOS_ADMOB_APP_ID).
+    static std::string pub_eulaURL();
+    static std::string pub_privacyPolicyURL();
+    static std::string pub_feedbackEmail();
+    static std::string pub_iosAdmobAppId();
+    static inline const MyUtil::LoggingMode pub_loggingMode = MyUtil::LoggingMode::Errors;
+
     static inline const float defaultSfxVolume = 1.0f;
     static inline const float defaultMusicVolume = 0.35f;
     static inline const float defaultMusicFadeDuration = 0.5f;

@@ -3,6 +3,7 @@
 // move counter and the hint state for as long as the screen exists; deals, starts play and
 // runs the end-of-move step that the rest of the game hangs on.
 #include <array>
+#include <functional>
 #include <limits>
 #include <stack>
 #include <string>
@@ -23,6 +24,7 @@ class SlotCard;
 class SlotFreecell;
 class SlotFoundation;
 class ScoreManager;
+class RatingManager;
 
 // A deal text shipped with the game screen: its name and where its text is read from.
 struct TextAsset {
@@ -90,6 +92,7 @@ public:
     engine::Text* moveLabel = nullptr;
     engine::Text* timeLabel = nullptr;
     engine::Template tutorialTemplate;
+    RatingManager* ratingManager = nullptr;
     engine::AudioClipPtr sfxCardDealing;
     engine::AudioClipPtr sfxCardMove;
     engine::AudioClipPtr sfxCardMoveFoundation;
@@ -155,6 +158,8 @@ public:
     void OnCardDroppedTo_Foundation(SlotFoundation* foundation);
     // The 52nd card is home: play ends.
     void ShowGameFinishedPopup();
+    // The daily gift's popup; `onClosed` runs once the player has closed it.
+    void ShowDailyGift(std::function<void()> onClosed);
 
     void OnButtonPressed_Cancel();
     void OnUndoFinished();

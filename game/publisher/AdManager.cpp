@@ -1,0 +1,52 @@
+#include "game/publisher/AdManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "engine/platform/Publisher.h"
+#include "game/app/MyDef.h"
+#include "game/app/MyUtil.h"
+#include "game/play/GameManager.h"
+#include "game/publisher/ZelkManager.h"
+
+void AdManager::Awake() {
+    if (instance && instance != this) {
+        GetNode()->Destroy();
+        return;
+    }
+    instance = this;
+    engine::Publisher::Current().SetReceiver(engine::Publisher::kAdvertReceiver,
+                                            engine::Publisher::kInterstitialLoaded,
+                                            [this](const std::string& data) { OnInterstitialLoaded(data); });
+    GetNode()->DontDestroyOnLoad();
+}
+
+void AdManager::OnDestroy() {
+    if (instance != this) return;
+    engine::Publisher::Current().RemoveReceiver(engine::Publisher::kAdvertReceiver,
+                                               engine::Publisher::kInterstitialLoaded);
+    instance = nullptr;
+}
+
+void AdManager::OnInterstitialLoaded(const std::string& /*data*/) {
+    if (!ZelkManager::instance || ZelkManager::instance->firstOpenEver || startInterstitialShown) return;
+    // The gift popup belongs to the table: a report while another screen is open waits for a
+    // later one instead of using up the opening interstitial.
+    GameManager* game = engine::Engine::Current().Scenes().FindObjectOfType<GameManager>();
+    if (!game) {
+        MyUtil::PrintLogMessage("interstitial ready with no table open: not shown", MyUtil::LogMessageType::Info,
+                                MyDef::pub_loggingMode, "Ad Manager");
+        return;
+    }
+    startInterstitialShown = true;
+    game->ShowDailyGift([] {
+        if (instance) instance->ShowStartInterstitial();
+    });
+}
+
+void AdManager::ShowStartInterstitial() {
+    if (ZelkManager::instance) ZelkManager::instance->ShowInterstitial();
+}
+
+void AdManager::ShowEndGameInterstitial() {
+    if (ZelkManager::instance) ZelkManager::instance->ShowInterstitial();
+}

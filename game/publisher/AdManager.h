@@ -1,0 +1,22 @@
+#pragma once
+// When interstitials are shown: once per run at the start, right after the gift popup (never
+// in the very first run after installation), and at the end of every won game. The plug-in
+// says when one is ready; it decides whether one is shown.
+#include <string>
+
+#include "engine/core/Component.h"
+
+class AdManager : public engine::Component {
+public:
+    static inline AdManager* instance = nullptr;
+
+    bool startInterstitialShown = false;
+
+    void OnInterstitialLoaded(const std::string& data);
+    void ShowStartInterstitial();
+    void ShowEndGameInterstitial();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
