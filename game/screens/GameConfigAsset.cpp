@@ -7,6 +7,7 @@
 #include "game/screens/AlertTemplates.h"
 #include "game/screens/Authoring.h"
 #include "game/screens/GameScreen.h"
+#include "game/screens/WhatsNewPopup.h"
 
 namespace {
 
@@ -59,5 +60,6 @@ std::shared_ptr<GameConfig> BuildGameConfig() {
 
 void AuthoredContent::Register(engine::SceneManager& scenes) {
     Resources::Register<GameConfig>(GameConfig::TypeName, BuildGameConfig);
+    WhatsNewPopup::Register();
     scenes.Register(GameScreen::kName, GameScreen::Build);
 }

@@ -67,4 +67,10 @@ gfx::Canvas CloseIcon() {
     return Icon(Shape::Capsule({36, 36}, {92, 92}, 9).Union(Shape::Capsule({92, 36}, {36, 92}, 9)));
 }
 
+gfx::Canvas StarIcon(bool filled) {
+    const Shape star = Shape::Star({64, 68}, 5, 58, 24);
+    // The empty star keeps its outline, so the row of five reads as a scale.
+    return Icon(filled ? star : star.Minus(Shape::Star({64, 68}, 5, 44, 17)));
+}
+
 }  // namespace uigen

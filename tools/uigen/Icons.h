@@ -10,6 +10,7 @@ gfx::Canvas UndoIcon();          // an arrow turning back anticlockwise
 gfx::Canvas HintIcon();          // a light bulb
 gfx::Canvas MenuIcon();          // three bars
 gfx::Canvas AutoCompleteIcon();
-gfx::Canvas CloseIcon();  // a magic wand with sparkles
+gfx::Canvas CloseIcon();
+gfx::Canvas StarIcon(bool filled);  // five points; an outline when empty  // a magic wand with sparkles
 
 }  // namespace uigen

@@ -40,6 +40,8 @@ void WriteInterface(const fs::path& folder, gfx::Font& bold) {
     uigen::MenuIcon().SavePng(folder / "icon_menu.png");
     uigen::AutoCompleteIcon().SavePng(folder / "icon_autocomplete.png");
     uigen::CloseIcon().SavePng(folder / "icon_close.png");
+    uigen::StarIcon(true).SavePng(folder / "star_full.png");
+    uigen::StarIcon(false).SavePng(folder / "star_empty.png");
 }
 
 }  // namespace
