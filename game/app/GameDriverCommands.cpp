@@ -10,7 +10,10 @@
 #include "engine/ui/Text.h"
 #include "game/app/GDManager.h"
 #include "game/cards/CardName.h"
+#include "game/interface/PopUp.h"
 #include "game/play/GameManager.h"
+#include "game/publisher/ZelkManager.h"
+#include "game/screens/WhatsNewPopup.h"
 #include "game/table/GameCard.h"
 #include "game/table/Pile.h"
 #include "game/table/SlotCard.h"
@@ -91,6 +94,8 @@ json State() {
     state["buttons"] = buttons;
     state["labels"] = labels;
     state["popups"] = json::array();
+    // The consent screen lies above every screen, outside the active one.
+    state["consent"] = ZelkManager::instance && ZelkManager::instance->GDPRcanvas;
     if (GDManager* gd = GDManager::Instance()) {
         state["gold"] = gd->goldAmount;
         state["totalWins"] = gd->totalWins;
@@ -132,6 +137,13 @@ Vec2 TargetPoint(GameManager& gm, const std::string& target) {
 
 void GameDriverCommands::Register(HeadlessDriver& driver) {
     driver.AddCommand("state", [](const std::vector<std::string>&) { return State(); });
+    // The what's-new popup, whose button exists only in development mode.
+    driver.AddCommand("whatsnew", [&driver](const std::vector<std::string>&) {
+        if (!PopUp::ShowPopup(WhatsNewPopup::kResourceName))
+            throw HeadlessDriver::CommandError("the what's-new popup cannot open here");
+        driver.Frames(1);
+        return json::object();
+    });
     driver.AddCommand("tapcard", [&driver](const std::vector<std::string>& args) {
         GameManager& gm = RequireGame();
         driver.TapAt(RequireCard(gm, HeadlessDriver::Joined(args)).TouchPoint());

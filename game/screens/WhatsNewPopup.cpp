@@ -15,7 +15,7 @@
 using engine::Node;
 
 namespace {
-constexpr engine::Vec2 kPanelSize{980, 1300};
+constexpr engine::Vec2 kPanelSize{980, 1180};
 }  // namespace
 
 engine::Template WhatsNewPopup::Template() {
