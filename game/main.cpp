@@ -1,4 +1,6 @@
 // The desktop game: a window, or the headless driver with --headless.
+#include <SDL_main.h>  // on Android, SDL's activity calls this main as SDL_main
+
 #include <cstdio>
 
 #include "engine/app/Application.h"
@@ -17,7 +19,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Application app(*parsed.options);
-    engine::Files::SetContentRoots({FREECELL_GENERATED_CONTENT_DIR, FREECELL_SOURCE_CONTENT_DIR});
+    if (parsed.options->contentDir.empty())
+        engine::Files::SetContentRoots({FREECELL_GENERATED_CONTENT_DIR, FREECELL_SOURCE_CONTENT_DIR});
+    else
+        engine::Files::SetContentRoots({parsed.options->contentDir});
     AuthoredContent::Register(app.GetEngine().Scenes());
     GameDriverCommands::Register(app.Driver());
     app.onPause.Subscribe([](bool paused) {

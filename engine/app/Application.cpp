@@ -138,6 +138,12 @@ int Application::Run(const std::function<void()>& startup, const std::string& fi
 }
 
 bool Application::OpenWindow() {
+#if defined(__ANDROID__)
+    // The back key goes to the game instead of closing the activity, and the loop runs on
+    // through a pause, so the game saves as it is sent to the background.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("App: cannot start SDL's video: ") + SDL_GetError());
         return false;
@@ -176,6 +182,12 @@ void Application::RunWindowLoop() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) handle(event);
         if (_quitRequested) break;
+        // In the background nothing is drawn or advanced until the app comes back.
+        if (_paused) {
+            if (SDL_WaitEvent(&event)) handle(event);
+            lastTick = Clock::now();
+            continue;
+        }
         const auto frameStart = Clock::now();
         const double elapsed = std::chrono::duration<double>(frameStart - lastTick).count();
         lastTick = frameStart;

@@ -19,7 +19,8 @@ bool ParseSeed(const std::string& text, std::optional<std::uint32_t>& seed) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: freecell [--headless] [--seed N] [--data-dir DIR] [--script FILE] [--publisher-sim] [--language CODE]";
+    return "usage: freecell [--headless] [--seed N] [--data-dir DIR] [--script FILE] [--publisher-sim] [--language CODE]\n"
+           "       [--content-dir DIR]";
 }
 
 CommandLine::Result CommandLine::Parse(int argc, char** argv) {
@@ -47,10 +48,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
                 !std::all_of(v->begin(), v->end(), [](unsigned char c) { return std::isalpha(c); }))
                 return {std::nullopt, "--language needs a language code such as en or el"};
             options.language = *v;
-        } else if (arg == "--data-dir" || arg == "--script") {
+        } else if (arg == "--data-dir" || arg == "--script" || arg == "--content-dir") {
             const std::string* v = value();
             if (!v || v->empty()) return {std::nullopt, arg + " needs a path"};
-            (arg == "--data-dir" ? options.dataDir : options.scriptFile) = *v;
+            (arg == "--data-dir" ? options.dataDir : arg == "--script" ? options.scriptFile : options.contentDir) = *v;
         } else {
             return {std::nullopt, "unknown option '" + arg + "'"};
         }

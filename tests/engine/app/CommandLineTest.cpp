@@ -8,7 +8,7 @@ namespace {
 TEST(CommandLine, ReadsTheOptions) {
     const auto all = CommandLine::Parse(std::vector<std::string>{"--headless", "--seed", "42", "--data-dir", "/tmp/d",
                                                                  "--script", "s.txt", "--publisher-sim",
-                                                                 "--language", "el"});
+                                                                 "--language", "el", "--content-dir", "/c"});
     ASSERT_TRUE(all.options) << all.error;
     EXPECT_TRUE(all.options->headless);
     EXPECT_EQ(all.options->seed, 42u);
@@ -16,6 +16,7 @@ TEST(CommandLine, ReadsTheOptions) {
     EXPECT_EQ(all.options->scriptFile, "s.txt");
     EXPECT_TRUE(all.options->publisherSim);
     EXPECT_EQ(all.options->language, "el");
+    EXPECT_EQ(all.options->contentDir, "/c");
 
     const auto none = CommandLine::Parse(std::vector<std::string>{});
     ASSERT_TRUE(none.options);
