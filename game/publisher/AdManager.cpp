@@ -27,8 +27,19 @@ void AdManager::OnDestroy() {
     instance = nullptr;
 }
 
-void AdManager::OnInterstitialLoaded(const std::string& /*data*/) {
-    if (!ZelkManager::instance || ZelkManager::instance->firstOpenEver || startInterstitialShown) return;
+void AdManager::OnInterstitialLoaded(const std::string& data) {
+    ZelkManager* zelk = ZelkManager::instance;
+    if (!zelk || zelk->firstOpenEver || startInterstitialShown) return;
+    // No gift popup and no advert under the consent screen: the report is taken up once the
+    // player has accepted.
+    if (zelk->IsAskingForConsent()) {
+        if (!_waitsForConsent)
+            zelk->OnGDPRConsentAccepted.Subscribe([this, data] {
+                if (instance == this) OnInterstitialLoaded(data);
+            });
+        _waitsForConsent = true;
+        return;
+    }
     // The gift popup belongs to the table: a report while another screen is open waits for a
     // later one instead of using up the opening interstitial.
     GameManager* game = engine::Engine::Current().Scenes().FindObjectOfType<GameManager>();

@@ -19,4 +19,7 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    bool _waitsForConsent = false;
 };

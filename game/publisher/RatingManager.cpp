@@ -22,6 +22,9 @@ bool RatingManager::ShowRating() {
     // Reset when shown, not when answered: quitting with the prompt open changes no count.
     store.SetInt(RATE_CALLS_KEY, 0);
     if (container) container->SetActive(true);
+    // The table beneath waits; the back key leaves the prompt as "Not now" does.
+    if (auto* modals = engine::ModalStack::Current(); modals && container)
+        _promptLayer = modals->Push({container->Weak(), true, false, [this] { HideRating(); }});
     StartCoroutine(SlideIn());
     return true;
 }
@@ -53,4 +56,5 @@ void RatingManager::ConfirmRating() {
 
 void RatingManager::HideRating() {
     if (container) container->SetActive(false);
+    _promptLayer.Reset();
 }

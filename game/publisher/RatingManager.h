@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/ModalStack.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine { class Image; class Node; }
@@ -41,4 +42,5 @@ protected:
 
 private:
     engine::Routine SlideIn();
+    engine::ModalStack::Holder _promptLayer;
 };

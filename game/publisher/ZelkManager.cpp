@@ -11,7 +11,6 @@
 #include "engine/platform/Publisher.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/app/GDManager.h"
 #include "game/app/MyDef.h"
 #include "game/app/MyUtil.h"
 
@@ -115,11 +114,9 @@ void ZelkManager::ShowGDPRConsent(const std::string& /*plugindata*/) {
     buttons[1]->onClick.Subscribe([this] { VisitPrivacyPolicy(); });
     buttons[2]->onClick.Subscribe([this] { AcceptGDPRConsent(); });
 
-    // There is no way to decline: the back key must not reach the screens beneath.
-    if (GDManager* gd = GDManager::Instance()) {
-        _backKeyToken = gd->OnAndroidBackButtonPressed.Subscribe([] {});
-        _holdsBackKey = true;
-    }
+    // No way to decline: the screen takes every touch and the back key.
+    if (auto* modals = engine::ModalStack::Current())
+        _consentLayer = modals->Push({GDPRcanvas->Weak(), true, false, [] {}});
 }
 
 void ZelkManager::VisitEula() { engine::AddressOpener::Open(MyDef::pub_eulaURL()); }
@@ -129,11 +126,9 @@ void ZelkManager::VisitPrivacyPolicy() { engine::AddressOpener::Open(MyDef::pub_
 void ZelkManager::AcceptGDPRConsent() {
     if (GDPRcanvas) GDPRcanvas->Destroy();
     GDPRcanvas = nullptr;
-    if (_holdsBackKey) {
-        if (GDManager* gd = GDManager::Instance()) gd->OnAndroidBackButtonPressed.Unsubscribe(_backKeyToken);
-        _holdsBackKey = false;
-    }
+    _consentLayer.Reset();
     engine::KeyValueStore::Shared().SetInt(GDPR_CONSENT_KEY, 1);
+    OnGDPRConsentAccepted.Invoke();
 }
 
 void ZelkManager::ShowInterstitial() {

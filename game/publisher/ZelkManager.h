@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Template.h"
+#include "engine/ui/ModalStack.h"
 
 namespace engine { class Node; class Publisher; }
 
@@ -39,6 +40,10 @@ public:
     void AcceptGDPRConsent();
     void ShowInterstitial();
 
+    bool IsAskingForConsent() const { return GDPRcanvas != nullptr; }
+    // Raised once the player has accepted.
+    engine::Event<> OnGDPRConsentAccepted;
+
     // The consent code for an ISO 639 language code: "EN" for every language the texts lack.
     static std::string ConsentLanguageFor(const std::string& isoLanguage);
     // Labels in these languages switch to the engine's built-in face.
@@ -50,6 +55,5 @@ protected:
 
 private:
     void FillConsentTexts();
-    engine::Event<>::Token _backKeyToken{};
-    bool _holdsBackKey = false;
+    engine::ModalStack::Holder _consentLayer;
 };

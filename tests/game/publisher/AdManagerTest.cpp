@@ -23,6 +23,7 @@ TEST_F(AdManagerTest, TheVeryFirstLaunchShowsNoOpeningInterstitial) {
 
 TEST_F(AdManagerTest, LaterLaunchesShowOneAfterTheGiftAndIgnoreLaterReports) {
     OpenGameScreen();
+    AcceptConsent();
     Relaunch();
     OpenGameScreen();
     EXPECT_TRUE(AdManager::instance->startInterstitialShown);
@@ -32,8 +33,23 @@ TEST_F(AdManagerTest, LaterLaunchesShowOneAfterTheGiftAndIgnoreLaterReports) {
     EXPECT_EQ(Sim().InterstitialsRequested(), 1);
 }
 
+TEST_F(AdManagerTest, AReadyReportUnderTheConsentScreenWaitsForTheAcceptance) {
+    OpenGameScreen();  // the first launch, closed without accepting
+    Relaunch();
+    OpenGameScreen();
+    ASSERT_NE(ConsentScreen(), nullptr);
+    EXPECT_FALSE(AdManager::instance->startInterstitialShown);
+    EXPECT_EQ(Sim().InterstitialsRequested(), 0);
+    Sim().SendInterstitialLoaded();
+    Frames();
+    AcceptConsent();
+    EXPECT_TRUE(AdManager::instance->startInterstitialShown);
+    EXPECT_EQ(Sim().InterstitialsRequested(), 1);
+}
+
 TEST_F(AdManagerTest, AReadyReportWithNoTableOpenWaitsForALaterOne) {
     OpenGameScreen();
+    AcceptConsent();
     Relaunch();
     // A second launch on a screen without the table.
     engine->Scenes().Register("Menu", [](engine::Scene& scene) { PublisherServices::Place(scene); });

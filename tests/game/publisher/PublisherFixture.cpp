@@ -67,6 +67,11 @@ engine::Node* PublisherFixture::ConsentScreen() const {
     return ZelkManager::instance ? ZelkManager::instance->GDPRcanvas : nullptr;
 }
 
+void PublisherFixture::AcceptConsent() {
+    Press(ConsentScreen(), "Accept");
+    Frames();
+}
+
 engine::Node* PublisherFixture::Find(engine::Node* root, const std::string& name) {
     if (!root) return nullptr;
     if (root->Name() == name) return root;

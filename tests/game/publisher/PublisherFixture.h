@@ -22,6 +22,9 @@ protected:
     // Loads the game screen and lets it start (no deal is waited for).
     void OpenGameScreen();
 
+    // Presses Accept on the consent screen and lets the frame end.
+    void AcceptConsent();
+
     engine::PublisherSim& Sim() const { return *_sim; }
     ZelkManager& Zelk() const;
     // The consent screen's node, or none while it is not shown.

@@ -69,6 +69,17 @@ TEST_F(RatingManagerTest, ThePanelSlidesInFromTheRightWhileTheBackdropDarkens) {
     EXPECT_FLOAT_EQ(rating->blackBG->color().a, 0.5f);
 }
 
+TEST_F(RatingManagerTest, TheBackKeyLeavesThePromptWithoutRating) {
+    AcceptConsent();
+    Store().SetInt(RatingManager::RATE_CALLS_KEY, 19);
+    ASSERT_TRUE(rating->ShowRating());
+    Frames();
+    events->QueueBack();
+    Frames();
+    EXPECT_FALSE(rating->container->ActiveSelf());
+    EXPECT_FALSE(Store().HasKey(RatingManager::HAS_RATED_KEY));
+}
+
 TEST_F(RatingManagerTest, ChosenStarsFillFromTheLeft) {
     EXPECT_FALSE(rating->rateBtn->ActiveSelf());
     rating->ChoseStarRating(3);

@@ -11,6 +11,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
+#include "game/app/GDManager.h"
 #include "game/play/GameManager.h"
 #include "tests/game/publisher/PublisherFixture.h"
 
@@ -80,6 +81,25 @@ TEST_F(ZelkManagerTest, ConsentIsAskedWhenThePluginAsksAndNeverOnceAccepted) {
     Relaunch();
     OpenGameScreen();
     EXPECT_EQ(ConsentScreen(), nullptr);
+}
+
+TEST_F(ZelkManagerTest, TheConsentScreenHoldsTheTableAndTheBackKey) {
+    OpenGameScreen();
+    Advance(2);  // dealt
+    ASSERT_NE(ConsentScreen(), nullptr);
+    int backKeysForTheScreen = 0;
+    GDManager::Instance()->OnAndroidBackButtonPressed.Subscribe([&] { ++backKeysForTheScreen; });
+    TapCard(EnabledCards().front());
+    events->QueueBack();
+    Advance(1);
+    EXPECT_EQ(Game().Moves(), 0);
+    EXPECT_EQ(backKeysForTheScreen, 0);
+    EXPECT_NE(ConsentScreen(), nullptr);
+
+    AcceptConsent();
+    events->QueueBack();
+    Frames();
+    EXPECT_EQ(backKeysForTheScreen, 1) << "once accepted, the back key is the screen's again";
 }
 
 TEST_F(ZelkManagerTest, TheLinksOpenTheLicenceAndThePrivacyPolicy) {
