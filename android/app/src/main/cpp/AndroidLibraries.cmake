@@ -6,6 +6,8 @@ foreach(source SDL2 SDL2_IMAGE SDL2_TTF OPENAL SNDFILE JSON)
   endif()
 endforeach()
 
+# Shared, as SDL's activity loads them by name (FreeCellActivity.getLibraries).
+set(BUILD_SHARED_LIBS ON CACHE BOOL "" FORCE)
 add_subdirectory(${FREECELL_SDL2_SOURCE} sdl2)
 set(SDL2IMAGE_VENDORED ON CACHE BOOL "" FORCE)     # libpng and zlib from SDL_image's own copies
 set(SDL2IMAGE_AVIF OFF CACHE BOOL "" FORCE)
