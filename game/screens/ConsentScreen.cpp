@@ -3,7 +3,6 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/screens/Authoring.h"
 #include "game/screens/Palette.h"
 #include "game/screens/PopupBuilder.h"
@@ -23,13 +22,7 @@ engine::Template ConsentScreen::Template() {
                 Authoring::AddImage(Authoring::Stretch(root, "Backdrop"), engine::Sprite::White(),
                                     {0.05f, 0.18f, 0.11f, 1});
                 Node* panel = Authoring::Place(root, "Panel", {0.5f, 0.5f}, {0, 0}, kPanelSize);
-                Node* face = Authoring::Stretch(panel, "Face");
-                face->StretchToParent(-32, -32, -32, -32);
-                auto* faceImage = Authoring::AddImage(
-                    face, Authoring::ContentSprite("ui/rounded_panel.png", {Palette::kPanelBorder, Palette::kPanelBorder,
-                                                                            Palette::kPanelBorder, Palette::kPanelBorder}),
-                    Palette::kPanel);
-                faceImage->type = engine::Image::Type::Sliced;
+                PopupBuilder::AddPanelFace(panel);
 
                 PopupBuilder::AddLabel(panel, "Welcome", {0, 440}, {kPanelSize.x - 120, 150}, "Welcome!", 76,
                                        Palette::kTitle, true);

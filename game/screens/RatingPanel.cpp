@@ -28,12 +28,7 @@ RatingManager* RatingPanel::Build(Node* canvas) {
                                            {0, 0, 0, 0});
     Node* body = Authoring::Place(container, "Body", {0.5f, 0.5f}, {0, 0}, kPanelSize);
     manager->body = body;
-    Node* face = Authoring::Stretch(body, "Face");
-    face->StretchToParent(-32, -32, -32, -32);
-    const float border = Palette::kPanelBorder;
-    Authoring::AddImage(face, Authoring::ContentSprite("ui/rounded_panel.png", {border, border, border, border}),
-                        Palette::kPanel)
-        ->type = engine::Image::Type::Sliced;
+    PopupBuilder::AddPanelFace(body);
 
     PopupBuilder::AddLabel(body, "Title", {0, 290}, {kPanelSize.x - 120, 110}, "Enjoying FreeCell?",
                            Palette::kTitleSize, Palette::kTitle, true);
