@@ -12,13 +12,17 @@ function(freecell_add_all_subdirectories)
   endforeach()
 endfunction()
 
-# A library made of every .cpp under the given folders of the current source directory.
+# A library made of every .cpp under the given folders of the current source directory,
+# but for those under the EXCLUDE folders.
 function(freecell_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;PUBLIC_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;PUBLIC_LIBS" ${ARGN})
   set(srcs)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE dir_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND srcs ${dir_srcs})
+  endforeach()
+  foreach(dir IN LISTS ARG_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/")
   endforeach()
   if(srcs)
     add_library(${name} STATIC ${srcs})

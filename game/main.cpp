@@ -1,4 +1,6 @@
 // The desktop game: a window, or the headless driver with --headless.
+#include <SDL_main.h>  // on Android, SDL's activity calls this main as SDL_main
+
 #include <cstdio>
 
 #include "engine/app/Application.h"
@@ -27,9 +29,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Application app(*parsed.options);
-    // An installed game keeps both content roots merged in one folder under share/.
-    engine::Files::SetContentRoots(engine::ContentRoots(
-        "../share/freecell/content", {FREECELL_GENERATED_CONTENT_DIR, FREECELL_SOURCE_CONTENT_DIR}));
+    // An installed game keeps both content roots merged in one folder under share/; a phone
+    // build names the folder it unpacked the content into.
+    if (parsed.options->contentDir.empty())
+        engine::Files::SetContentRoots(engine::ContentRoots(
+            "../share/freecell/content", {FREECELL_GENERATED_CONTENT_DIR, FREECELL_SOURCE_CONTENT_DIR}));
+    else
+        engine::Files::SetContentRoots({parsed.options->contentDir});
     AuthoredContent::Register(app.GetEngine().Scenes());
     GameDriverCommands::Register(app.Driver());
     app.onPause.Subscribe([](bool paused) {

@@ -13,6 +13,7 @@ packages=(
   mono-mcs mono-runtime
   clang libclang-rt-14-dev
   freecell-solver-bin
+  default-jdk-headless libxml2-utils
 )
 
 missing=()

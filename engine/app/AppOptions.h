@@ -11,6 +11,7 @@ struct AppOptions {
     std::optional<std::uint32_t> seed;  // seeds the global random generator
     std::string dataDir;                // empty: the platform's per-user folder
     std::string scriptFile;             // headless commands; empty: standard input
+    std::string contentDir;             // the content, generated and kept; empty: the build's folders
     bool publisherSim = false;          // headless: run with the simulated publisher plug-in
     bool showHelp = false;              // print the usage and exit
     bool showVersion = false;           // print the version and exit

@@ -11,6 +11,7 @@
 
 #include "engine/app/MainLoopPolicy.h"
 #include "engine/app/StopSignal.h"
+#include "engine/app/PublisherSimCommands.h"
 #include "engine/app/WindowInput.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/audio/OpenAlAudioBackend.h"
@@ -18,8 +19,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/EventSystem.h"
+#include "engine/platform/AddressOpener.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Publisher.h"
+#include "engine/platform/PublisherSim.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SurfaceRenderTarget.h"
 #include "engine/render/WindowRenderTarget.h"
@@ -66,6 +70,19 @@ Application::Application(AppOptions options)
     _audio->MakeCurrent();
     _engine = std::make_unique<Engine>();
     _events = std::make_unique<EventSystem>(*_engine);
+    ChoosePublisher();
+}
+
+void Application::ChoosePublisher() {
+    // A headless run opens no browser and asks for no consent unless the plug-in is simulated.
+    AddressOpener::SetRecording(_options.headless);
+    if (_options.publisherSim) {
+        auto sim = std::make_unique<PublisherSim>();
+        AddPublisherSimCommands(_driver, *sim);
+        Publisher::SetCurrent(std::move(sim));
+    } else {
+        Publisher::SetCurrent(CreatePlatformPublisher(!_options.headless));
+    }
 }
 
 Application::~Application() {
@@ -77,6 +94,7 @@ Application::~Application() {
     _events.reset();
     _engine.reset();
     _audio.reset();
+    Publisher::SetCurrent(nullptr);
     if (_sdlVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (current == this) current = _previous;
 }
@@ -123,6 +141,12 @@ int Application::Run(const std::function<void()>& startup, const std::string& fi
 }
 
 bool Application::OpenWindow() {
+#if defined(__ANDROID__)
+    // The back key goes to the game instead of closing the activity, and the loop runs on
+    // through a pause, so the game saves as it is sent to the background.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("App: cannot start SDL's video: ") + SDL_GetError());
         return false;
@@ -164,6 +188,12 @@ void Application::RunWindowLoop() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) handle(event);
         if (_quitRequested) break;
+        // In the background nothing is drawn or advanced until the app comes back.
+        if (_paused) {
+            if (SDL_WaitEvent(&event)) handle(event);
+            lastTick = Clock::now();
+            continue;
+        }
         const auto frameStart = Clock::now();
         const double elapsed = std::chrono::duration<double>(frameStart - lastTick).count();
         lastTick = frameStart;
@@ -194,6 +224,8 @@ void Application::RunWindowLoop() {
 }
 
 void Application::StepFrame(float unscaledDt) {
+    // What the plug-in sent since the last frame, before the frame's own work.
+    Publisher::Current().DeliverMessages();
     _engine->Tick(unscaledDt);
     _audio->Advance(unscaledDt);
 }

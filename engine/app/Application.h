@@ -66,6 +66,7 @@ public:
     bool SaveScreenshot(const std::string& path);
 
 private:
+    void ChoosePublisher();
     bool OpenWindow();
     void RunWindowLoop();
     void FitScreen(Vec2 pixels);

@@ -1,5 +1,7 @@
 #include "engine/app/CommandLine.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 namespace engine {
@@ -18,18 +20,19 @@ bool ParseSeed(const std::string& text, std::optional<std::uint32_t>& seed) {
 
 const char* CommandLine::Usage() {
     return "usage: freecell [--headless] [--seed N] [--data-dir DIR] [--script FILE] [--publisher-sim]\n"
-           "                [--language CODE]\n"
+           "                [--language CODE] [--content-dir DIR]\n"
            "       freecell --help | --version\n"
            "\n"
-           "  --headless       play without a window, reading driver commands one a line\n"
-           "  --script FILE    with --headless: read the commands from FILE instead of standard input\n"
-           "  --seed N         make every random choice reproducible\n"
-           "  --data-dir DIR   keep the saved data in DIR (default: the XDG data folder,\n"
-           "                   ~/.local/share/zelk/FreeCell)\n"
-           "  --publisher-sim  with --headless: answer as the publisher's plug-in would\n"
-           "  --language CODE  the system's language at a first launch (en, fr, de, ...)\n"
-           "  --help           show this text\n"
-           "  --version        show the version\n";
+           "  --headless         play without a window, reading driver commands one a line\n"
+           "  --script FILE      with --headless: read the commands from FILE instead of standard input\n"
+           "  --seed N           make every random choice reproducible\n"
+           "  --data-dir DIR     keep the saved data in DIR (default: the XDG data folder,\n"
+           "                     ~/.local/share/zelk/FreeCell)\n"
+           "  --content-dir DIR  read the game's content from DIR (default: beside the program)\n"
+           "  --publisher-sim    with --headless: answer as the publisher's plug-in would\n"
+           "  --language CODE    the system's language at a first launch (en, fr, el, ...)\n"
+           "  --help             show this text\n"
+           "  --version          show the version\n";
 }
 
 CommandLine::Result CommandLine::Parse(int argc, char** argv) {
@@ -57,12 +60,14 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
                 return {std::nullopt, "--seed needs a whole number from 0 to 4294967295"};
         } else if (arg == "--language") {
             const std::string* v = value();
-            if (!v || v->size() != 2) return {std::nullopt, "--language needs a two-letter language code (en, fr, de, ...)"};
+            if (!v || v->size() < 2 || v->size() > 3 ||
+                !std::all_of(v->begin(), v->end(), [](unsigned char c) { return std::isalpha(c); }))
+                return {std::nullopt, "--language needs a language code such as en or el"};
             options.language = *v;
-        } else if (arg == "--data-dir" || arg == "--script") {
+        } else if (arg == "--data-dir" || arg == "--script" || arg == "--content-dir") {
             const std::string* v = value();
             if (!v || v->empty()) return {std::nullopt, arg + " needs a path"};
-            (arg == "--data-dir" ? options.dataDir : options.scriptFile) = *v;
+            (arg == "--data-dir" ? options.dataDir : arg == "--script" ? options.scriptFile : options.contentDir) = *v;
         } else {
             return {std::nullopt, "unknown option '" + arg + "'"};
         }

@@ -1,5 +1,6 @@
 #pragma once
-// [--headless] [--seed N] [--data-dir DIR] [--script FILE] [--publisher-sim]
+// [--headless] [--seed N] [--data-dir DIR] [--script FILE] [--publisher-sim] [--language CODE]
+//   [--content-dir DIR]
 #include <optional>
 #include <string>
 #include <vector>

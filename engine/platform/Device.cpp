@@ -1,7 +1,9 @@
 #include "engine/platform/Device.h"
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <cctype>
-#include <cstdlib>
 
 // Build settings; a packaging build may override them with -D.
 #ifndef FREECELL_APPLICATION_ID
@@ -20,6 +22,11 @@ struct DisplaySettings {
     float dpi = 0;
     std::string systemLanguage;
 };
+
+std::string Lowercase(std::string code) {
+    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::tolower(c); });
+    return code;
+}
 
 DisplaySettings& Settings() {
     static DisplaySettings settings;
@@ -46,20 +53,17 @@ float Device::Dpi() { return Settings().dpi; }
 void Device::SetDpi(float dotsPerInch) { Settings().dpi = dotsPerInch > 0 ? dotsPerInch : 0; }
 
 std::string Device::SystemLanguage() { return Settings().systemLanguage; }
-void Device::SetSystemLanguage(std::string code) { Settings().systemLanguage = std::move(code); }
+void Device::SetSystemLanguage(std::string code) { Settings().systemLanguage = Lowercase(std::move(code)); }
 
+// SDL asks the platform: the locale variables on the desktop, the system's settings on a phone.
 std::string Device::LocaleLanguage() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (!value || !*value) continue;
-        const std::string locale = value;
-        if (locale == "C" || locale == "POSIX" || locale.starts_with("C.")) return "";
-        const std::size_t end = locale.find_first_of("_.@");
-        std::string code = locale.substr(0, end);
-        for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return code;
+    std::string code;
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        if (locales[0].language) code = locales[0].language;
+        SDL_free(locales);
     }
-    return "";
+    if (code == "C" || code == "POSIX") return "";
+    return Lowercase(code);
 }
 
 void Device::SetTargetFrameRate(int framesPerSecond) { Settings().targetFrameRate = framesPerSecond; }

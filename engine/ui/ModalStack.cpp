@@ -82,7 +82,9 @@ void ModalStack::ApplyPending() {
         if (request.push) {
             const bool hasRoot = !request.push->root.expired();
             if (request.push->pauses) ++_state->pausing;
-            layers.push_back({request.id, std::move(*request.push), hasRoot});
+            const int order = request.push->order;
+            const auto above = std::ranges::find_if(layers, [order](const auto& entry) { return entry.layer.order > order; });
+            layers.insert(above, {request.id, std::move(*request.push), hasRoot});
             continue;
         }
         auto it = std::ranges::find(layers, request.id, &Holder::State::Entry::id);

@@ -23,6 +23,9 @@ public:
         bool trapsInput = true;       // nothing below it can be touched
         bool pauses = false;          // holds the game's pause while on the stack
         std::function<void()> onBack; // none: the back key passes to the layers below
+        // A layer stays above every layer of a lower order, whenever that one came: a screen
+        // that must be answered first (consent) lies above the popups drawn below it.
+        int order = 0;
     };
 
     // Keeps one layer on the stack while it lives; destroying or resetting it pops the layer.

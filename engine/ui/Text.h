@@ -22,6 +22,11 @@ public:
     const std::string& text() const { return _text; }
     void SetText(std::string text);
     int fontSize = 40;  // design units
+    // The face asked for by file name; empty: the interface face. The engine ships one family,
+    // DejaVu Sans, which also answers for the built-in face: it has the Latin, Greek and
+    // Cyrillic letters a screen may switch to the built-in face for.
+    static constexpr const char* kBuiltinFont = "Arial.ttf";
+    std::string font;
     bool bold = false;
     bool richText = true;
     TextAnchor alignment = TextAnchor::MiddleCenter;

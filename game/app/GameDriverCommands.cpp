@@ -11,9 +11,11 @@
 #include "engine/platform/Localization.h"
 #include "game/app/DriverButtons.h"
 #include "game/app/GDManager.h"
-#include "game/interface/PopUp.h"
 #include "game/cards/CardName.h"
+#include "game/interface/PopUp.h"
 #include "game/play/GameManager.h"
+#include "game/publisher/ZelkManager.h"
+#include "game/screens/WhatsNewPopup.h"
 #include "game/table/GameCard.h"
 #include "game/table/SlotCard.h"
 #include "game/table/SlotFoundation.h"
@@ -93,6 +95,8 @@ json State() {
     for (PopUp* popup : PopUp::OpenPopups()) popups.push_back(DriverButtons::Describe(*popup));
     state["popups"] = popups;
     state["language"] = engine::Localization::CurrentLanguage();
+    // The consent screen lies above every screen, outside the active one.
+    state["consent"] = ZelkManager::instance && ZelkManager::instance->GDPRcanvas;
     if (GDManager* gd = GDManager::Instance()) {
         state["gold"] = gd->goldAmount;
         state["totalWins"] = gd->totalWins;
@@ -138,6 +142,13 @@ void GameDriverCommands::Register(HeadlessDriver& driver) {
         return State();
     });
     DriverButtons::Register(driver);
+    // The what's-new popup, whose button exists only in development mode.
+    driver.AddCommand("whatsnew", [&driver](const std::vector<std::string>&) {
+        if (!PopUp::ShowPopup(WhatsNewPopup::kResourceName))
+            throw HeadlessDriver::CommandError("the what's-new popup cannot open here");
+        driver.Frames(1);
+        return json::object();
+    });
     driver.AddCommand("tapcard", [&driver](const std::vector<std::string>& args) {
         if (args.empty()) throw HeadlessDriver::CommandError("usage: tapcard CARD");
         GameManager& gm = RequireGame();

@@ -1,5 +1,5 @@
 #pragma once
-// The game's own commands of the headless driver: `state`, `tapcard`, `dragcard`.
+// The game's own commands of the headless driver: `state`, `tapcard`, `dragcard`, `whatsnew`.
 namespace engine { class HeadlessDriver; }
 
 namespace GameDriverCommands {

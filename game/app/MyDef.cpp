@@ -19,6 +19,13 @@ std::string MyDef::ldb_leaderboardWebserviceURL() {
     return Setting("FREECELL_LEADERBOARD_URL", "http://127.0.0.1:8787/lb/");
 }
 
+std::string MyDef::pub_eulaURL() { return Setting("FREECELL_EULA_URL", "https://zelk.games/eula.php"); }
+std::string MyDef::pub_privacyPolicyURL() {
+    return Setting("FREECELL_PRIVACY_POLICY_URL", "https://zelk.games/privacy.php");
+}
+std::string MyDef::pub_feedbackEmail() { return Setting("FREECELL_FEEDBACK_EMAIL", "feedback@zelk.games"); }
+std::string MyDef::pub_iosAdmobAppId() { return Setting("FREECELL_IOS_ADMOB_APP_ID", ""); }
+
 bool MyDef::ldb_showZeroScores() { return DBG(false); }
 bool MyDef::saveDataToJson() { return DBG(true); }
 bool MyDef::dontCheckHash() { return DBG(true); }

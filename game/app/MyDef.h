@@ -13,7 +13,7 @@ public:
 
     static inline const bool ENABLE_developmentMode = false;
     static std::string appName();  // the product name reported by the platform
-    static inline const std::string appBuildVersion = "1.0.10";
+    static inline const std::string appBuildVersion = FREECELL_VERSION;  // the project's version in CMake
 
     // Leaderboard service; the host is a setting (FREECELL_LEADERBOARD_URL overrides it).
     static std::string ldb_leaderboardWebserviceURL();
@@ -26,6 +26,14 @@ public:
     static bool ldb_showZeroScores();
     static inline const MyUtil::LoggingMode ldb_loggingMode = MyUtil::LoggingMode::Errors;
     static inline const std::string ldb_loggingPrefix = "GK Manager";
+
+    // Publisher services; the addresses are settings (FREECELL_EULA_URL,
+    // FREECELL_PRIVACY_POLICY_URL, FREECELL_FEEDBACK_EMAIL, FREECELL_IOS_ADMOB_APP_ID).
+    static std::string pub_eulaURL();
+    static std::string pub_privacyPolicyURL();
+    static std::string pub_feedbackEmail();
+    static std::string pub_iosAdmobAppId();
+    static inline const MyUtil::LoggingMode pub_loggingMode = MyUtil::LoggingMode::Errors;
 
     static inline const float defaultSfxVolume = 1.0f;
     static inline const float defaultMusicVolume = 0.35f;

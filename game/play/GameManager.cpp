@@ -19,6 +19,8 @@
 #include "game/interface/Theme_Background.h"
 #include "game/play/ScoreManager.h"
 #include "game/rules/Rules.h"
+#include "game/publisher/RatingManager.h"
+#include "game/publisher/ZelkManager.h"
 #include "game/table/GameCard.h"
 #include "game/table/SlotCard.h"
 #include "game/table/SlotFoundation.h"
@@ -55,10 +57,18 @@ void GameManager::Start() {
     UpdateTheme_Background();
     for (SlotCard* slot : cardSlots) slot->SetCardsDistance(cardRowDistance);
 
+    GDManager* gd = GDManager::Instance();
+    if (!gd->isRatingManagerCalled) {
+        if (ratingManager) ratingManager->ShowRating();
+        gd->isRatingManagerCalled = true;
+    }
+
     isWinningDeal = false;
     if (testCheckWinningDealsErrors) CheckWinningDealsForErrors();
     ChooseDealSource();
     RefreshLabelsAndButtons();
+    // Only from the second run on, never at the very first launch.
+    if (ZelkManager::instance && !ZelkManager::instance->firstOpenEver) ResizeBottomPanel(90);
 }
 
 void GameManager::ApplyDebugSwitches() {

@@ -26,6 +26,7 @@ class SlotCard;
 class SlotFreecell;
 class SlotFoundation;
 class ScoreManager;
+class RatingManager;
 
 // A deal text shipped with the game screen: its name and where its text is read from.
 struct TextAsset {
@@ -92,6 +93,7 @@ public:
     engine::Text* moveLabel = nullptr;
     engine::Text* timeLabel = nullptr;
     engine::Template tutorialTemplate;  // shown once, at the first launch
+    RatingManager* ratingManager = nullptr;
     engine::AudioClipPtr sfxCardDealing;
     engine::AudioClipPtr sfxCardMove;
     engine::AudioClipPtr sfxCardMoveFoundation;
@@ -175,6 +177,8 @@ public:
     void OnCardDroppedTo_Foundation(SlotFoundation* foundation);
     // The 52nd card is home: play ends.
     void ShowGameFinishedPopup();
+    // The daily gift's popup; `onClosed` runs once the player has closed it.
+    void ShowDailyGift(std::function<void()> onClosed);
 
     void OnButtonPressed_Cancel();
     void OnUndoFinished();

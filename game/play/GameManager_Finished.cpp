@@ -1,6 +1,7 @@
 // The win: play ends when the 52nd card is home.
 #include "engine/tween/TweenRegistry.h"
 #include "game/play/GameManager.h"
+#include "game/publisher/AdManager.h"
 
 void GameManager::ShowGameFinishedPopup() {
     _isGameOver = true;
@@ -11,4 +12,5 @@ void GameManager::ShowGameFinishedPopup() {
     CancelInvoke();
     EnableTouches(false, true);
     ShowHideAutoCompleteButton(false);
+    if (AdManager::instance) AdManager::instance->ShowEndGameInterstitial();
 }

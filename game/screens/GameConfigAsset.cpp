@@ -8,6 +8,7 @@
 #include "game/screens/Authoring.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/MainMenuScreen.h"
+#include "game/screens/WhatsNewPopup.h"
 
 namespace {
 
@@ -62,5 +63,6 @@ std::shared_ptr<GameConfig> BuildGameConfig() {
 void AuthoredContent::Register(engine::SceneManager& scenes) {
     Resources::Register<GameConfig>(GameConfig::TypeName, BuildGameConfig);
     scenes.Register(MainMenuScreen::kName, MainMenuScreen::Build);
+    WhatsNewPopup::Register();
     scenes.Register(GameScreen::kName, GameScreen::Build);
 }

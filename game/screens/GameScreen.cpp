@@ -20,6 +20,8 @@
 #include "game/interface/GameScreenMenus.h"
 #include "game/screens/Authoring.h"
 #include "game/screens/MenuTemplates.h"
+#include "game/screens/PublisherServices.h"
+#include "game/screens/RatingPanel.h"
 #include "game/table/GameCard.h"
 #include "game/table/SlotCard.h"
 #include "game/table/SlotFoundation.h"
@@ -168,6 +170,8 @@ void GameScreen::Build(engine::Scene& scene) {
     Node* moving = Stretch(canvasNode, "MovingCards");
     Node* stealer = Stretch(canvasNode, "TouchStealer");
     engine::Image* touchStealer = AddImage(stealer, engine::Sprite::White(), Color::Clear(), false);
+    RatingManager* ratingManager = RatingPanel::Build(canvasNode);
+    PublisherServices::Place(scene);
 
     Node* controller = scene.Root()->CreateChild("GameManager");
     controller->AddComponent<ScoreManager>();
@@ -193,6 +197,7 @@ void GameScreen::Build(engine::Scene& scene) {
     gm->msg_MoveCardsToFreecells = moveToFreecells;
     gm->msg_Congratulations = congratulations;
     gm->bottomPanel = bottomPanel;
+    gm->ratingManager = ratingManager;
     gm->scoreLabel = scoreLabel;
     gm->moveLabel = moveLabel;
     gm->timeLabel = timeLabel;

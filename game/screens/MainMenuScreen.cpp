@@ -19,6 +19,7 @@
 #include "game/screens/MenuTemplates.h"
 #include "game/screens/Palette.h"
 #include "game/screens/PopupBuilder.h"
+#include "game/screens/PublisherServices.h"
 
 using namespace Authoring;
 using engine::Color;
@@ -97,4 +98,6 @@ void MainMenuScreen::Build(engine::Scene& scene) {
     buttons[3]->onClick.Subscribe([] { ButtonClickMethods::ShowPopup(MenuTemplates::Settings()); });
     buttons[4]->onClick.Subscribe([] { ButtonClickMethods::ShowPopup(MenuTemplates::Tutorial()); });
     for (engine::Button* b : buttons) b->onClick.Subscribe([] { ButtonClickMethods::PlaySound_MenuClick(); });
+    // The app opens here: the publisher's bridge starts with it (the game screen's copies go).
+    PublisherServices::Place(scene);
 }

@@ -37,11 +37,7 @@ Frame Build(Node* parent, const std::string& name, Vec2 panelSize, const std::st
     auto* backdropImage = Authoring::AddImage(backdrop, engine::Sprite::White(), Palette::kBackdrop);
     Node* content = Authoring::Stretch(frame.root, "Content");
     frame.panel = Authoring::Place(content, "Panel", {0.5f, 0.5f}, {0, 0}, panelSize);
-    // The picture reaches past the panel by its shadow margin, so the face is the panel's size.
-    Node* face = Authoring::Stretch(frame.panel, "Face");
-    face->StretchToParent(-32, -32, -32, -32);
-    auto* faceImage = Authoring::AddImage(face, Sliced("ui/rounded_panel.png", Palette::kPanelBorder), Palette::kPanel);
-    faceImage->type = engine::Image::Type::Sliced;
+    AddPanelFace(frame.panel);
 
     const float titleBand = title.empty() ? 0 : kTitleBand;
     if (!title.empty())
@@ -66,6 +62,15 @@ Frame Build(Node* parent, const std::string& name, Vec2 panelSize, const std::st
         frame.popup->_closeButton = frame.closeButton;
     }
     return frame;
+}
+
+Node* AddPanelFace(Node* panel) {
+    // The picture reaches past the panel by its shadow margin, so the face is the panel's size.
+    Node* face = Authoring::Stretch(panel, "Face");
+    face->StretchToParent(-32, -32, -32, -32);
+    auto* faceImage = Authoring::AddImage(face, Sliced("ui/rounded_panel.png", Palette::kPanelBorder), Palette::kPanel);
+    faceImage->type = engine::Image::Type::Sliced;
+    return face;
 }
 
 engine::Button* AddButton(Node* parent, const std::string& name, Vec2 position, Vec2 size, const std::string& caption,

@@ -28,6 +28,9 @@ enum class ButtonStyle { Primary, Secondary, Danger };
 Frame Build(engine::Node* parent, const std::string& name, engine::Vec2 panelSize, const std::string& title,
             bool withCloseButton);
 
+// The rounded face of a panel, filling it (its shadow reaches past the panel's edges).
+engine::Node* AddPanelFace(engine::Node* panel);
+
 // A rounded button with a caption, centred at `position` from the centre of `parent`.
 engine::Button* AddButton(engine::Node* parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
                           const std::string& caption, ButtonStyle style = ButtonStyle::Primary);

@@ -80,4 +80,10 @@ gfx::Canvas TrophyIcon() {
     return Icon(cup.Union(handles).Union(stem));
 }
 
+gfx::Canvas StarIcon(bool filled) {
+    const Shape star = Shape::Star({64, 68}, 5, 58, 24);
+    // The empty star keeps its outline, so the row of five reads as a scale.
+    return Icon(filled ? star : star.Minus(Shape::Star({64, 68}, 5, 44, 17)));
+}
+
 }  // namespace uigen

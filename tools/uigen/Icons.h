@@ -12,6 +12,7 @@ gfx::Canvas MenuIcon();          // three bars
 gfx::Canvas AutoCompleteIcon();
 gfx::Canvas CloseIcon();
 gfx::Canvas GoldIcon();
-gfx::Canvas TrophyIcon();  // a magic wand with sparkles
+gfx::Canvas TrophyIcon();
+gfx::Canvas StarIcon(bool filled);  // five points; an outline when empty
 
 }  // namespace uigen

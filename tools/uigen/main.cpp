@@ -43,6 +43,8 @@ void WriteInterface(const fs::path& folder, gfx::Font& bold) {
     uigen::CloseIcon().SavePng(folder / "icon_close.png");
     uigen::GoldIcon().SavePng(folder / "icon_gold.png");
     uigen::TrophyIcon().SavePng(folder / "icon_trophy.png");
+    uigen::StarIcon(true).SavePng(folder / "star_full.png");
+    uigen::StarIcon(false).SavePng(folder / "star_empty.png");
 }
 
 }  // namespace

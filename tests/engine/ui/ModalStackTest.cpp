@@ -42,6 +42,23 @@ TEST_F(ModalStackTest, ALayerThatDoesNotTrapLetsTouchesThroughAndALockTrapsAll) 
     EXPECT_EQ(HitName({500, 500}), "none");
 }
 
+TEST_F(ModalStackTest, ALayerOfAHigherOrderStaysOnTopOfLaterOnes) {
+    std::vector<std::string> heard;
+    ModalStack::Holder consent = stack.Push({popup->Weak(), true, false, [&] { heard.push_back("consent"); }, 1});
+    engine.Tick(kFrame);
+    ModalStack::Holder later = stack.Push({behind->Weak(), true, false, [&] { heard.push_back("later"); }});
+    engine.Tick(kFrame);
+    EXPECT_EQ(HitName({500, 500}), "Popup");
+    EXPECT_EQ(HitName({100, 100}), "none") << "the later layer lies below the higher order";
+    events.QueueBack();
+    engine.Tick(kFrame);
+    consent.Reset();
+    engine.Tick(kFrame);
+    events.QueueBack();
+    engine.Tick(kFrame);
+    EXPECT_EQ(heard, (std::vector<std::string>{"consent", "later"}));
+}
+
 TEST_F(ModalStackTest, PauseIsCountedWhateverOrderTheLayersLeaveIn) {
     ModalStack::Holder first = stack.Push({popup->Weak(), true, true, {}});
     ModalStack::Holder second = stack.Push({behind->Weak(), true, true, {}});

@@ -12,30 +12,11 @@
 
 #include "engine/ui/Sprite.h"
 #include "game/cards/CardName.h"
+#include "tests/game/app/headless/HeadlessProgram.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct HeadlessAnswers {
-    std::vector<nlohmann::json> answers;
-    int exitCode = -1;
-};
-
-HeadlessAnswers RunHeadless(const fs::path& folder, const std::string& script, const std::string& options = "") {
-    const fs::path scriptFile = folder / "script.txt";
-    std::ofstream(scriptFile) << script;
-    const std::string command = std::string(FREECELL_EXECUTABLE) + " --headless --seed 7 --data-dir " +
-                                (folder / "data").string() + " --script " + scriptFile.string() + " " + options +
-                                " 2>/dev/null";
-    HeadlessAnswers run;
-    FILE* out = popen(command.c_str(), "r");
-    if (!out) return run;
-    char line[1 << 16];
-    while (std::fgets(line, sizeof line, out)) run.answers.push_back(nlohmann::json::parse(line));
-    run.exitCode = pclose(out);
-    return run;
-}
 
 class HeadlessRun : public ::testing::Test {
 protected:
