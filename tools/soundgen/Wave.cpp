@@ -10,19 +10,12 @@ namespace soundgen {
 
 Wave::Wave(double seconds) : _samples(static_cast<std::size_t>(std::lround(seconds * SAMPLE_RATE)), 0.0f) {}
 
-void Wave::Normalize(float peak) {
-    float loudest = 0.0f;
-    for (float s : _samples) loudest = std::max(loudest, std::abs(s));
-    if (loudest <= 0.0f) return;
-    for (float& s : _samples) s *= peak / loudest;
-}
-
-void Wave::FadeEnds(double fadeInSeconds, double fadeOutSeconds) {
-    const std::size_t count = _samples.size();
-    const std::size_t in = std::min(count, static_cast<std::size_t>(fadeInSeconds * SAMPLE_RATE));
-    const std::size_t out = std::min(count, static_cast<std::size_t>(fadeOutSeconds * SAMPLE_RATE));
-    for (std::size_t i = 0; i < in; ++i) _samples[i] *= static_cast<float>(i) / in;
-    for (std::size_t i = 0; i < out; ++i) _samples[count - 1 - i] *= static_cast<float>(i) / out;
+void FadeEnds(std::vector<float>& samples, double fadeInSeconds, double fadeOutSeconds) {
+    const std::size_t count = samples.size();
+    const std::size_t in = std::min(count, static_cast<std::size_t>(fadeInSeconds * Wave::SAMPLE_RATE));
+    const std::size_t out = std::min(count, static_cast<std::size_t>(fadeOutSeconds * Wave::SAMPLE_RATE));
+    for (std::size_t i = 0; i < in; ++i) samples[i] *= static_cast<float>(i) / in;
+    for (std::size_t i = 0; i < out; ++i) samples[count - 1 - i] *= static_cast<float>(i) / out;
 }
 
 void Wave::SaveWav(const std::filesystem::path& file) const {

@@ -1,0 +1,173 @@
+#include "tools/soundgen/Instruments.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "tools/soundgen/Biquad.h"
+#include "tools/soundgen/Noise.h"
+#include "tools/soundgen/SoundShapes.h"
+#include "tools/soundgen/Wave.h"
+
+namespace soundgen {
+namespace {
+
+constexpr double RATE = Wave::SAMPLE_RATE;
+
+std::size_t FrameOf(double seconds) { return static_cast<std::size_t>(std::max(0.0, seconds) * RATE); }
+
+// Linear attack, then the note's own shape until it is let go, then an exponential release.
+class NoteEnvelope {
+public:
+    NoteEnvelope(double attack, double held, double release) : _attack(attack), _held(held), _release(release) {}
+    double At(double t) const {
+        double level = t < _attack ? t / _attack : 1.0;
+        if (t > _held) level *= std::exp(-(t - _held) / _release);
+        return level;
+    }
+    double End() const { return _held + 6 * _release; }  // -52 dB: inaudible under the mix
+
+private:
+    double _attack, _held, _release;
+};
+
+// A band-limited sawtooth (polyBLEP), so high pad notes do not alias.
+class Saw {
+public:
+    explicit Saw(double frequency, double phase) : _step(frequency / RATE), _phase(phase) {}
+    double Next() {
+        double value = 2 * _phase - 1;
+        value -= Blep(_phase);
+        _phase += _step;
+        if (_phase >= 1) _phase -= 1;
+        return value;
+    }
+
+private:
+    double Blep(double t) const {
+        if (t < _step) {
+            t /= _step;
+            return t + t - t * t - 1;
+        }
+        if (t > 1 - _step) {
+            t = (t - 1) / _step;
+            return t * t + t + t + 1;
+        }
+        return 0;
+    }
+    double _step, _phase;
+};
+
+}  // namespace
+
+void ElectricPiano(const Note& note, Stereo& out) {
+    const double f = Frequency(note.midi);
+    // Low notes ring longer, as on the real instrument.
+    const double decay = std::clamp(2.2 * std::pow(220.0 / f, 0.4), 0.6, 4.0);
+    const NoteEnvelope env(0.003, note.length, 0.18);
+    const PanGains pan = PanGains::At(note.pan);
+    const double brightness = 0.6 + 1.2 * note.velocity;
+    const bool tine = 14 * f < 15000;
+    const std::size_t first = FrameOf(note.start), count = FrameOf(env.End());
+    for (std::size_t i = 0; i < count; ++i) {
+        const double t = i / RATE;
+        const double index = brightness * std::exp(-t / 0.4) + 0.2;
+        double s = std::sin(TWO_PI * f * t + index * std::sin(TWO_PI * f * t));
+        if (tine) s += 0.06 * note.velocity * std::sin(TWO_PI * 14 * f * t) * std::exp(-t / 0.015);
+        s *= env.At(t) * std::exp(-t / decay);
+        out.Add(first + i, static_cast<float>(0.3 * note.velocity * s), pan);
+    }
+}
+
+void Pad(const Note& note, Stereo& out) {
+    const double f = Frequency(note.midi);
+    const double detune = std::exp2(7.0 / 1200);
+    Saw leftSaw(f / detune, 0.0), rightSaw(f * detune, 0.5);
+    Biquad leftFilter, rightFilter;
+    const double cutoff = std::clamp(3 * f, 500.0, 1600.0);
+    leftFilter.SetLowPass(cutoff, 0.6);
+    rightFilter.SetLowPass(cutoff, 0.6);
+    const NoteEnvelope env(std::min(1.5, note.length / 2), note.length, 0.9);
+    const PanGains centre = PanGains::At(note.pan);
+    const PanGains left{centre.left * 1.3f, centre.right * 0.4f}, right{centre.left * 0.4f, centre.right * 1.3f};
+    const std::size_t first = FrameOf(note.start), count = FrameOf(env.End());
+    for (std::size_t i = 0; i < count; ++i) {
+        const double level = 0.09 * note.velocity * env.At(i / RATE);
+        out.Add(first + i, static_cast<float>(leftFilter.Process(static_cast<float>(leftSaw.Next())) * level), left);
+        out.Add(first + i, static_cast<float>(rightFilter.Process(static_cast<float>(rightSaw.Next())) * level), right);
+    }
+}
+
+void Pluck(const Note& note, Stereo& out) {
+    const double f = Frequency(note.midi);
+    // The loop is the delay line, half a sample for the averaging filter and an all-pass that
+    // tunes the fraction, so high notes stay in tune.
+    const double period = RATE / f - 0.5;
+    const auto length = static_cast<std::size_t>(std::max(2.0, std::floor(period - 0.01)));
+    const double fraction = period - static_cast<double>(length);
+    const double allPass = (1 - fraction) / (1 + fraction);
+    const double ringSeconds = 3.0 * std::sqrt(220.0 / f);
+    const double loss = std::pow(10.0, -3.0 / (ringSeconds * f));
+
+    // A soft pick: the noise burst is darkened the gentler the note is played.
+    WhiteNoise noise(static_cast<unsigned>(note.midi * 7919 + note.start * 1000) + 1);
+    std::vector<double> line(length);
+    double smooth = 0;
+    const double darkness = 0.9 - 0.2 * note.velocity;
+    for (double& sample : line) {
+        smooth = darkness * smooth + (1 - darkness) * noise.Next();
+        sample = smooth;
+    }
+    double mean = 0;
+    for (double sample : line) mean += sample;
+    mean /= static_cast<double>(length);
+    for (double& sample : line) sample -= mean;  // no offset left to thump at the end
+
+    const NoteEnvelope env(0.0005, note.length, 0.12);
+    const PanGains pan = PanGains::At(note.pan);
+    const std::size_t first = FrameOf(note.start), count = FrameOf(std::min(env.End(), ringSeconds + 0.1));
+    std::size_t at = 0;
+    double previous = 0, apIn = 0, apOut = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double current = line[at];
+        const double averaged = loss * 0.5 * (current + previous);
+        previous = current;
+        apOut = allPass * averaged + apIn - allPass * apOut;
+        apIn = averaged;
+        line[at] = apOut;
+        at = at + 1 == length ? 0 : at + 1;
+        out.Add(first + i, static_cast<float>(0.5 * note.velocity * current * env.At(i / RATE)), pan);
+    }
+}
+
+void Bass(const Note& note, Stereo& out) {
+    const double f = Frequency(note.midi);
+    const NoteEnvelope env(0.012, note.length, 0.08);
+    const PanGains pan = PanGains::At(note.pan);
+    const std::size_t first = FrameOf(note.start), count = FrameOf(env.End());
+    for (std::size_t i = 0; i < count; ++i) {
+        const double t = i / RATE;
+        const double body = 0.6 + 0.4 * std::exp(-t / 0.35);
+        const double s = std::sin(TWO_PI * f * t) + 0.22 * std::sin(2 * TWO_PI * f * t) * std::exp(-t / 0.25) +
+                         0.06 * std::sin(3 * TWO_PI * f * t) * std::exp(-t / 0.12);
+        out.Add(first + i, static_cast<float>(0.32 * note.velocity * std::tanh(1.2 * s) * body * env.At(t)), pan);
+    }
+}
+
+void Bell(const Note& note, Stereo& out) {
+    const double f = Frequency(note.midi);
+    constexpr struct { double ratio, gain, decay; } PARTIALS[] = {
+        {1.0, 1.0, 1.4}, {2.0, 0.3, 0.6}, {3.01, 0.1, 0.3}, {5.43, 0.04, 0.09}};
+    const NoteEnvelope env(0.002, note.length, 0.5);
+    const PanGains pan = PanGains::At(note.pan);
+    const std::size_t first = FrameOf(note.start), count = FrameOf(std::min(env.End(), 3.5));
+    for (std::size_t i = 0; i < count; ++i) {
+        const double t = i / RATE;
+        double s = 0;
+        for (const auto& p : PARTIALS)
+            if (p.ratio * f < 16000) s += p.gain * std::sin(TWO_PI * p.ratio * f * t) * std::exp(-t / p.decay);
+        out.Add(first + i, static_cast<float>(0.2 * note.velocity * s * env.At(t)), pan);
+    }
+}
+
+}  // namespace soundgen
