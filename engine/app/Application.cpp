@@ -162,8 +162,9 @@ void Application::RunWindowLoop() {
         lastTick = frameStart;
         StepFrame(static_cast<float>(std::min(elapsed, maxDelta)));
 
-        const auto decision =
-            MainLoopPolicy::Decide({_engine->IsBusy(), _engine->IsDirty(), _engine->SecondsUntilNextCall()});
+        std::optional<double> wake = _engine->SecondsUntilNextCall();
+        if (const auto audio = _audio->SecondsUntilService(); audio && (!wake || *audio < *wake)) wake = audio;
+        const auto decision = MainLoopPolicy::Decide({_engine->IsBusy(), _engine->IsDirty(), wake});
         if (decision.draw) {
             _windowRenderer->Draw(_engine->Scenes());
             _windowRenderer->Present();

@@ -1,5 +1,6 @@
 #pragma once
-// Sound through OpenAL Soft: one source per voice, one buffer per clip. With no sound card
+// Sound through OpenAL Soft: one source per voice, one buffer per decoded clip, and a short
+// queue of blocks per voice of a streamed clip, refilled as it plays. With no sound card
 // it runs on the loopback device, which mixes into memory as time advances, so the game
 // plays on silently and voices still end when their clip does.
 #include <memory>
@@ -29,6 +30,8 @@ public:
     float Position(VoiceId voice) const override;
     // The loopback device mixes the elapsed time here; a real device needs nothing.
     void Advance(float unscaledDt) override;
+    // While a stream plays, often enough to keep its queue from running dry.
+    std::optional<double> SecondsUntilService() const override;
 
     // Whole-output pause while the app is in the background.
     void SetDevicePaused(bool paused);
