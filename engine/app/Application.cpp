@@ -195,7 +195,7 @@ void Application::StepFrame(float unscaledDt) {
 void Application::SetPaused(bool paused) {
     if (paused == _paused) return;
     _paused = paused;
-    if (auto* openAl = dynamic_cast<OpenAlAudioBackend*>(_audio.get())) openAl->SetDevicePaused(paused);
+    _audio->SetDevicePaused(paused);
     onPause.Invoke(paused);
 }
 

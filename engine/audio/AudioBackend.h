@@ -39,6 +39,9 @@ public:
     virtual float Position(VoiceId voice) const = 0;
     // Once a frame with the real time that passed.
     virtual void Advance(float unscaledDt) { (void)unscaledDt; }
+    // The whole output stops while the app is in the background: nothing sounds and no voice
+    // moves on, so none ends there.
+    virtual void SetDevicePaused(bool paused) = 0;
     // How long an idle main loop may sleep before Advance must run again (streams to refill);
     // none when the backend can wait for ever.
     virtual std::optional<double> SecondsUntilService() const { return std::nullopt; }

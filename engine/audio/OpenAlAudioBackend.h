@@ -33,8 +33,7 @@ public:
     // While a stream plays, often enough to keep its queue from running dry.
     std::optional<double> SecondsUntilService() const override;
 
-    // Whole-output pause while the app is in the background.
-    void SetDevicePaused(bool paused);
+    void SetDevicePaused(bool paused) override;
 
     // Interleaved stereo mixed by the last Advance on the loopback device (for tests).
     const std::vector<float>& LastMix() const;

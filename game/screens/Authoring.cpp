@@ -17,6 +17,10 @@ engine::AudioClipPtr ContentSound(const std::string& fileName) {
     return engine::AudioClip::Load(ContentPath("sounds/" + fileName));
 }
 
+engine::AudioClipPtr ContentMusic(const std::string& fileName) {
+    return engine::AudioClip::Stream(ContentPath("music/" + fileName));
+}
+
 std::string ContentPath(const std::string& relativePath) {
     return engine::Files::FindContent(relativePath).value_or(std::filesystem::path()).string();
 }

@@ -15,8 +15,10 @@ namespace Authoring {
 std::string ContentPath(const std::string& relativePath);
 // The picture at a path below the content roots.
 engine::SpritePtr ContentSprite(const std::string& relativePath);
-// A sound of the content's sounds folder.
+// A sound of the content's sounds folder, decoded.
 engine::AudioClipPtr ContentSound(const std::string& fileName);
+// A track of the content's music folder, streamed as it plays.
+engine::AudioClipPtr ContentMusic(const std::string& fileName);
 
 // A node of the given size, centred on `anchor` of its parent and placed at `position`
 // from that anchor.
