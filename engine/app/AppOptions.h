@@ -12,6 +12,7 @@ struct AppOptions {
     std::string dataDir;                // empty: the platform's per-user folder
     std::string scriptFile;             // headless commands; empty: standard input
     bool publisherSim = false;          // headless: run with the simulated publisher plug-in
+    std::string recordAudio;            // sound through OpenAL's loopback device, written here (WAV) at quit
 };
 
 }  // namespace engine

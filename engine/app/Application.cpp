@@ -11,6 +11,7 @@
 
 #include "engine/app/MainLoopPolicy.h"
 #include "engine/app/WindowInput.h"
+#include "engine/audio/AudioRecorder.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/audio/OpenAlAudioBackend.h"
 #include "engine/core/Engine.h"
@@ -59,8 +60,16 @@ Application::Application(AppOptions options)
     current = this;
     Files::SetPersistentDataPath(DataFolder(_options.dataDir));
     if (_options.seed) Random::InitState(*_options.seed);
-    if (_options.headless) _audio = std::make_unique<HeadlessAudioBackend>();
-    else _audio = std::make_unique<OpenAlAudioBackend>();
+    if (!_options.recordAudio.empty()) {
+        auto loopback = std::make_unique<OpenAlAudioBackend>(OpenAlAudioBackend::Output::Loopback);
+        _loopback = loopback.get();
+        _recorder = std::make_unique<AudioRecorder>(OpenAlAudioBackend::kLoopbackRate);
+        _audio = std::move(loopback);
+    } else if (_options.headless) {
+        _audio = std::make_unique<HeadlessAudioBackend>();
+    } else {
+        _audio = std::make_unique<OpenAlAudioBackend>();
+    }
     _audio->MakeCurrent();
     _engine = std::make_unique<Engine>();
     _events = std::make_unique<EventSystem>(*_engine);
@@ -190,6 +199,7 @@ void Application::RunWindowLoop() {
 void Application::StepFrame(float unscaledDt) {
     _engine->Tick(unscaledDt);
     _audio->Advance(unscaledDt);
+    if (_recorder) _recorder->Append(_loopback->LastMix());
 }
 
 void Application::SetPaused(bool paused) {
@@ -203,6 +213,7 @@ void Application::Quit() {
     if (_quitRequested) return;
     _quitRequested = true;
     onQuit.Invoke();
+    if (_recorder) _recorder->Write(_options.recordAudio);
 }
 
 Vec2 Application::ScreenSize() const { return Canvas::ScreenSize(); }

@@ -17,7 +17,7 @@ bool ParseSeed(const std::string& text, std::optional<std::uint32_t>& seed) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: freecell [--headless] [--seed N] [--data-dir DIR] [--script FILE] [--publisher-sim]";
+    return "usage: freecell [--headless] [--seed N] [--data-dir DIR] [--script FILE] [--publisher-sim] [--record-audio FILE.wav]";
 }
 
 CommandLine::Result CommandLine::Parse(int argc, char** argv) {
@@ -39,10 +39,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             const std::string* v = value();
             if (!v || !ParseSeed(*v, options.seed))
                 return {std::nullopt, "--seed needs a whole number from 0 to 4294967295"};
-        } else if (arg == "--data-dir" || arg == "--script") {
+        } else if (arg == "--data-dir" || arg == "--script" || arg == "--record-audio") {
             const std::string* v = value();
             if (!v || v->empty()) return {std::nullopt, arg + " needs a path"};
-            (arg == "--data-dir" ? options.dataDir : options.scriptFile) = *v;
+            (arg == "--data-dir" ? options.dataDir : arg == "--script" ? options.scriptFile : options.recordAudio) = *v;
         } else {
             return {std::nullopt, "unknown option '" + arg + "'"};
         }

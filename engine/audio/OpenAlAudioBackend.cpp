@@ -16,7 +16,7 @@
 namespace engine {
 
 struct OpenAlAudioBackend::State {
-    static constexpr int kLoopbackRate = 44100;
+    static constexpr int kLoopbackRate = OpenAlAudioBackend::kLoopbackRate;
     // A long stall is not worth mixing in full; voices then end a little late.
     static constexpr float kMaxMixSeconds = 0.5f;
     // A streamed voice keeps this many blocks queued: about 0.75 s of 44.1 kHz sound ahead,

@@ -13,6 +13,7 @@ namespace engine {
 class OpenAlAudioBackend : public AudioBackend {
 public:
     enum class Output { DefaultDevice, Loopback };
+    static constexpr int kLoopbackRate = 44100;
     // DefaultDevice falls back to the loopback device when no device opens.
     explicit OpenAlAudioBackend(Output output = Output::DefaultDevice);
     ~OpenAlAudioBackend() override;

@@ -51,12 +51,11 @@ void GSManager::PlayMusic(engine::AudioClipPtr clip, float volume, bool repeat, 
     // play, and the next-track routine moves on.
     musicSource->clip = clip;
     engine::TweenRegistry::Current().Kill(musicSource);
+    // Silent from its first sample when it fades in: a real device may mix before the frame ends.
+    if (fadeIn) musicSource->volume = 0;
     musicSource->Play();
     StartCoroutine(PlayAnotherMusicWhenCurrentEnds());
-    if (fadeIn) {
-        musicSource->volume = 0;
-        SetMusicVolume(volume, true, fadeDuration);
-    }
+    if (fadeIn) SetMusicVolume(volume, true, fadeDuration);
 }
 
 void GSManager::SetMusicVolume(float volume, bool withFade, float fadeDuration) {

@@ -2,7 +2,6 @@
 // sounds, keeps its place, loops by reading the file again, and a damaged or missing file is
 // logged while the caller plays on.
 #include <gtest/gtest.h>
-#include <sndfile.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 
 #include "engine/audio/OpenAlAudioBackend.h"
 #include "engine/core/Log.h"
+#include "tests/support/ToneFile.h"
 
 namespace engine::test {
 namespace {
@@ -33,25 +33,9 @@ protected:
         std::filesystem::remove_all(_folder);
     }
 
-    // A stereo 440 Hz tone as Ogg Vorbis.
     std::string WriteTone(const std::string& name, float seconds) {
         const std::string path = (_folder / name).string();
-        SF_INFO info{};
-        info.samplerate = 44100;
-        info.channels = 2;
-        info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
-        SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-        EXPECT_NE(file, nullptr) << sf_strerror(nullptr);
-        std::vector<float> block(4096 * 2);
-        const auto frames = static_cast<std::size_t>(seconds * 44100);
-        for (std::size_t done = 0; done < frames;) {
-            const std::size_t now = std::min<std::size_t>(4096, frames - done);
-            for (std::size_t i = 0; i < now; ++i)
-                block[2 * i] = block[2 * i + 1] = 0.5f * std::sin(static_cast<float>(done + i) * 0.0627f);
-            sf_writef_float(file, block.data(), static_cast<sf_count_t>(now));
-            done += now;
-        }
-        sf_close(file);
+        WriteToneOgg(path, seconds);
         return path;
     }
 
