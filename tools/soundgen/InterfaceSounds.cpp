@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cmath>
 
 #include "tools/soundgen/Biquad.h"
@@ -8,27 +7,6 @@
 
 namespace soundgen {
 namespace {
-
-// The file that, played at `pitch`, sounds like `heard`: resampled to pitch × its length,
-// with what would alias above the new Nyquist frequency filtered out first.
-Wave ForPlaybackPitch(const Wave& heard, double pitch) {
-    Biquad first, second;
-    first.SetLowPass(0.45 * pitch * Wave::SAMPLE_RATE, 0.7);
-    second.SetLowPass(0.45 * pitch * Wave::SAMPLE_RATE, 0.7);
-    std::vector<float> filtered(heard.Samples());
-    for (float& s : filtered) s = second.Process(first.Process(s));
-    Wave file(heard.Seconds() * pitch);
-    auto& out = file.Samples();
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const double at = static_cast<double>(i) / pitch;
-        const auto before = static_cast<std::size_t>(at);
-        const double fraction = at - static_cast<double>(before);
-        const float a = filtered[std::min(before, filtered.size() - 1)];
-        const float b = filtered[std::min(before + 1, filtered.size() - 1)];
-        out[i] = static_cast<float>(a + (b - a) * fraction);
-    }
-    return file;
-}
 
 // Band-passed noise sweeping from one centre to another, with a soft bell note on top.
 Wave Breath(double seconds, double fromHz, double toHz, double bellHz, unsigned seed) {
@@ -87,8 +65,8 @@ Wave Hint() {
     return wave;
 }
 
-Wave PopupOpen() { return ForPlaybackPitch(Breath(0.25, 700, 2600, 784.0, 5), POPUP_OPEN_PITCH); }
+Wave PopupOpen() { return Breath(0.25, 700, 2600, 784.0, 5); }
 
-Wave PopupClose() { return ForPlaybackPitch(Breath(0.2, 2400, 600, 587.3, 6), POPUP_CLOSE_PITCH); }
+Wave PopupClose() { return Breath(0.2, 2400, 600, 587.3, 6); }
 
 }  // namespace soundgen

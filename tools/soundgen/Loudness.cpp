@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "tools/soundgen/Biquad.h"
 #include "tools/soundgen/Wave.h"
 
 namespace soundgen {
@@ -19,6 +20,16 @@ float SoftLimit(float x) {
     return std::copysign(KNEE + (CEILING - KNEE) * std::tanh(over), x);
 }
 
+// The K-weighting of loudness meters: a shelf of +4 dB above 1.7 kHz and a high-pass at 38 Hz.
+std::vector<float> Weighted(const std::vector<float>& channel) {
+    Biquad shelf, highPass;
+    shelf.SetHighShelf(1681.97, 0.7072, 4.0);
+    highPass.SetHighPass(38.135, 0.5003);
+    std::vector<float> out(channel.size());
+    for (std::size_t i = 0; i < channel.size(); ++i) out[i] = highPass.Process(shelf.Process(channel[i]));
+    return out;
+}
+
 }  // namespace
 
 double Loudness(const std::vector<const std::vector<float>*>& channels) {
@@ -27,8 +38,10 @@ double Loudness(const std::vector<const std::vector<float>*>& channels) {
     if (window == 0) return -std::numeric_limits<double>::infinity();
     // A running sum of squares over the window, all channels counted as one signal.
     std::vector<double> energy(frames, 0.0);
-    for (const auto* channel : channels)
-        for (std::size_t i = 0; i < frames; ++i) energy[i] += static_cast<double>((*channel)[i]) * (*channel)[i];
+    for (const auto* channel : channels) {
+        const std::vector<float> weighted = Weighted(*channel);
+        for (std::size_t i = 0; i < frames; ++i) energy[i] += static_cast<double>(weighted[i]) * weighted[i];
+    }
     double sum = 0, loudest = 0;
     for (std::size_t i = 0; i < frames; ++i) {
         sum += energy[i];

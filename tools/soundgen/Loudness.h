@@ -1,6 +1,7 @@
 #pragma once
 // Every sound of the game is brought to one loudness, measured as the RMS of its loudest
-// 50 ms (how loud a short effect seems; for music that is about its loudest moments), with
+// 50 ms (how loud a short effect seems; for music that is about its loudest moments) after
+// the ear's weighting of broadcast loudness meters (highs count more, deep bass less), with
 // the rare peaks above that rounded off instead of clipped.
 #include <vector>
 

@@ -18,11 +18,11 @@ Wave CardUndo();        // a card taken back: a falling swish, 0.15 s
 Wave ButtonClick();     // a short tick, 0.05 s
 Wave Hint();            // a soft rising two-note nudge, 0.3 s
 // Popups play their sounds slowed down (pitch 0.4 when they open, 0.3 when they close), so
-// these are made fast and high to sound right at those pitches: 0.25 s and 0.2 s as heard.
+// these are written fast and high (Wave::ForPlaybackPitch) to sound as made at those pitches.
 inline constexpr double POPUP_OPEN_PITCH = 0.4;
 inline constexpr double POPUP_CLOSE_PITCH = 0.3;
-Wave PopupOpen();       // an airy upward breath with a soft bell
-Wave PopupClose();      // the same breath downwards, lower
+Wave PopupOpen();       // an airy upward breath with a soft bell, 0.25 s as heard
+Wave PopupClose();      // the same breath downwards, lower, 0.2 s as heard
 
 // Rewards
 Wave Coins();           // a few coins clinking into a purse, 0.6 s

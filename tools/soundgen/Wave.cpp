@@ -1,5 +1,7 @@
 #include "tools/soundgen/Wave.h"
 
+#include "tools/soundgen/Biquad.h"
+
 #include <sndfile.h>
 
 #include <algorithm>
@@ -16,6 +18,26 @@ void FadeEnds(std::vector<float>& samples, double fadeInSeconds, double fadeOutS
     const std::size_t out = std::min(count, static_cast<std::size_t>(fadeOutSeconds * Wave::SAMPLE_RATE));
     for (std::size_t i = 0; i < in; ++i) samples[i] *= static_cast<float>(i) / in;
     for (std::size_t i = 0; i < out; ++i) samples[count - 1 - i] *= static_cast<float>(i) / out;
+}
+
+Wave Wave::ForPlaybackPitch(double pitch) const {
+    std::vector<float> filtered(_samples);
+    if (pitch < 1) {
+        Biquad first, second;
+        first.SetLowPass(0.45 * pitch * SAMPLE_RATE, 0.7);
+        second.SetLowPass(0.45 * pitch * SAMPLE_RATE, 0.7);
+        for (float& s : filtered) s = second.Process(first.Process(s));
+    }
+    Wave file(Seconds() * pitch);
+    auto& out = file.Samples();
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double at = static_cast<double>(i) / pitch;
+        const auto before = std::min(static_cast<std::size_t>(at), filtered.size() - 1);
+        const auto after = std::min(before + 1, filtered.size() - 1);
+        const double fraction = at - static_cast<double>(before);
+        out[i] = static_cast<float>(filtered[before] + (filtered[after] - filtered[before]) * fraction);
+    }
+    return file;
 }
 
 void Wave::SaveWav(const std::filesystem::path& file) const {

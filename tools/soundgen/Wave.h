@@ -20,6 +20,9 @@ public:
     static double TimeOf(std::size_t sample) { return static_cast<double>(sample) / SAMPLE_RATE; }
 
     void FadeEnds(double fadeInSeconds, double fadeOutSeconds) { soundgen::FadeEnds(_samples, fadeInSeconds, fadeOutSeconds); }
+    // The sound that, played at `pitch`, is heard as this one: resampled to pitch × its length,
+    // with what would alias above the new Nyquist frequency filtered out first.
+    Wave ForPlaybackPitch(double pitch) const;
     // Creates missing folders; throws std::runtime_error when the file cannot be written.
     void SaveWav(const std::filesystem::path& file) const;
 

@@ -20,19 +20,22 @@ void WriteEffects(const std::filesystem::path& folder) {
     const struct {
         const char* file;
         soundgen::Wave (*make)();
+        double playedAtPitch = 1;
     } EFFECTS[] = {
         {"card_deal.wav", soundgen::CardDeal},       {"card_pickup.wav", soundgen::CardPickUp},
         {"card_move.wav", soundgen::CardMove},       {"card_foundation.wav", soundgen::CardFoundation},
         {"card_refused.wav", soundgen::CardRefused}, {"card_undo.wav", soundgen::CardUndo},
         {"button_click.wav", soundgen::ButtonClick}, {"hint.wav", soundgen::Hint},
-        {"popup_open.wav", soundgen::PopupOpen},     {"popup_close.wav", soundgen::PopupClose},
+        {"popup_open.wav", soundgen::PopupOpen, soundgen::POPUP_OPEN_PITCH},
+        {"popup_close.wav", soundgen::PopupClose, soundgen::POPUP_CLOSE_PITCH},
         {"coins.wav", soundgen::Coins},              {"gift_count.wav", soundgen::GiftCount},
         {"win.wav", soundgen::WinFanfare},
     };
     for (const auto& effect : EFFECTS) {
-        soundgen::Wave wave = effect.make();
-        soundgen::MatchLoudness({&wave.Samples()}, soundgen::EFFECTS_LOUDNESS_DB);
-        wave.SaveWav(folder / effect.file);
+        // Loudness is matched as the player hears the sound.
+        soundgen::Wave heard = effect.make();
+        soundgen::MatchLoudness({&heard.Samples()}, soundgen::EFFECTS_LOUDNESS_DB);
+        (effect.playedAtPitch == 1 ? heard : heard.ForPlaybackPitch(effect.playedAtPitch)).SaveWav(folder / effect.file);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tools/soundgen/Loudness.h"
+#include "tools/soundgen/Wave.h"
 
 namespace {
 
@@ -55,22 +56,26 @@ void ExpectCleanEnds(const Decoded& d, float quiet) {
 TEST(GeneratedSounds, EffectsAreShortCleanMonoWavFilesAtOneLoudness) {
     const struct {
         std::string name;
-        double seconds;
-    } expected[] = {{"card_deal.wav", 0.12},   {"card_pickup.wav", 0.08}, {"card_move.wav", 0.1},
-                    {"card_foundation.wav", 0.35}, {"card_refused.wav", 0.22}, {"card_undo.wav", 0.15},
-                    {"button_click.wav", 0.05}, {"hint.wav", 0.3},
-                    // Made for playing slowed down, at 0.4 and 0.3.
-                    {"popup_open.wav", 0.25 * 0.4}, {"popup_close.wav", 0.2 * 0.3},
-                    {"coins.wav", 0.6}, {"gift_count.wav", 1.3}, {"win.wav", 3.0}};
+        double seconds;        // as heard
+        double playedAtPitch;  // the popups slow theirs down
+    } expected[] = {{"card_deal.wav", 0.12, 1},     {"card_pickup.wav", 0.08, 1}, {"card_move.wav", 0.1, 1},
+                    {"card_foundation.wav", 0.35, 1}, {"card_refused.wav", 0.22, 1}, {"card_undo.wav", 0.15, 1},
+                    {"button_click.wav", 0.05, 1},  {"hint.wav", 0.3, 1},         {"popup_open.wav", 0.25, 0.4},
+                    {"popup_close.wav", 0.2, 0.3},  {"coins.wav", 0.6, 1},        {"gift_count.wav", 1.3, 1},
+                    {"win.wav", 3.0, 1}};
     for (const auto& sound : expected) {
         SCOPED_TRACE(sound.name);
-        const Decoded d = Read(CONTENT / "sounds" / sound.name);
+        Decoded d = Read(CONTENT / "sounds" / sound.name);
         EXPECT_EQ(d.info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
         EXPECT_EQ(d.info.samplerate, 44100);
-        EXPECT_EQ(d.info.channels, 1);
-        EXPECT_NEAR(d.info.frames / 44100.0, sound.seconds, 0.005);
-        EXPECT_NEAR(LoudnessOf(d), soundgen::EFFECTS_LOUDNESS_DB, 0.5);
+        ASSERT_EQ(d.info.channels, 1);
+        EXPECT_NEAR(d.info.frames / 44100.0, sound.seconds * sound.playedAtPitch, 0.005);
         ExpectCleanEnds(d, 0.01f);
+        // Loudness as heard: a slowed-down sound is lower and longer than its file.
+        soundgen::Wave file(static_cast<double>(d.info.frames) / 44100);
+        file.Samples() = d.channels[0];
+        d.channels[0] = file.ForPlaybackPitch(1 / sound.playedAtPitch).Samples();
+        EXPECT_NEAR(LoudnessOf(d), soundgen::EFFECTS_LOUDNESS_DB, 0.5);
     }
 }
 
