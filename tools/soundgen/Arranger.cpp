@@ -100,8 +100,8 @@ private:
         if (sparse || finalBar || _plan.comping == TrackPlan::Comping::Held) {
             chord(0, bar - 0.25, finalBar ? 0.4f : 0.5f);
         } else if (_plan.comping == TrackPlan::Comping::Pulse) {
-            chord(0, 1.4, 0.5f);
-            chord(1.5, 2.3, 0.38f);
+            chord(0, 1.4, 0.42f);
+            chord(1.5, 2.3, 0.32f);
         } else {
             chord(1, 0.9, 0.4f);
             chord(2, 0.9, 0.34f);
@@ -135,7 +135,7 @@ private:
         notes.push_back(voicing.front() + 12);
         for (int step = 0; step < steps; ++step) {
             const int index = ORDER[step % 8] % static_cast<int>(notes.size());
-            const float velocity = step % 2 == 0 ? 0.42f : 0.32f;
+            const float velocity = step % 2 == 0 ? 0.36f : 0.28f;
             _arpeggio.push_back(Played(start + Beats(step * 0.5), Beats(1.5), notes[static_cast<std::size_t>(index)],
                                        velocity, step % 2 == 0 ? -0.35f : 0.35f));
         }
@@ -166,7 +166,7 @@ private:
             }
             _repeats = best == _lastMelody ? _repeats + 1 : 0;
             _lastMelody = best;
-            const float velocity = strong ? 0.62f : 0.5f;
+            const float velocity = strong ? 0.72f : 0.58f;
             _melody.push_back(Played(start + Beats(hit.beat), Beats(hit.beats) * 0.95, best, velocity, 0.1f));
         }
     }

@@ -121,7 +121,14 @@ void Pluck(const Note& note, Stereo& out) {
     double mean = 0;
     for (double sample : line) mean += sample;
     mean /= static_cast<double>(length);
-    for (double& sample : line) sample -= mean;  // no offset left to thump at the end
+    double peak = 0;
+    for (double& sample : line) {
+        sample -= mean;  // no offset left to thump at the end
+        peak = std::max(peak, std::abs(sample));
+    }
+    // However dark the pick, the string starts as far from rest.
+    if (peak > 0)
+        for (double& sample : line) sample /= peak;
 
     const NoteEnvelope env(0.0005, note.length, 0.12);
     const PanGains pan = PanGains::At(note.pan);
@@ -136,7 +143,7 @@ void Pluck(const Note& note, Stereo& out) {
         apIn = averaged;
         line[at] = apOut;
         at = at + 1 == length ? 0 : at + 1;
-        out.Add(first + i, static_cast<float>(0.5 * note.velocity * current * env.At(i / RATE)), pan);
+        out.Add(first + i, static_cast<float>(0.9 * note.velocity * current * env.At(i / RATE)), pan);
     }
 }
 
