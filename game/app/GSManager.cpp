@@ -19,15 +19,17 @@ void GSManager::OnInitialized() {
 
 void GSManager::OnNewSceneLoaded(const std::optional<std::string>& loadedSceneName) {
     GSManager* self = Instance();
+    GDManager* gd = GDManager::Instance();
     const GameConfig* config = GameConfig::Instance();
-    const float volume = GDManager::Instance()->musicVolume;
+    if (!self || !gd || !config) return;  // the services are gone: the app is closing
+    const float volume = gd->musicVolume;
     if (loadedSceneName)
         for (const SceneMusicCombo& combo : config->scenesMusicList)
             if (combo.scene == *loadedSceneName) {
                 self->PlayMusic(combo.music, volume, true, 1, 0, true, SCENE_MUSIC_FADE_DURATION);
                 return;
             }
-    const int index = GDManager::Instance()->randomMusicIndex;
+    const int index = gd->randomMusicIndex;
     if (index < 0 || index >= static_cast<int>(config->randomMusic.size()))
         self->PlayMusic(config->defaultMenuMusic, volume, true, 1, 0, true, SCENE_MUSIC_FADE_DURATION);
     else
