@@ -15,7 +15,7 @@ namespace Authoring {
 std::string ContentPath(const std::string& relativePath);
 // The picture at a path below the content roots.
 engine::SpritePtr ContentSprite(const std::string& relativePath);
-// A sound of the content's sounds folder, decoded.
+// A sound of the content's sounds folder, decoded the first time it is asked for.
 engine::AudioClipPtr ContentSound(const std::string& fileName);
 // A track of the content's music folder, streamed as it plays.
 engine::AudioClipPtr ContentMusic(const std::string& fileName);
