@@ -16,19 +16,58 @@ constexpr double RATE = Wave::SAMPLE_RATE;
 
 std::size_t FrameOf(double seconds) { return static_cast<std::size_t>(std::max(0.0, seconds) * RATE); }
 
-// Linear attack, then the note's own shape until it is let go, then an exponential release.
+// Linear attack, then the note's own shape until it is let go, then an exponential release;
+// stepped a sample at a time.
 class NoteEnvelope {
 public:
-    NoteEnvelope(double attack, double held, double release) : _attack(attack), _held(held), _release(release) {}
-    double At(double t) const {
-        double level = t < _attack ? t / _attack : 1.0;
-        if (t > _held) level *= std::exp(-(t - _held) / _release);
+    NoteEnvelope(double attack, double held, double release)
+        : _attackStep(1 / std::max(1.0, attack * RATE)), _heldFrames(FrameOf(held)),
+          _releaseFactor(std::exp(-1 / (release * RATE))), _end(held + 6 * release) {}
+    double Next() {
+        const double level = _attack * _released;
+        _attack = std::min(1.0, _attack + _attackStep);
+        if (++_frame > _heldFrames) _released *= _releaseFactor;
         return level;
     }
-    double End() const { return _held + 6 * _release; }  // -52 dB: inaudible under the mix
+    double End() const { return _end; }  // -52 dB: inaudible under the mix
 
 private:
-    double _attack, _held, _release;
+    double _attackStep;
+    std::size_t _heldFrames;
+    double _releaseFactor, _end;
+    double _attack = 0, _released = 1;
+    std::size_t _frame = 0;
+};
+
+// exp(-t / seconds), a multiply a sample.
+class Decay {
+public:
+    explicit Decay(double seconds) : _factor(std::exp(-1 / (seconds * RATE))) {}
+    double Next() {
+        const double level = _level;
+        _level *= _factor;
+        return level;
+    }
+
+private:
+    double _factor, _level = 1;
+};
+
+// A sine by rotation: a few multiplies a sample instead of a call to sin.
+class Sine {
+public:
+    explicit Sine(double frequency)
+        : _cos(std::cos(TWO_PI * frequency / RATE)), _sin(std::sin(TWO_PI * frequency / RATE)) {}
+    double Next() {
+        const double value = _y;
+        const double x = _x * _cos - _y * _sin;
+        _y = _x * _sin + _y * _cos;
+        _x = x;
+        return value;
+    }
+
+private:
+    double _cos, _sin, _x = 1, _y = 0;
 };
 
 // A band-limited sawtooth (polyBLEP), so high pad notes do not alias.
@@ -63,18 +102,19 @@ private:
 void ElectricPiano(const Note& note, Stereo& out) {
     const double f = Frequency(note.midi);
     // Low notes ring longer, as on the real instrument.
-    const double decay = std::clamp(2.2 * std::pow(220.0 / f, 0.4), 0.6, 4.0);
-    const NoteEnvelope env(0.003, note.length, 0.18);
+    const double ring = std::clamp(2.2 * std::pow(220.0 / f, 0.4), 0.6, 4.0);
+    NoteEnvelope env(0.003, note.length, 0.18);
+    Decay body(ring), brightness(0.4), tineDecay(0.015);
+    Sine modulator(f), tine(14 * f);
     const PanGains pan = PanGains::At(note.pan);
-    const double brightness = 0.6 + 1.2 * note.velocity;
-    const bool tine = 14 * f < 15000;
+    const double strike = 0.6 + 1.2 * note.velocity;
+    const double tineLevel = 14 * f < 15000 ? 0.06 * note.velocity : 0.0;
     const std::size_t first = FrameOf(note.start), count = FrameOf(env.End());
     for (std::size_t i = 0; i < count; ++i) {
-        const double t = i / RATE;
-        const double index = brightness * std::exp(-t / 0.4) + 0.2;
-        double s = std::sin(TWO_PI * f * t + index * std::sin(TWO_PI * f * t));
-        if (tine) s += 0.06 * note.velocity * std::sin(TWO_PI * 14 * f * t) * std::exp(-t / 0.015);
-        s *= env.At(t) * std::exp(-t / decay);
+        const double index = strike * brightness.Next() + 0.2;
+        double s = std::sin(TWO_PI * f * (i / RATE) + index * modulator.Next());
+        s += tineLevel * tine.Next() * tineDecay.Next();
+        s *= env.Next() * body.Next();
         out.Add(first + i, static_cast<float>(0.3 * note.velocity * s), pan);
     }
 }
@@ -87,12 +127,12 @@ void Pad(const Note& note, Stereo& out) {
     const double cutoff = std::clamp(3 * f, 500.0, 1600.0);
     leftFilter.SetLowPass(cutoff, 0.6);
     rightFilter.SetLowPass(cutoff, 0.6);
-    const NoteEnvelope env(std::min(1.5, note.length / 2), note.length, 0.9);
+    NoteEnvelope env(std::min(1.5, note.length / 2), note.length, 0.9);
     const PanGains centre = PanGains::At(note.pan);
     const PanGains left{centre.left * 1.3f, centre.right * 0.4f}, right{centre.left * 0.4f, centre.right * 1.3f};
     const std::size_t first = FrameOf(note.start), count = FrameOf(env.End());
     for (std::size_t i = 0; i < count; ++i) {
-        const double level = 0.09 * note.velocity * env.At(i / RATE);
+        const double level = 0.09 * note.velocity * env.Next();
         out.Add(first + i, static_cast<float>(leftFilter.Process(static_cast<float>(leftSaw.Next())) * level), left);
         out.Add(first + i, static_cast<float>(rightFilter.Process(static_cast<float>(rightSaw.Next())) * level), right);
     }
@@ -130,7 +170,7 @@ void Pluck(const Note& note, Stereo& out) {
     if (peak > 0)
         for (double& sample : line) sample /= peak;
 
-    const NoteEnvelope env(0.0005, note.length, 0.12);
+    NoteEnvelope env(0.0005, note.length, 0.12);
     const PanGains pan = PanGains::At(note.pan);
     const std::size_t first = FrameOf(note.start), count = FrameOf(std::min(env.End(), ringSeconds + 0.1));
     std::size_t at = 0;
@@ -143,37 +183,43 @@ void Pluck(const Note& note, Stereo& out) {
         apIn = averaged;
         line[at] = apOut;
         at = at + 1 == length ? 0 : at + 1;
-        out.Add(first + i, static_cast<float>(0.9 * note.velocity * current * env.At(i / RATE)), pan);
+        out.Add(first + i, static_cast<float>(0.9 * note.velocity * current * env.Next()), pan);
     }
 }
 
 void Bass(const Note& note, Stereo& out) {
     const double f = Frequency(note.midi);
-    const NoteEnvelope env(0.012, note.length, 0.08);
+    NoteEnvelope env(0.012, note.length, 0.08);
+    Sine first(f), second(2 * f), third(3 * f);
+    Decay settle(0.35), secondDecay(0.25), thirdDecay(0.12);
     const PanGains pan = PanGains::At(note.pan);
-    const std::size_t first = FrameOf(note.start), count = FrameOf(env.End());
+    const std::size_t start = FrameOf(note.start), count = FrameOf(env.End());
     for (std::size_t i = 0; i < count; ++i) {
-        const double t = i / RATE;
-        const double body = 0.6 + 0.4 * std::exp(-t / 0.35);
-        const double s = std::sin(TWO_PI * f * t) + 0.22 * std::sin(2 * TWO_PI * f * t) * std::exp(-t / 0.25) +
-                         0.06 * std::sin(3 * TWO_PI * f * t) * std::exp(-t / 0.12);
-        out.Add(first + i, static_cast<float>(0.32 * note.velocity * std::tanh(1.2 * s) * body * env.At(t)), pan);
+        const double body = 0.6 + 0.4 * settle.Next();
+        const double s = first.Next() + 0.22 * second.Next() * secondDecay.Next() + 0.06 * third.Next() * thirdDecay.Next();
+        out.Add(start + i, static_cast<float>(0.32 * note.velocity * std::tanh(1.2 * s) * body * env.Next()), pan);
     }
 }
 
 void Bell(const Note& note, Stereo& out) {
     const double f = Frequency(note.midi);
-    constexpr struct { double ratio, gain, decay; } PARTIALS[] = {
+    struct Partial {
+        double gain;
+        Sine sine;
+        Decay decay;
+    };
+    std::vector<Partial> partials;
+    constexpr struct { double ratio, gain, decay; } SHAPE[] = {
         {1.0, 1.0, 1.4}, {2.0, 0.3, 0.6}, {3.01, 0.1, 0.3}, {5.43, 0.04, 0.09}};
-    const NoteEnvelope env(0.002, note.length, 0.5);
+    for (const auto& p : SHAPE)
+        if (p.ratio * f < 16000) partials.push_back({p.gain, Sine(p.ratio * f), Decay(p.decay)});
+    NoteEnvelope env(0.002, note.length, 0.5);
     const PanGains pan = PanGains::At(note.pan);
     const std::size_t first = FrameOf(note.start), count = FrameOf(std::min(env.End(), 3.5));
     for (std::size_t i = 0; i < count; ++i) {
-        const double t = i / RATE;
         double s = 0;
-        for (const auto& p : PARTIALS)
-            if (p.ratio * f < 16000) s += p.gain * std::sin(TWO_PI * p.ratio * f * t) * std::exp(-t / p.decay);
-        out.Add(first + i, static_cast<float>(0.2 * note.velocity * s * env.At(t)), pan);
+        for (Partial& p : partials) s += p.gain * p.sine.Next() * p.decay.Next();
+        out.Add(first + i, static_cast<float>(0.2 * note.velocity * s * env.Next()), pan);
     }
 }
 
