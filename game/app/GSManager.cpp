@@ -94,8 +94,8 @@ engine::Routine GSManager::PlayAnotherMusicWhenCurrentEnds() {
         co_await engine::WaitForSecondsRealtime{NEXT_TRACK_CHECK_INTERVAL};
     } while (musicSource->isPlaying());
     const auto& pool = GameConfig::Instance()->randomMusic;
-    if (pool.empty()) co_return;
     GDManager* gd = GDManager::Instance();
+    if (pool.empty() || !gd) co_return;
     gd->randomMusicIndex = DrawNextRandomTrack(gd->randomMusicIndex, static_cast<int>(pool.size()));
     OnNewSceneLoaded();
 }
