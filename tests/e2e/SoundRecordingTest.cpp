@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/audio/AudioRecorder.h"
+#include "engine/core/SceneManager.h"
+#include "game/app/GDManager.h"
 #include "tests/e2e/HeadlessGame.h"
 
 namespace {
@@ -58,15 +60,38 @@ Match Find(const std::vector<float>& recording, const std::vector<float>& clip, 
 
 std::string Content(const std::string& relative) { return std::string(FREECELL_GENERATED_CONTENT_DIR) + "/" + relative; }
 
+// When a track started in the recording: where its samples from 1.2 s in (its fade-in over)
+// line up, searched for among starts between two times.
+Match TrackStart(const std::vector<float>& recording, const std::string& track, double from, double to) {
+    constexpr double INTO = 1.2;
+    const std::vector<float> music = LeftChannel(Content("music/" + track + ".ogg"));
+    Match m = Find(recording, music, static_cast<std::size_t>(INTO * kRate), kRate / 10, from + INTO, to + INTO);
+    m.seconds -= INTO;
+    return m;
+}
+
 class SoundRecording : public HeadlessGame {
 protected:
-    SoundRecording() : HeadlessGame(RecordingPath()) {}
+    SoundRecording() : HeadlessGame(RecordingPath()) {
+        // The menus' screen, empty, where the branch has none yet: only its music matters here.
+        if (!app.GetEngine().Scenes().IsRegistered("Main")) app.GetEngine().Scenes().Register("Main", [](engine::Scene&) {});
+    }
     static std::string RecordingPath() {
         return (std::filesystem::temp_directory_path() / ("freecell-sound-" + std::to_string(::getpid()) + ".wav")).string();
     }
+    // Changes screens as the menus do, behind the fading cover; the recording's time then.
+    double ChangeScreen(const std::string& name) {
+        const double at = app.Recording()->Seconds();
+        GDManager::Instance()->ChangeSceneWithFade(name);
+        return at;
+    }
 };
 
-TEST_F(SoundRecording, TheTablesTrackPlaysUnderTheDealAndAMoveSoundsWhereTheCardIsDropped) {
+TEST_F(SoundRecording, EachScreenPlaysItsTrackAndAMoveSoundsWhereTheCardIsDropped) {
+    const double toMenu = ChangeScreen("Main");
+    Do("wait 1.5");
+    EXPECT_EQ(Do("state")["music"], "menu");
+    const double toGame = ChangeScreen("Game");
     Do("wait 2.5");  // the deal has ended, the music faded in
     const json before = Do("state");
     ASSERT_TRUE(before["music"].is_string());
@@ -82,15 +107,15 @@ TEST_F(SoundRecording, TheTablesTrackPlaysUnderTheDealAndAMoveSoundsWhereTheCard
 
     const std::vector<float> recording = LeftChannel(RecordingPath());
     std::filesystem::remove(RecordingPath());
-    ASSERT_GE(recording.size(), static_cast<std::size_t>(3.5 * kRate));
+    ASSERT_GE(recording.size(), static_cast<std::size_t>(dropped * kRate));
 
-    // Between the deal and the drag only the music sounds: the track's own samples from the
-    // moment it started with the first frame.
-    const std::vector<float> music = LeftChannel(Content("music/" + track + ".ogg"));
-    const Match heard = Find(recording, music, static_cast<std::size_t>(1.8 * kRate), kRate / 4, 1.75, 1.85);
-    EXPECT_GT(heard.correlation, 0.95) << "the recording is the track";
-    EXPECT_NEAR(heard.seconds, 1.8, 0.02) << "playing from the start of the screen";
-    EXPECT_LT(dragStart, 2.6);
+    // Each screen's track starts as its screen loads, halfway through the cover's fade.
+    const Match menu = TrackStart(recording, "menu", toMenu, toMenu + 0.4);
+    EXPECT_GT(menu.correlation, 0.95) << "the menus' track";
+    EXPECT_NEAR(menu.seconds, toMenu + 0.2, 0.05);
+    const Match game = TrackStart(recording, track, toGame, toGame + 0.4);
+    EXPECT_GT(game.correlation, 0.95) << "then the table's";
+    EXPECT_NEAR(game.seconds, toGame + 0.2, 0.05);
 
     // The move sound starts when the card is let go.
     const std::vector<float> move = LeftChannel(Content("sounds/card_move.wav"));
