@@ -88,6 +88,7 @@ TEST_F(AudioStreaming, LoopsByReadingTheFileAgainAndStopsLoopingWhenTold) {
     audio.Change(voice, {1, 1, 0, false});
     Run(audio, 1.5f);  // what was queued, then the rest of the pass
     EXPECT_FALSE(audio.IsPlaying(voice));
+    EXPECT_TRUE(errors.empty()) << "every pass read to its end is whole";
 }
 
 TEST_F(AudioStreaming, PausedStreamsHoldTheirPlace) {
