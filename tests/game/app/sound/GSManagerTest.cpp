@@ -24,12 +24,12 @@ TEST_F(GSManagerTest, EachScreenGetsItsTrackFadedInOverASecondOfRealTime) {
         {PLAIN_SCREEN, 2, false, "c", false},
         {PLAIN_SCREEN, -1, true, "default", true},
     };
+    engine->Scenes().Register("menu screen", [](engine::Scene&) {});
     MyUtil::PauseGame(true);  // fades in all the same
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
         if (c.emptyPool) GameConfig::Instance()->randomMusic.clear();
         gd()->randomMusicIndex = c.randomMusicIndex;
-        engine->Scenes().Register("menu screen", [](engine::Scene&) {});
         Load(c.screen);
         ASSERT_EQ(MusicName(), c.track);
         EXPECT_EQ(Music()->settings.loop, c.repeats);
