@@ -27,10 +27,12 @@ Stereo RenderTrack(const TrackPlan& plan) {
     piece.left.resize(loopFrames);
     piece.right.resize(loopFrames);
     MatchLoudness({&piece.left, &piece.right}, MUSIC_LOUDNESS_DB);
-    // A piece from the pool is not looped but followed by another: its ends must not click.
-    // The seam falls in the quiet last bar, so the short dip there is not heard as a gap.
-    FadeEnds(piece.left, FADE_SECONDS, FADE_SECONDS);
-    FadeEnds(piece.right, FADE_SECONDS, FADE_SECONDS);
+    // A piece played once and followed by another must not click at its ends; one that repeats
+    // runs on from its end into its start, which the folded tail already joins.
+    if (!plan.repeats) {
+        FadeEnds(piece.left, FADE_SECONDS, FADE_SECONDS);
+        FadeEnds(piece.right, FADE_SECONDS, FADE_SECONDS);
+    }
     return piece;
 }
 

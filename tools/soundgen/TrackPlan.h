@@ -28,6 +28,8 @@ struct TrackPlan {
     Comping comping;
     ReverbSettings reverb;
     unsigned seed;
+    // Played over and over (the menus' piece) rather than once and followed by another.
+    bool repeats = false;
 
     double SecondsPerBeat() const { return 60.0 / beatsPerMinute; }
     double SecondsPerBar() const { return SecondsPerBeat() * beatsPerBar; }

@@ -15,7 +15,7 @@ TrackPlan MenuTrack() {
     return {"menu", F, MAJOR_SCALE, 80, 4,
             {K::Major9(F), K::Minor7(A), K::Major7(B_FLAT), K::Suspended7(C), K::Minor7(D), K::Major7(B_FLAT),
              K::Minor7(G), K::Suspended7(C)},
-            MINIMUM_SECONDS, ElectricPiano, Pluck, Bell, TrackPlan::Comping::Pulse, {0.84f, 0.3f, 0.24f}, 11};
+            MINIMUM_SECONDS, ElectricPiano, Pluck, Bell, TrackPlan::Comping::Pulse, {0.84f, 0.3f, 0.24f}, 11, true};
 }
 
 TrackPlan GameTrackOne() {

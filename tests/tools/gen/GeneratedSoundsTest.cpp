@@ -1,6 +1,6 @@
 // The sounds the build generates: effects as short 44.1 kHz 16-bit mono WAV, music as long
-// stereo Ogg Vorbis; all at one loudness, never clipped, silent at both ends so they start
-// and stop without a click.
+// stereo Ogg Vorbis; all at one loudness, never clipped, and without a click: silent at both
+// ends, or for the looping menu piece, running on from its end into its start.
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
@@ -43,13 +43,18 @@ double LoudnessOf(const Decoded& d) {
     return soundgen::Loudness(view);
 }
 
-void ExpectCleanEnds(const Decoded& d, float quiet) {
+void ExpectUnclipped(const Decoded& d) {
     for (const auto& c : d.channels) {
         float peak = 0;
         for (float s : c) peak = std::max(peak, std::abs(s));
         EXPECT_LT(peak, 0.95f) << "clipped";
-        EXPECT_LT(std::abs(c.front()), quiet);
-        EXPECT_LT(std::abs(c.back()), quiet);
+    }
+}
+
+void ExpectSilentEnds(const Decoded& d) {
+    for (const auto& c : d.channels) {
+        EXPECT_LT(std::abs(c.front()), 0.01f);
+        EXPECT_LT(std::abs(c.back()), 0.01f);
     }
 }
 
@@ -70,7 +75,8 @@ TEST(GeneratedSounds, EffectsAreShortCleanMonoWavFilesAtOneLoudness) {
         EXPECT_EQ(d.info.samplerate, 44100);
         ASSERT_EQ(d.info.channels, 1);
         EXPECT_NEAR(d.info.frames / 44100.0, sound.seconds * sound.playedAtPitch, 0.005);
-        ExpectCleanEnds(d, 0.01f);
+        ExpectUnclipped(d);
+        ExpectSilentEnds(d);
         // Loudness as heard: a slowed-down sound is lower and longer than its file.
         soundgen::Wave file(static_cast<double>(d.info.frames) / 44100);
         file.Samples() = d.channels[0];
@@ -80,16 +86,26 @@ TEST(GeneratedSounds, EffectsAreShortCleanMonoWavFilesAtOneLoudness) {
 }
 
 TEST(GeneratedSounds, MusicIsLongStereoVorbisAtOneLoudnessThatLoopsWithoutASeam) {
-    for (const char* name : {"menu.ogg", "game_1.ogg", "game_2.ogg", "game_3.ogg"}) {
-        SCOPED_TRACE(name);
-        const Decoded d = Read(CONTENT / "music" / name);
+    const struct {
+        const char* name;
+        bool repeats;  // the menus' piece loops; the table's play once each
+    } pieces[] = {{"menu.ogg", true}, {"game_1.ogg", false}, {"game_2.ogg", false}, {"game_3.ogg", false}};
+    for (const auto& piece : pieces) {
+        SCOPED_TRACE(piece.name);
+        const Decoded d = Read(CONTENT / "music" / piece.name);
         ASSERT_EQ(d.channels.size(), 2u);
         EXPECT_EQ(d.info.format, SF_FORMAT_OGG | SF_FORMAT_VORBIS);
         EXPECT_EQ(d.info.samplerate, 44100);
         EXPECT_GE(d.info.frames / 44100.0, 90.0);
         // Vorbis moves the level a little.
         EXPECT_NEAR(LoudnessOf(d), soundgen::MUSIC_LOUDNESS_DB, 1.0);
-        ExpectCleanEnds(d, 0.01f);
+        ExpectUnclipped(d);
+        if (piece.repeats) {
+            // The end runs on into the start: no step there.
+            for (const auto& c : d.channels) EXPECT_NEAR(c.back(), c.front(), 0.02f);
+        } else {
+            ExpectSilentEnds(d);
+        }
         // A loop that ends in silence has a gap where it starts again: the last 0.2 s (before
         // the short fade) still sounds, the tail of the last chord.
         const auto& left = d.channels[0];
