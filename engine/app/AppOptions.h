@@ -16,6 +16,7 @@ struct AppOptions {
     bool showHelp = false;              // print the usage and exit
     bool showVersion = false;           // print the version and exit
     std::string language;               // ISO 639-1 code taken as the system language; empty: the locale's
+    std::string recordAudio;            // sound through OpenAL's loopback device, written here (WAV) at quit
 };
 
 }  // namespace engine

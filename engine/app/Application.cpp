@@ -13,6 +13,7 @@
 #include "engine/app/StopSignal.h"
 #include "engine/app/PublisherSimCommands.h"
 #include "engine/app/WindowInput.h"
+#include "engine/audio/AudioRecorder.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/audio/OpenAlAudioBackend.h"
 #include "engine/core/Engine.h"
@@ -65,8 +66,16 @@ Application::Application(AppOptions options)
     Files::SetPersistentDataPath(DataFolder(_options.dataDir));
     if (_options.seed) Random::InitState(*_options.seed);
     Device::SetSystemLanguage(_options.language.empty() ? Device::LocaleLanguage() : _options.language);
-    if (_options.headless) _audio = std::make_unique<HeadlessAudioBackend>();
-    else _audio = std::make_unique<OpenAlAudioBackend>();
+    if (!_options.recordAudio.empty()) {
+        auto loopback = std::make_unique<OpenAlAudioBackend>(OpenAlAudioBackend::Output::Loopback);
+        _loopback = loopback.get();
+        _recorder = std::make_unique<AudioRecorder>(OpenAlAudioBackend::kLoopbackRate);
+        _audio = std::move(loopback);
+    } else if (_options.headless) {
+        _audio = std::make_unique<HeadlessAudioBackend>();
+    } else {
+        _audio = std::make_unique<OpenAlAudioBackend>();
+    }
     _audio->MakeCurrent();
     _engine = std::make_unique<Engine>();
     _events = std::make_unique<EventSystem>(*_engine);
@@ -199,8 +208,9 @@ void Application::RunWindowLoop() {
         lastTick = frameStart;
         StepFrame(static_cast<float>(std::min(elapsed, maxDelta)));
 
-        const auto decision =
-            MainLoopPolicy::Decide({_engine->IsBusy(), _engine->IsDirty(), _engine->SecondsUntilNextCall()});
+        std::optional<double> wake = _engine->SecondsUntilNextCall();
+        if (const auto audio = _audio->SecondsUntilService(); audio && (!wake || *audio < *wake)) wake = audio;
+        const auto decision = MainLoopPolicy::Decide({_engine->IsBusy(), _engine->IsDirty(), wake});
         if (decision.draw) {
             _windowRenderer->Draw(_engine->Scenes());
             _windowRenderer->Present();
@@ -228,6 +238,7 @@ void Application::StepFrame(float unscaledDt) {
     Publisher::Current().DeliverMessages();
     _engine->Tick(unscaledDt);
     _audio->Advance(unscaledDt);
+    if (_recorder) _recorder->Append(_loopback->LastMix());
 }
 
 void Application::SetPaused(bool paused) {
@@ -235,7 +246,7 @@ void Application::SetPaused(bool paused) {
     _paused = paused;
     // The game's clock, its penalty and timed hints run on scaled time.
     _engine->Clock().inBackground = paused;
-    if (auto* openAl = dynamic_cast<OpenAlAudioBackend*>(_audio.get())) openAl->SetDevicePaused(paused);
+    _audio->SetDevicePaused(paused);
     onPause.Invoke(paused);
 }
 
@@ -243,6 +254,7 @@ void Application::Quit() {
     if (_quitRequested) return;
     _quitRequested = true;
     onQuit.Invoke();
+    if (_recorder) _recorder->Write(_options.recordAudio);
 }
 
 Vec2 Application::ScreenSize() const { return Canvas::ScreenSize(); }

@@ -15,6 +15,8 @@
 namespace engine {
 
 class AudioBackend;
+class AudioRecorder;
+class OpenAlAudioBackend;
 class Engine;
 class EventSystem;
 class Renderer;
@@ -39,6 +41,8 @@ public:
     Engine& GetEngine() { return *_engine; }
     EventSystem& Events() { return *_events; }
     AudioBackend& Audio() { return *_audio; }
+    // With --record-audio: everything mixed so far (written to the file at quit).
+    const AudioRecorder* Recording() const { return _recorder.get(); }
     // Present in both modes so the game adds its commands without asking which runs.
     HeadlessDriver& Driver() { return _driver; }
 
@@ -75,6 +79,8 @@ private:
     AppOptions _options;
     bool _sdlVideo = false;
     std::unique_ptr<AudioBackend> _audio;
+    OpenAlAudioBackend* _loopback = nullptr;  // the backend when recording
+    std::unique_ptr<AudioRecorder> _recorder;
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<EventSystem> _events;
     std::unique_ptr<WindowRenderTarget> _window;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -16,23 +17,32 @@ bool ParseSeed(const std::string& text, std::optional<std::uint32_t>& seed) {
     return true;
 }
 
+// The options that name a file or a folder.
+constexpr std::pair<const char*, std::string AppOptions::*> kPathOptions[] = {
+    {"--data-dir", &AppOptions::dataDir},
+    {"--script", &AppOptions::scriptFile},
+    {"--content-dir", &AppOptions::contentDir},
+    {"--record-audio", &AppOptions::recordAudio},
+};
+
 }  // namespace
 
 const char* CommandLine::Usage() {
     return "usage: freecell [--headless] [--seed N] [--data-dir DIR] [--script FILE] [--publisher-sim]\n"
-           "                [--language CODE] [--content-dir DIR]\n"
+           "                [--language CODE] [--content-dir DIR] [--record-audio FILE.wav]\n"
            "       freecell --help | --version\n"
            "\n"
-           "  --headless         play without a window, reading driver commands one a line\n"
-           "  --script FILE      with --headless: read the commands from FILE instead of standard input\n"
-           "  --seed N           make every random choice reproducible\n"
-           "  --data-dir DIR     keep the saved data in DIR (default: the XDG data folder,\n"
-           "                     ~/.local/share/zelk/FreeCell)\n"
-           "  --content-dir DIR  read the game's content from DIR (default: beside the program)\n"
-           "  --publisher-sim    with --headless: answer as the publisher's plug-in would\n"
-           "  --language CODE    the system's language at a first launch (en, fr, el, ...)\n"
-           "  --help             show this text\n"
-           "  --version          show the version\n";
+           "  --headless             play without a window, reading driver commands one a line\n"
+           "  --script FILE          with --headless: read the commands from FILE, not standard input\n"
+           "  --seed N               make every random choice reproducible\n"
+           "  --data-dir DIR         keep the saved data in DIR (default: the XDG data folder,\n"
+           "                         ~/.local/share/zelk/FreeCell)\n"
+           "  --content-dir DIR      read the game's content from DIR (default: beside the program)\n"
+           "  --publisher-sim        with --headless: answer as the publisher's plug-in would\n"
+           "  --language CODE        the system's language at a first launch (en, fr, el, ...)\n"
+           "  --record-audio FILE    mix the sound into FILE (WAV) instead of playing it\n"
+           "  --help                 show this text\n"
+           "  --version              show the version\n";
 }
 
 CommandLine::Result CommandLine::Parse(int argc, char** argv) {
@@ -46,7 +56,12 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
-        if (arg == "--help" || arg == "-h") {
+        const auto path = std::ranges::find(kPathOptions, arg, [](const auto& option) { return std::string(option.first); });
+        if (path != std::end(kPathOptions)) {
+            const std::string* v = value();
+            if (!v || v->empty()) return {std::nullopt, arg + " needs a path"};
+            options.*(path->second) = *v;
+        } else if (arg == "--help" || arg == "-h") {
             options.showHelp = true;
         } else if (arg == "--version") {
             options.showVersion = true;
@@ -64,10 +79,6 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
                 !std::all_of(v->begin(), v->end(), [](unsigned char c) { return std::isalpha(c); }))
                 return {std::nullopt, "--language needs a language code such as en or el"};
             options.language = *v;
-        } else if (arg == "--data-dir" || arg == "--script" || arg == "--content-dir") {
-            const std::string* v = value();
-            if (!v || v->empty()) return {std::nullopt, arg + " needs a path"};
-            (arg == "--data-dir" ? options.dataDir : arg == "--script" ? options.scriptFile : options.contentDir) = *v;
         } else {
             return {std::nullopt, "unknown option '" + arg + "'"};
         }

@@ -3,6 +3,7 @@
 // instance of a clip with its own gain, pitch, pan and looping. A voice that has ended stays
 // known (not playing) until it is stopped, so its owner can still ask about it.
 #include <cstdint>
+#include <optional>
 
 #include "engine/audio/AudioClip.h"
 
@@ -38,6 +39,12 @@ public:
     virtual float Position(VoiceId voice) const = 0;
     // Once a frame with the real time that passed.
     virtual void Advance(float unscaledDt) { (void)unscaledDt; }
+    // The whole output stops while the app is in the background: nothing sounds and no voice
+    // moves on, so none ends there.
+    virtual void SetDevicePaused(bool paused) = 0;
+    // How long an idle main loop may sleep before Advance must run again (streams to refill);
+    // none when the backend can wait for ever.
+    virtual std::optional<double> SecondsUntilService() const { return std::nullopt; }
 };
 
 }  // namespace engine

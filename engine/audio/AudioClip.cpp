@@ -14,11 +14,24 @@ std::uint64_t NextClipId() {
     return ++last;
 }
 
+bool Playable(const std::string& name, std::size_t samples, int channels, int sampleRate) {
+    if (channels >= 1 && channels <= 2 && sampleRate > 0 && samples % static_cast<std::size_t>(channels) == 0)
+        return true;
+    Log::Error("AudioClip: '" + name + "' has " + std::to_string(samples) + " samples, " + std::to_string(channels) +
+               " channels at " + std::to_string(sampleRate) + " Hz; only whole mono or stereo frames play");
+    return false;
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<float> interleaved, int channels, int sampleRate)
-    : _name(std::move(name)), _samples(std::move(interleaved)), _channels(channels),
-      _sampleRate(sampleRate), _id(NextClipId()) {}
+    : _name(std::move(name)), _samples(std::move(interleaved)),
+      _frames(_samples.size() / static_cast<std::size_t>(channels)), _channels(channels), _sampleRate(sampleRate),
+      _streamed(false), _id(NextClipId()) {}
+
+AudioClip::AudioClip(std::string path, std::size_t frames, int channels, int sampleRate)
+    : _name(std::move(path)), _frames(frames), _channels(channels), _sampleRate(sampleRate), _streamed(true),
+      _id(NextClipId()) {}
 
 AudioClipPtr AudioClip::Load(const std::string& path) {
     SF_INFO info{};
@@ -38,15 +51,27 @@ AudioClipPtr AudioClip::Load(const std::string& path) {
     return FromSamples(path, std::move(samples), info.channels, info.samplerate);
 }
 
-AudioClipPtr AudioClip::FromSamples(std::string name, std::vector<float> interleaved, int channels,
-                                    int sampleRate) {
-    if (channels < 1 || channels > 2 || sampleRate <= 0 ||
-        interleaved.size() % static_cast<std::size_t>(channels) != 0) {
-        Log::Error("AudioClip: '" + name + "' has " + std::to_string(interleaved.size()) + " samples, " +
-                   std::to_string(channels) + " channels at " + std::to_string(sampleRate) +
-                   " Hz; only whole mono or stereo frames play");
+AudioClipPtr AudioClip::Stream(const std::string& path) {
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (!file) {
+        Log::Error("AudioClip: cannot open '" + path + "': " + sf_strerror(nullptr));
         return nullptr;
     }
+    sf_close(file);
+    if (info.frames <= 0) {
+        Log::Error("AudioClip: '" + path + "' holds no sound");
+        return nullptr;
+    }
+    const auto frames = static_cast<std::size_t>(info.frames);
+    if (!Playable(path, frames * static_cast<std::size_t>(info.channels), info.channels, info.samplerate))
+        return nullptr;
+    return std::make_shared<AudioClip>(path, frames, info.channels, info.samplerate);
+}
+
+AudioClipPtr AudioClip::FromSamples(std::string name, std::vector<float> interleaved, int channels,
+                                    int sampleRate) {
+    if (!Playable(name, interleaved.size(), channels, sampleRate)) return nullptr;
     return std::make_shared<AudioClip>(std::move(name), std::move(interleaved), channels, sampleRate);
 }
 

@@ -7,8 +7,22 @@
 
 namespace engine {
 
-double HeadlessAudioBackend::Now() {
-    return Engine::HasCurrent() ? Engine::Current().Clock().unscaledTime : 0.0;
+namespace {
+
+double EngineTime() { return Engine::HasCurrent() ? Engine::Current().Clock().unscaledTime : 0.0; }
+
+}  // namespace
+
+double HeadlessAudioBackend::Now() const { return _pausedSince.value_or(EngineTime()) - _pausedSeconds; }
+
+void HeadlessAudioBackend::SetDevicePaused(bool paused) {
+    if (paused == _pausedSince.has_value()) return;
+    if (paused) {
+        _pausedSince = EngineTime();
+    } else {
+        _pausedSeconds += EngineTime() - *_pausedSince;
+        _pausedSince.reset();
+    }
 }
 
 double HeadlessAudioBackend::RawPosition(const Voice& v) const {
@@ -29,7 +43,7 @@ VoiceId HeadlessAudioBackend::Play(const AudioClipPtr& clip, const VoiceSettings
     if (!clip) return 0;
     const VoiceId id = ++_lastId;
     _voices[id] = Voice{clip, settings, false, 0, Now(), false};
-    _started.push_back({clip->Name(), settings, Now()});
+    _started.push_back({clip->Name(), settings, EngineTime()});
     return id;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // A backend that plays nothing but keeps time: each voice's position follows the engine's
-// unscaled clock at its pitch, and a voice that does not loop ends after its clip's length.
+// unscaled clock at its pitch (standing still while the output is paused), and a voice that
+// does not loop ends after its clip's length.
 // Tests ask it what was started and what plays now.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,7 @@ public:
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
     float Position(VoiceId voice) const override;
+    void SetDevicePaused(bool paused) override;
 
     // Every Play since construction or the last ClearStarted, oldest first.
     const std::vector<StartedSound>& Started() const { return _started; }
@@ -49,7 +52,8 @@ private:
         double segmentStart = 0;  // unscaled time the current stretch at this pitch began
         bool finished = false;    // latched, so a later change to looping cannot revive it
     };
-    static double Now();
+    // The engine's unscaled clock, less the time the output spent paused.
+    double Now() const;
     double RawPosition(const Voice& v) const;  // unbounded, before looping or the end
     bool Ended(const Voice& v) const;
     void Rebase(Voice& v) const;
@@ -57,6 +61,8 @@ private:
     std::map<VoiceId, Voice> _voices;
     std::vector<StartedSound> _started;
     VoiceId _lastId = 0;
+    double _pausedSeconds = 0;           // in the background, all told
+    std::optional<double> _pausedSince;  // engine time the output was paused at
 };
 
 }  // namespace engine

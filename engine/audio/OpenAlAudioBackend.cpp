@@ -5,17 +5,24 @@
 #include <AL/alext.h>  // ALC_SOFT_loopback, ALC_SOFT_pause_device
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <deque>
 #include <map>
 
+#include "engine/audio/AudioStream.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
 struct OpenAlAudioBackend::State {
-    static constexpr int kLoopbackRate = 44100;
+    static constexpr int kLoopbackRate = OpenAlAudioBackend::kLoopbackRate;
     // A long stall is not worth mixing in full; voices then end a little late.
     static constexpr float kMaxMixSeconds = 0.5f;
+    // A streamed voice keeps this many blocks queued: about 0.75 s of 44.1 kHz sound ahead,
+    // refilled every frame, in 128 KiB of stereo.
+    static constexpr int kStreamBuffers = 4;
+    static constexpr std::size_t kStreamFrames = 8192;
 
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
@@ -32,9 +39,20 @@ struct OpenAlAudioBackend::State {
     struct Voice {
         ALuint source = 0;
         std::uint64_t clipId = 0;
+        // Streamed clips only:
+        AudioClipPtr clip;
+        std::unique_ptr<AudioStream> stream;
+        std::array<ALuint, kStreamBuffers> streamBuffers{};
+        std::deque<std::size_t> queuedFrames;  // of each queued block, oldest first
+        std::size_t framesDone = 0;             // played from blocks already unqueued
+        bool loop = false;
+        bool paused = false;
+        bool Streamed() const { return stream != nullptr; }
     };
     std::map<VoiceId, Voice> voices;
     VoiceId lastId = 0;
+    std::vector<ALshort> streamBlock;
+    bool devicePaused = false;
 
     bool OpenDefault() {
         device = alcOpenDevice(nullptr);
@@ -76,7 +94,7 @@ struct OpenAlAudioBackend::State {
     }
 
     void Close() {
-        for (auto& [id, voice] : voices) alDeleteSources(1, &voice.source);
+        for (auto& [id, voice] : voices) DeleteSource(voice);
         voices.clear();
         for (auto& [id, buffer] : buffers) alDeleteBuffers(1, &buffer.name);
         buffers.clear();
@@ -123,19 +141,58 @@ struct OpenAlAudioBackend::State {
         });
     }
 
-    static void Apply(ALuint source, const VoiceSettings& s) {
+    static void DeleteSource(Voice& voice) {
+        alSourceStop(voice.source);
+        alSourcei(voice.source, AL_BUFFER, 0);  // unqueues a stream's blocks
+        alDeleteSources(1, &voice.source);
+        if (voice.Streamed()) alDeleteBuffers(kStreamBuffers, voice.streamBuffers.data());
+    }
+
+    // Decodes the next block of a streamed voice into `buffer` and queues it; false at its end.
+    bool QueueBlock(Voice& voice, ALuint buffer) {
+        const auto channels = static_cast<std::size_t>(voice.clip->Channels());
+        streamBlock.resize(kStreamFrames * channels);
+        const std::size_t frames = voice.stream->Read(streamBlock.data(), kStreamFrames, voice.loop);
+        if (frames == 0) return false;
+        alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, streamBlock.data(),
+                     static_cast<ALsizei>(frames * channels * sizeof(ALshort)), voice.clip->SampleRate());
+        alSourceQueueBuffers(voice.source, 1, &buffer);
+        voice.queuedFrames.push_back(frames);
+        return true;
+    }
+
+    // Refills the blocks OpenAL has played; restarts a voice that ran dry after a stall.
+    void Refill(Voice& voice) {
+        ALint processed = 0;
+        alGetSourcei(voice.source, AL_BUFFERS_PROCESSED, &processed);
+        for (; processed > 0; --processed) {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(voice.source, 1, &buffer);
+            voice.framesDone += voice.queuedFrames.front();
+            voice.queuedFrames.pop_front();
+            QueueBlock(voice, buffer);
+        }
+        if (voice.paused || voice.queuedFrames.empty()) return;
+        ALint state = AL_STOPPED;
+        alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+        if (state == AL_STOPPED) alSourcePlay(voice.source);
+    }
+
+    static void Apply(ALuint source, const VoiceSettings& s, bool streamed) {
         alSourcef(source, AL_GAIN, std::max(0.0f, s.gain));
         // OpenAL refuses a pitch of 0 or less.
         alSourcef(source, AL_PITCH, std::max(0.01f, s.pitch));
-        alSourcei(source, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
+        // A stream loops by reading its file again; a queue must not loop.
+        alSourcei(source, AL_LOOPING, s.loop && !streamed ? AL_TRUE : AL_FALSE);
         const float pan = std::clamp(s.pan, -1.0f, 1.0f);
         alSource3f(source, AL_POSITION, pan, 0.0f, -std::sqrt(1.0f - pan * pan));
     }
 
-    const Voice* Find(VoiceId id) const {
+    Voice* Find(VoiceId id) {
         auto it = voices.find(id);
         return it == voices.end() ? nullptr : &it->second;
     }
+    const Voice* Find(VoiceId id) const { return const_cast<State*>(this)->Find(id); }
 };
 
 OpenAlAudioBackend::OpenAlAudioBackend(Output output) : _state(std::make_unique<State>()) {
@@ -155,25 +212,41 @@ VoiceId OpenAlAudioBackend::Play(const AudioClipPtr& clip, const VoiceSettings& 
     if (!clip || !IsOpen()) return 0;
     State::Voice voice;
     voice.clipId = clip->Id();
+    if (clip->IsStreamed()) {
+        voice.stream = AudioStream::Open(clip);
+        if (!voice.stream) return 0;
+        voice.clip = clip;
+        voice.loop = settings.loop;
+    }
     alGenSources(1, &voice.source);
     alSourcei(voice.source, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(_state->BufferFor(clip)));
-    State::Apply(voice.source, settings);
+    if (voice.Streamed()) {
+        alGenBuffers(State::kStreamBuffers, voice.streamBuffers.data());
+        for (ALuint buffer : voice.streamBuffers)
+            if (!_state->QueueBlock(voice, buffer)) break;
+    } else {
+        alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(_state->BufferFor(clip)));
+    }
+    State::Apply(voice.source, settings, voice.Streamed());
     alSourcePlay(voice.source);
     if (ALenum error = alGetError(); error != AL_NO_ERROR)
         Log::Error("Audio: OpenAL error " + std::to_string(error) + " playing '" + clip->Name() + "'");
     const VoiceId id = ++_state->lastId;
-    _state->voices[id] = voice;
+    _state->voices.emplace(id, std::move(voice));
     return id;
 }
 
 void OpenAlAudioBackend::Change(VoiceId voice, const VoiceSettings& settings) {
-    if (const auto* v = _state->Find(voice)) State::Apply(v->source, settings);
+    auto* v = _state->Find(voice);
+    if (!v) return;
+    v->loop = settings.loop;
+    State::Apply(v->source, settings, v->Streamed());
 }
 
 void OpenAlAudioBackend::SetPaused(VoiceId voice, bool paused) {
-    const auto* v = _state->Find(voice);
+    auto* v = _state->Find(voice);
     if (!v) return;
+    v->paused = paused;
     ALint state = AL_STOPPED;
     alGetSourcei(v->source, AL_SOURCE_STATE, &state);
     if (paused && state == AL_PLAYING) alSourcePause(v->source);
@@ -183,9 +256,8 @@ void OpenAlAudioBackend::SetPaused(VoiceId voice, bool paused) {
 void OpenAlAudioBackend::Stop(VoiceId voice) {
     auto it = _state->voices.find(voice);
     if (it == _state->voices.end()) return;
-    alSourceStop(it->second.source);
-    alDeleteSources(1, &it->second.source);
-    _state->ReleaseBuffer(it->second.clipId);
+    State::DeleteSource(it->second);
+    if (!it->second.Streamed()) _state->ReleaseBuffer(it->second.clipId);
     _state->voices.erase(it);
 }
 
@@ -194,27 +266,47 @@ bool OpenAlAudioBackend::IsPlaying(VoiceId voice) const {
     if (!v) return false;
     ALint state = AL_STOPPED;
     alGetSourcei(v->source, AL_SOURCE_STATE, &state);
-    return state == AL_PLAYING;
+    // A stream that ran dry in a stall is still playing: the next refill restarts it.
+    return state == AL_PLAYING || (v->Streamed() && !v->paused && !v->queuedFrames.empty());
 }
 
 float OpenAlAudioBackend::Position(VoiceId voice) const {
     const auto* v = _state->Find(voice);
     if (!v) return 0;
-    ALfloat seconds = 0;
-    alGetSourcef(v->source, AL_SEC_OFFSET, &seconds);
-    return seconds;
+    if (!v->Streamed()) {
+        ALfloat seconds = 0;
+        alGetSourcef(v->source, AL_SEC_OFFSET, &seconds);
+        return seconds;
+    }
+    ALint offset = 0;  // frames into the oldest queued block
+    alGetSourcei(v->source, AL_SAMPLE_OFFSET, &offset);
+    const std::size_t frames = (v->framesDone + static_cast<std::size_t>(std::max(0, offset))) % v->clip->Frames();
+    return static_cast<float>(frames) / static_cast<float>(v->clip->SampleRate());
 }
 
 void OpenAlAudioBackend::Advance(float unscaledDt) {
     _state->ReleaseBuffersOfGoneClips();
-    if (!_state->loopback || !_state->device) return;
+    for (auto& [id, voice] : _state->voices)
+        if (voice.Streamed()) _state->Refill(voice);
+    // A paused loopback device stands still as a real one does: nothing is mixed.
+    if (!_state->loopback || !_state->device || _state->devicePaused) return;
     const float seconds = std::clamp(unscaledDt, 0.0f, State::kMaxMixSeconds);
     const auto frames = static_cast<ALCsizei>(std::lround(seconds * State::kLoopbackRate));
     _state->mix.resize(static_cast<std::size_t>(frames) * 2);
     if (frames > 0) _state->renderSamples(_state->device, _state->mix.data(), frames);
 }
 
+std::optional<double> OpenAlAudioBackend::SecondsUntilService() const {
+    const bool streaming = std::any_of(_state->voices.begin(), _state->voices.end(),
+                                       [](const auto& entry) { return entry.second.Streamed(); });
+    if (!streaming) return std::nullopt;
+    // A quarter of what is queued ahead.
+    return 0.25 * State::kStreamBuffers * State::kStreamFrames / State::kLoopbackRate;
+}
+
 void OpenAlAudioBackend::SetDevicePaused(bool paused) {
+    _state->devicePaused = paused;
+    if (paused) _state->mix.clear();
     if (!_state->device || _state->loopback || !alcIsExtensionPresent(_state->device, "ALC_SOFT_pause_device"))
         return;
     const char* name = paused ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT";

@@ -1,5 +1,6 @@
 #pragma once
-// Sound through OpenAL Soft: one source per voice, one buffer per clip. With no sound card
+// Sound through OpenAL Soft: one source per voice, one buffer per decoded clip, and a short
+// queue of blocks per voice of a streamed clip, refilled as it plays. With no sound card
 // it runs on the loopback device, which mixes into memory as time advances, so the game
 // plays on silently and voices still end when their clip does.
 #include <memory>
@@ -12,6 +13,7 @@ namespace engine {
 class OpenAlAudioBackend : public AudioBackend {
 public:
     enum class Output { DefaultDevice, Loopback };
+    static constexpr int kLoopbackRate = 44100;
     // DefaultDevice falls back to the loopback device when no device opens.
     explicit OpenAlAudioBackend(Output output = Output::DefaultDevice);
     ~OpenAlAudioBackend() override;
@@ -29,9 +31,10 @@ public:
     float Position(VoiceId voice) const override;
     // The loopback device mixes the elapsed time here; a real device needs nothing.
     void Advance(float unscaledDt) override;
+    // While a stream plays, often enough to keep its queue from running dry.
+    std::optional<double> SecondsUntilService() const override;
 
-    // Whole-output pause while the app is in the background.
-    void SetDevicePaused(bool paused);
+    void SetDevicePaused(bool paused) override;
 
     // Interleaved stereo mixed by the last Advance on the loopback device (for tests).
     const std::vector<float>& LastMix() const;

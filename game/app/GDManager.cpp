@@ -177,5 +177,5 @@ void GDManager::OnNewSceneLoaded(engine::Scene& scene) {
         int u = static_cast<int>(std::trunc(d * t / 120.0f));
         events->dragThreshold = std::max(t, static_cast<float>(u));
     }
-    (void)scene;
+    GSManager::OnNewSceneLoaded(scene.Name());
 }

@@ -1,6 +1,7 @@
 #include "game/app/GameDriverCommands.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/app/HeadlessDriver.h"
 #include "engine/core/Engine.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/Localization.h"
 #include "game/app/DriverButtons.h"
 #include "game/app/GDManager.h"
+#include "game/app/GSManager.h"
 #include "game/cards/CardName.h"
 #include "game/interface/PopUp.h"
 #include "game/play/GameManager.h"
@@ -76,6 +78,14 @@ json TableState(GameManager& gm) {
     return state;
 }
 
+// The track sounding, by its file's name without folder or extension ("game_2").
+json MusicPlaying() {
+    const GSManager* sound = GSManager::Instance();
+    const engine::AudioSource* music = sound ? sound->musicSource : nullptr;
+    if (!music || !music->clip || !music->isPlaying()) return json();
+    return std::filesystem::path(music->clip->Name()).stem().string();
+}
+
 json State() {
     auto& engine = engine::Engine::Current();
     json state;
@@ -102,6 +112,7 @@ json State() {
         state["totalWins"] = gd->totalWins;
         state["bestScore"] = gd->bestScore;
     }
+    state["music"] = MusicPlaying();
     return state;
 }
 

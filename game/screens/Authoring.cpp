@@ -1,6 +1,7 @@
 #include "game/screens/Authoring.h"
 
 #include <filesystem>
+#include <map>
 
 #include "engine/core/Node.h"
 #include "engine/platform/Files.h"
@@ -20,7 +21,16 @@ engine::SpritePtr ContentSprite(const std::string& relativePath, engine::SpriteB
 }
 
 engine::AudioClipPtr ContentSound(const std::string& fileName) {
-    return engine::AudioClip::Load(ContentPath("sounds/" + fileName));
+    // Decoded once for the run: every new game builds its screen again.
+    static std::map<std::string, engine::AudioClipPtr> decoded;
+    if (auto it = decoded.find(fileName); it != decoded.end()) return it->second;
+    engine::AudioClipPtr clip = engine::AudioClip::Load(ContentPath("sounds/" + fileName));
+    if (clip) decoded.emplace(fileName, clip);
+    return clip;
+}
+
+engine::AudioClipPtr ContentMusic(const std::string& fileName) {
+    return engine::AudioClip::Stream(ContentPath("music/" + fileName));
 }
 
 std::string ContentPath(const std::string& relativePath) {

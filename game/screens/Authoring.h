@@ -17,8 +17,10 @@ std::string ContentPath(const std::string& relativePath);
 engine::SpritePtr ContentSprite(const std::string& relativePath);
 // The same picture cut for nine-slice drawing with these borders (pixels).
 engine::SpritePtr ContentSprite(const std::string& relativePath, engine::SpriteBorder border);
-// A sound of the content's sounds folder.
+// A sound of the content's sounds folder, decoded the first time it is asked for.
 engine::AudioClipPtr ContentSound(const std::string& fileName);
+// A track of the content's music folder, streamed as it plays.
+engine::AudioClipPtr ContentMusic(const std::string& fileName);
 
 // A node of the given size, centred on `anchor` of its parent and placed at `position`
 // from that anchor.

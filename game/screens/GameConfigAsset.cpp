@@ -37,6 +37,15 @@ std::shared_ptr<Theme_Card> CardDesign(const std::string& name, ThemeType type, 
     return t;
 }
 
+// The menus have their own piece; the table draws from the pool. A track that is missing
+// has been logged and is left out, so the pool holds only what can play.
+void AddMusic(GameConfig& config) {
+    config.defaultMenuMusic = Authoring::ContentMusic("menu.ogg");
+    config.scenesMusicList = {{"Main", config.defaultMenuMusic}};
+    for (const char* track : {"game_1.ogg", "game_2.ogg", "game_3.ogg"})
+        if (engine::AudioClipPtr clip = Authoring::ContentMusic(track)) config.randomMusic.push_back(clip);
+}
+
 std::shared_ptr<GameConfig> BuildGameConfig() {
     auto config = std::make_shared<GameConfig>();
     using BT = ThemeType;
@@ -51,6 +60,7 @@ std::shared_ptr<GameConfig> BuildGameConfig() {
         CardDesign("Classic", CT::Free, 0, "classic"),
         CardDesign("Modern", CT::Gold, 1500, "modern"),
     };
+    AddMusic(*config);
     config->menuClickSfx = Authoring::ContentSound("button_click.wav");
     config->alertTemplate = AlertTemplates::Alert();
     config->alertYesNoTemplate = AlertTemplates::AlertYesNo();

@@ -28,7 +28,10 @@ class HeadlessGame : public ::testing::Test {
 protected:
     using json = nlohmann::json;
 
-    explicit HeadlessGame(bool straightToTheTable = true) {
+    // `straightToTheTable`: the game screen first, past the first launch's tutorial.
+    // `recordAudio`: the sound goes through OpenAL's loopback device into that file at quit.
+    explicit HeadlessGame(bool straightToTheTable = true, const std::string& recordAudio = "")
+        : app(Options(folder, recordAudio)) {
         engine::Files::SetContentRoots({FREECELL_GENERATED_CONTENT_DIR, FREECELL_SOURCE_CONTENT_DIR});
         AuthoredContent::Register(app.GetEngine().Scenes());
         GameDriverCommands::Register(app.Driver());
@@ -54,11 +57,12 @@ protected:
 
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("freecell-e2e-" + std::to_string(::getpid()));
-    engine::Application app{Options(folder)};
+    engine::Application app;
 
 private:
-    static engine::AppOptions Options(const std::filesystem::path& folder) {
+    static engine::AppOptions Options(const std::filesystem::path& folder, const std::string& recordAudio) {
         engine::AppOptions options;
+        options.recordAudio = recordAudio;
         options.headless = true;
         options.dataDir = folder.string();
         options.seed = 20240611;

@@ -31,6 +31,19 @@ void Biquad::SetBandPass(double frequency, double q) {
     Set(alpha, 0, -alpha, 1 + alpha, -2 * c, 1 - alpha);
 }
 
+void Biquad::SetHighPass(double frequency, double q) {
+    const auto [c, alpha] = AnglesFor(frequency, q);
+    Set((1 + c) / 2, -(1 + c), (1 + c) / 2, 1 + alpha, -2 * c, 1 - alpha);
+}
+
+void Biquad::SetHighShelf(double frequency, double q, double gainDb) {
+    const auto [c, alpha] = AnglesFor(frequency, q);
+    const double a = std::pow(10.0, gainDb / 40);
+    const double root = 2 * std::sqrt(a) * alpha;
+    Set(a * ((a + 1) + (a - 1) * c + root), -2 * a * ((a - 1) + (a + 1) * c), a * ((a + 1) + (a - 1) * c - root),
+        (a + 1) - (a - 1) * c + root, 2 * ((a - 1) - (a + 1) * c), (a + 1) - (a - 1) * c - root);
+}
+
 void Biquad::Set(double b0, double b1, double b2, double a0, double a1, double a2) {
     _b0 = b0 / a0;
     _b1 = b1 / a0;

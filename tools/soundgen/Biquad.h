@@ -7,6 +7,8 @@ class Biquad {
 public:
     void SetLowPass(double frequency, double q);
     void SetBandPass(double frequency, double q);
+    void SetHighPass(double frequency, double q);
+    void SetHighShelf(double frequency, double q, double gainDb);
     float Process(float input);
 
 private:

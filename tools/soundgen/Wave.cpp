@@ -1,5 +1,7 @@
 #include "tools/soundgen/Wave.h"
 
+#include "tools/soundgen/Biquad.h"
+
 #include <sndfile.h>
 
 #include <algorithm>
@@ -10,19 +12,32 @@ namespace soundgen {
 
 Wave::Wave(double seconds) : _samples(static_cast<std::size_t>(std::lround(seconds * SAMPLE_RATE)), 0.0f) {}
 
-void Wave::Normalize(float peak) {
-    float loudest = 0.0f;
-    for (float s : _samples) loudest = std::max(loudest, std::abs(s));
-    if (loudest <= 0.0f) return;
-    for (float& s : _samples) s *= peak / loudest;
+void FadeEnds(std::vector<float>& samples, double fadeInSeconds, double fadeOutSeconds) {
+    const std::size_t count = samples.size();
+    const std::size_t in = std::min(count, static_cast<std::size_t>(fadeInSeconds * Wave::SAMPLE_RATE));
+    const std::size_t out = std::min(count, static_cast<std::size_t>(fadeOutSeconds * Wave::SAMPLE_RATE));
+    for (std::size_t i = 0; i < in; ++i) samples[i] *= static_cast<float>(i) / in;
+    for (std::size_t i = 0; i < out; ++i) samples[count - 1 - i] *= static_cast<float>(i) / out;
 }
 
-void Wave::FadeEnds(double fadeInSeconds, double fadeOutSeconds) {
-    const std::size_t count = _samples.size();
-    const std::size_t in = std::min(count, static_cast<std::size_t>(fadeInSeconds * SAMPLE_RATE));
-    const std::size_t out = std::min(count, static_cast<std::size_t>(fadeOutSeconds * SAMPLE_RATE));
-    for (std::size_t i = 0; i < in; ++i) _samples[i] *= static_cast<float>(i) / in;
-    for (std::size_t i = 0; i < out; ++i) _samples[count - 1 - i] *= static_cast<float>(i) / out;
+Wave Wave::ForPlaybackPitch(double pitch) const {
+    std::vector<float> filtered(_samples);
+    if (pitch < 1) {
+        Biquad first, second;
+        first.SetLowPass(0.45 * pitch * SAMPLE_RATE, 0.7);
+        second.SetLowPass(0.45 * pitch * SAMPLE_RATE, 0.7);
+        for (float& s : filtered) s = second.Process(first.Process(s));
+    }
+    Wave file(Seconds() * pitch);
+    auto& out = file.Samples();
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double at = static_cast<double>(i) / pitch;
+        const auto before = std::min(static_cast<std::size_t>(at), filtered.size() - 1);
+        const auto after = std::min(before + 1, filtered.size() - 1);
+        const double fraction = at - static_cast<double>(before);
+        out[i] = static_cast<float>(filtered[before] + (filtered[after] - filtered[before]) * fraction);
+    }
+    return file;
 }
 
 void Wave::SaveWav(const std::filesystem::path& file) const {

@@ -5,6 +5,9 @@
 
 namespace soundgen {
 
+// Ramps the ends from and to silence so playback neither starts nor stops with a click.
+void FadeEnds(std::vector<float>& samples, double fadeInSeconds, double fadeOutSeconds);
+
 class Wave {
 public:
     static constexpr int SAMPLE_RATE = 44100;
@@ -16,11 +19,10 @@ public:
     double Seconds() const { return static_cast<double>(_samples.size()) / SAMPLE_RATE; }
     static double TimeOf(std::size_t sample) { return static_cast<double>(sample) / SAMPLE_RATE; }
 
-    // Scales so the loudest sample reaches `peak`: every sound sits at a known level and
-    // none can clip.
-    void Normalize(float peak);
-    // Ramps the ends from and to silence so playback neither starts nor stops with a click.
-    void FadeEnds(double fadeInSeconds, double fadeOutSeconds);
+    void FadeEnds(double fadeInSeconds, double fadeOutSeconds) { soundgen::FadeEnds(_samples, fadeInSeconds, fadeOutSeconds); }
+    // The sound that, played at `pitch`, is heard as this one: resampled to pitch × its length,
+    // with what would alias above the new Nyquist frequency filtered out first.
+    Wave ForPlaybackPitch(double pitch) const;
     // Creates missing folders; throws std::runtime_error when the file cannot be written.
     void SaveWav(const std::filesystem::path& file) const;
 

@@ -8,7 +8,8 @@ namespace {
 TEST(CommandLine, ReadsTheOptions) {
     const auto all = CommandLine::Parse(std::vector<std::string>{"--headless", "--seed", "42", "--data-dir", "/tmp/d",
                                                                  "--script", "s.txt", "--publisher-sim",
-                                                                 "--language", "el", "--content-dir", "/c"});
+                                                                 "--language", "el", "--content-dir", "/c",
+                                                                 "--record-audio", "heard.wav"});
     ASSERT_TRUE(all.options) << all.error;
     EXPECT_TRUE(all.options->headless);
     EXPECT_EQ(all.options->seed, 42u);
@@ -17,6 +18,7 @@ TEST(CommandLine, ReadsTheOptions) {
     EXPECT_TRUE(all.options->publisherSim);
     EXPECT_EQ(all.options->language, "el");
     EXPECT_EQ(all.options->contentDir, "/c");
+    EXPECT_EQ(all.options->recordAudio, "heard.wav");
 
     const auto none = CommandLine::Parse(std::vector<std::string>{});
     ASSERT_TRUE(none.options);
@@ -41,6 +43,7 @@ TEST(CommandLine, RefusesWrongLines) {
         {"--seed"}, {"--seed", "-1"}, {"--seed", "12x"}, {"--seed", "4294967296"},
         {"--data-dir"}, {"--headless", "--script"}, {"--script", "s.txt"}, {"--fullscreen"},
         {"--language"}, {"--language", "e"}, {"--language", "../x"},
+        {"--record-audio"},
     };
     for (const auto& args : wrong) {
         const auto result = CommandLine::Parse(args);

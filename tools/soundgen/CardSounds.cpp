@@ -1,37 +1,13 @@
 #include "tools/soundgen/Sounds.h"
 
+#include <algorithm>
 #include <cmath>
-#include <numbers>
-#include <random>
 
 #include "tools/soundgen/Biquad.h"
+#include "tools/soundgen/Noise.h"
+#include "tools/soundgen/SoundShapes.h"
 
 namespace soundgen {
-namespace {
-
-constexpr double TWO_PI = 2 * std::numbers::pi;
-
-// minstd_rand's sequence is fixed by the standard (library distributions are not), so the
-// sounds are the same from every build.
-class WhiteNoise {
-public:
-    explicit WhiteNoise(unsigned seed) : _engine(seed) {}
-    float Next() {
-        return static_cast<float>(_engine() - std::minstd_rand::min()) /
-                   static_cast<float>(std::minstd_rand::max() - std::minstd_rand::min()) * 2.0f - 1.0f;
-    }
-
-private:
-    std::minstd_rand _engine;
-};
-
-// Rises over `attack` seconds, then dies away with time constant `decay`.
-double Envelope(double t, double attack, double decay) {
-    if (t < attack) return t / attack;
-    return std::exp(-(t - attack) / decay);
-}
-
-}  // namespace
 
 Wave CardDeal() {
     Wave wave(0.12);
@@ -46,7 +22,6 @@ Wave CardDeal() {
         const double env = std::pow(std::min(1.0, t / 0.035), 2) * std::exp(-std::max(0.0, t - 0.035) / 0.028);
         samples[i] = static_cast<float>(band.Process(noise.Next()) * env);
     }
-    wave.Normalize(0.6f);
     wave.FadeEnds(0.002, 0.01);
     return wave;
 }
@@ -67,7 +42,6 @@ Wave CardMove() {
         const double edge = paper.Process(n) * Envelope(t, 0.001, 0.008) * 0.35;
         samples[i] = static_cast<float>(thump + rustle + edge);
     }
-    wave.Normalize(0.55f);
     wave.FadeEnds(0.001, 0.01);
     return wave;
 }
@@ -95,25 +69,7 @@ Wave CardFoundation() {
         }
         samples[i] = static_cast<float>(sum);
     }
-    wave.Normalize(0.7f);
     wave.FadeEnds(0.001, 0.04);
-    return wave;
-}
-
-Wave ButtonClick() {
-    Wave wave(0.05);
-    WhiteNoise noise(3);
-    Biquad band;
-    band.SetBandPass(4000, 2.0);
-    auto& samples = wave.Samples();
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const double t = Wave::TimeOf(i);
-        const double tone = std::sin(TWO_PI * 1700 * t) * Envelope(t, 0.0008, 0.007);
-        const double tick = band.Process(noise.Next()) * Envelope(t, 0.0005, 0.003) * 0.6;
-        samples[i] = static_cast<float>(tone + tick);
-    }
-    wave.Normalize(0.5f);
-    wave.FadeEnds(0.0005, 0.008);
     return wave;
 }
 
@@ -130,29 +86,47 @@ Wave CardUndo() {
         const double env = std::min(1.0, t / 0.02) * std::exp(-std::max(0.0, t - 0.02) / 0.045);
         samples[i] = static_cast<float>(band.Process(noise.Next()) * env);
     }
-    wave.Normalize(0.5f);
     wave.FadeEnds(0.002, 0.02);
     return wave;
 }
 
-Wave Hint() {
-    // E5 rising to B5, soft and round (sine with a little second harmonic): a nudge, not a reward.
-    constexpr struct { double start, frequency; } NOTES[] = {{0.0, 659.3}, {0.09, 987.8}};
-    Wave wave(0.3);
+Wave CardPickUp() {
+    Wave wave(0.08);
+    WhiteNoise noise(7);
+    Biquad band;
+    auto& samples = wave.Samples();
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double t = Wave::TimeOf(i);
+        // Brighter than the card laid down, and rising: the card leaves the cloth.
+        band.SetBandPass(2600 + 2400 * t / wave.Seconds(), 1.6);
+        const double brush = band.Process(noise.Next()) * Envelope(t, 0.008, 0.018);
+        const double tick = std::sin(TWO_PI * 2300 * t) * Envelope(t, 0.0008, 0.004) * 0.25;
+        samples[i] = static_cast<float>(brush + tick);
+    }
+    wave.FadeEnds(0.001, 0.012);
+    return wave;
+}
+
+Wave CardRefused() {
+    // Two soft knocks a major third down (E4, C4) on a wooden body: "not there", never a buzzer.
+    constexpr struct { double start, frequency; } KNOCKS[] = {{0.0, 329.6}, {0.085, 261.6}};
+    Wave wave(0.22);
+    Biquad warmth;
+    warmth.SetLowPass(1800, 0.7);
     auto& samples = wave.Samples();
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const double t = Wave::TimeOf(i);
         double sum = 0;
-        for (const auto& note : NOTES) {
-            const double local = t - note.start;
+        for (const auto& knock : KNOCKS) {
+            const double local = t - knock.start;
             if (local < 0) continue;
-            const double env = Envelope(local, 0.012, 0.07);
-            sum += (std::sin(TWO_PI * note.frequency * local) + 0.15 * std::sin(TWO_PI * 2 * note.frequency * local)) * env;
+            // The pitch sags a little as a struck block's does.
+            const double phase = TWO_PI * knock.frequency * (local - 0.02 * (1 - std::exp(-local / 0.02)));
+            sum += (std::sin(phase) + 0.3 * std::sin(2.7 * phase)) * Envelope(local, 0.002, 0.045);
         }
-        samples[i] = static_cast<float>(sum);
+        samples[i] = warmth.Process(static_cast<float>(sum));
     }
-    wave.Normalize(0.45f);
-    wave.FadeEnds(0.001, 0.04);
+    wave.FadeEnds(0.001, 0.03);
     return wave;
 }
 
