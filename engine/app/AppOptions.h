@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/DateTime.h"
+
 namespace engine {
 
 struct AppOptions {
@@ -12,6 +14,7 @@ struct AppOptions {
     std::string dataDir;                // empty: the platform's per-user folder
     std::string scriptFile;             // headless commands; empty: standard input
     bool publisherSim = false;          // headless: run with the simulated publisher plug-in
+    std::optional<DateTime> clock;      // headless: the local wall clock starts here and runs with the frames
 };
 
 }  // namespace engine

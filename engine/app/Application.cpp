@@ -17,6 +17,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/EventSystem.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Culture.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Renderer.h"
@@ -59,6 +61,9 @@ Application::Application(AppOptions options)
     current = this;
     Files::SetPersistentDataPath(DataFolder(_options.dataDir));
     if (_options.seed) Random::InitState(*_options.seed);
+    // Headless runs read and write dates the same way on every machine.
+    Culture::SetCurrent(_options.headless ? Culture::Invariant() : Culture::FromSystemLocale());
+    if (_options.clock) SetLocalClock(*_options.clock);
     if (_options.headless) _audio = std::make_unique<HeadlessAudioBackend>();
     else _audio = std::make_unique<OpenAlAudioBackend>();
     _audio->MakeCurrent();
@@ -76,6 +81,7 @@ Application::~Application() {
     _engine.reset();
     _audio.reset();
     if (_sdlVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (_clock) Clock::SetCurrent(nullptr);
     if (current == this) current = _previous;
 }
 
@@ -186,7 +192,21 @@ void Application::RunWindowLoop() {
     }
 }
 
+void Application::SetLocalClock(DateTime local) {
+    if (!_clock) {
+        _clock = std::make_shared<TestClock>(local);
+        Clock::SetCurrent(_clock);
+    }
+    _clockSetAt = local;
+    _clockRunSeconds = 0;
+    _clock->Set(local);
+}
+
 void Application::StepFrame(float unscaledDt) {
+    if (_clock) {
+        _clockRunSeconds += unscaledDt;
+        _clock->Set(_clockSetAt + std::chrono::milliseconds(std::llround(_clockRunSeconds * 1000)));
+    }
     _engine->Tick(unscaledDt);
     _audio->Advance(unscaledDt);
 }

@@ -17,7 +17,8 @@ bool ParseSeed(const std::string& text, std::optional<std::uint32_t>& seed) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: freecell [--headless] [--seed N] [--data-dir DIR] [--script FILE] [--publisher-sim]";
+    return "usage: freecell [--headless] [--seed N] [--data-dir DIR] [--script FILE] [--publisher-sim]\n"
+           "       [--clock \"YYYY-MM-DD HH:MM:SS\"]\n";
 }
 
 CommandLine::Result CommandLine::Parse(int argc, char** argv) {
@@ -39,6 +40,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             const std::string* v = value();
             if (!v || !ParseSeed(*v, options.seed))
                 return {std::nullopt, "--seed needs a whole number from 0 to 4294967295"};
+        } else if (arg == "--clock") {
+            const std::string* v = value();
+            if (!v || !(options.clock = DateTime::ParseIso(*v)))
+                return {std::nullopt, "--clock needs a local time as YYYY-MM-DD HH:MM:SS"};
         } else if (arg == "--data-dir" || arg == "--script") {
             const std::string* v = value();
             if (!v || v->empty()) return {std::nullopt, arg + " needs a path"};
@@ -49,6 +54,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     }
     if (!options.scriptFile.empty() && !options.headless)
         return {std::nullopt, "--script needs --headless"};
+    if (options.clock && !options.headless) return {std::nullopt, "--clock needs --headless"};
     return {options, ""};
 }
 
