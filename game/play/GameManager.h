@@ -3,6 +3,7 @@
 // move counter and the hint state for as long as the screen exists; deals, starts play and
 // runs the end-of-move step that the rest of the game hangs on.
 #include <array>
+#include <functional>
 #include <limits>
 #include <stack>
 #include <string>
@@ -23,6 +24,7 @@ class SlotCard;
 class SlotFreecell;
 class SlotFoundation;
 class ScoreManager;
+class WinAnimationFinisher;
 
 // A deal text shipped with the game screen: its name and where its text is read from.
 struct TextAsset {
@@ -156,6 +158,15 @@ public:
     // The 52nd card is home: play ends.
     void ShowGameFinishedPopup();
 
+    // ---- the win animation ----
+    static inline const std::string WIN_ANIMATION_ID = "WinAnimation";  // tag of its main timer
+    static constexpr float WIN_ANIMATION_DEF_DURATION = 15;
+    static constexpr float WIN_ANIMATION_CLICK_FINISH_DELAY = 2;
+    // The cards leave the foundations and dance; OnAnimationComplete (may be empty) runs once
+    // when the main timer ends, or at a tap from 2 s on.
+    void PlayWinAnimation(std::function<void()> OnAnimationComplete);
+    void WinAnimationFinisher_OnScreenClicked();
+
     void OnButtonPressed_Cancel();
     void OnUndoFinished();
     void DebugUndoStates(bool justLast);
@@ -226,6 +237,7 @@ private:
     bool _isGameOver = false;
     GameCard* _hintCard = nullptr;
     ScoreManager* _scoreManager = nullptr;
+    WinAnimationFinisher* _winAnimationFinisher = nullptr;
 
     // moves, undo, layout
     int Points(int ScoreManager::*value) const;  // 0 without scoring settings

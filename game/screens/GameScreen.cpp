@@ -17,6 +17,7 @@
 #include "game/app/MyDef.h"
 #include "game/play/GameManager.h"
 #include "game/play/ScoreManager.h"
+#include "game/play/WinAnimationFinisher.h"
 #include "game/screens/Authoring.h"
 #include "game/table/GameCard.h"
 #include "game/table/SlotCard.h"
@@ -166,6 +167,7 @@ void GameScreen::Build(engine::Scene& scene) {
     Node* moving = Stretch(canvasNode, "MovingCards");
     Node* stealer = Stretch(canvasNode, "TouchStealer");
     engine::Image* touchStealer = AddImage(stealer, engine::Sprite::White(), Color::Clear(), false);
+    stealer->AddComponent<WinAnimationFinisher>();
 
     Node* controller = scene.Root()->CreateChild("GameManager");
     controller->AddComponent<ScoreManager>();
