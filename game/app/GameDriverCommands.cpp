@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/tween/TweenRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/app/GDManager.h"
@@ -72,6 +73,12 @@ json TableState(GameManager& gm) {
     state["foundations"] = homes;
     state["enabled"] = enabled;
     state["hint"] = gm.HintCard() ? json{{"card", gm.HintCard()->ToString()}, {"target", HintTargetName(gm)}} : json();
+    // The dance of a won game: its variant, and whether its main timer still runs.
+    state["won"] = gm.IsWon();
+    state["winAnimation"] = gm.IsWon()
+                                ? json{{"variant", GDManager::Instance()->lastWinningAnimationIndex},
+                                       {"running", engine::TweenRegistry::Current().IsTweening(GameManager::WIN_ANIMATION_ID)}}
+                                : json();
     return state;
 }
 

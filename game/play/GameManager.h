@@ -155,8 +155,17 @@ public:
     void OnCardDroppedTo_EmptyColumn(SlotCard* slot);
     void OnCardDroppedTo_Freecell(SlotFreecell* cell);
     void OnCardDroppedTo_Foundation(SlotFoundation* foundation);
-    // The 52nd card is home: play ends.
+    // The 52nd card is home: play ends; the best score, and unless the deal was restarted
+    // the gold and the win, are recorded; the congratulation and the win animation, then
+    // the game-over popup.
     void ShowGameFinishedPopup();
+    engine::Template gameFinishedPopupTemplate;
+    engine::AudioClipPtr sfxGameWin;
+    // Computed once at the win, for the game-over popup.
+    bool isBestScore = false;
+    int gold = 0;
+    // Stays true after the win animation has taken the cards off the foundations.
+    bool IsWon() const { return _isWon; }
 
     // ---- the win animation ----
     static inline const std::string WIN_ANIMATION_ID = "WinAnimation";  // tag of its main timer
@@ -166,6 +175,11 @@ public:
     // when the main timer ends, or at a tap from 2 s on.
     void PlayWinAnimation(std::function<void()> OnAnimationComplete);
     void WinAnimationFinisher_OnScreenClicked();
+
+private:
+    void OpenGameFinishedPopup();
+
+public:
 
     void OnButtonPressed_Cancel();
     void OnUndoFinished();
@@ -238,6 +252,7 @@ private:
     GameCard* _hintCard = nullptr;
     ScoreManager* _scoreManager = nullptr;
     WinAnimationFinisher* _winAnimationFinisher = nullptr;
+    bool _isWon = false;
 
     // moves, undo, layout
     int Points(int ScoreManager::*value) const;  // 0 without scoring settings

@@ -19,6 +19,7 @@
 #include "game/play/ScoreManager.h"
 #include "game/play/WinAnimationFinisher.h"
 #include "game/screens/Authoring.h"
+#include "game/screens/RewardPopups.h"
 #include "game/table/GameCard.h"
 #include "game/table/SlotCard.h"
 #include "game/table/SlotFoundation.h"
@@ -205,4 +206,6 @@ void GameScreen::Build(engine::Scene& scene) {
     gm->sfxCardHint = ContentSound("hint.wav");
     hint->onClick.Subscribe([gm] { gm->OnButtonPressed_Hint(); });
     autoComplete->onClick.Subscribe([gm] { gm->OnButtonPressed_AutoComplete(); });
+    gm->gameFinishedPopupTemplate = RewardPopups::GameFinished();
+    gm->sfxGameWin = ContentSound("win.wav");
 }

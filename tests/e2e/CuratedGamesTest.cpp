@@ -61,8 +61,9 @@ private:
                 Add(rules->everyXSeconds);
             }
         }
-        const int homes = FoundationCards(*gm);
-        const bool won = gm->IsGameFinished();
+        // Once won, the dance has taken the 52 cards off the foundations.
+        const bool won = gm->IsWon();
+        const int homes = won ? GameManager::CARDS_IN_DECK : FoundationCards(*gm);
         // The landing that wins is not counted as a move.
         const int otherLandings = (gm->Moves() - _moves) - (homes - _homes) + (won && !_won ? 1 : 0);
         for (int i = _homes; i < homes; ++i) Add(rules->cardSentToFoundation);
@@ -160,7 +161,7 @@ TEST_F(CuratedGames, TenDealsPlayedToTheWinWithTheirRecordedSolutions) {
 
         int landings = 0;
         bool autoComplete = false;
-        for (std::size_t i = 0; i < solution.size() && !gm.IsGameFinished(); ++i) {
+        for (std::size_t i = 0; i < solution.size() && !gm.IsWon(); ++i) {
             if (AutoCompleteOffered()) {
                 Do("wait 0.3");  // the button grows in
                 Do("tapnode " + kAutoCompleteButton);
@@ -181,20 +182,19 @@ TEST_F(CuratedGames, TenDealsPlayedToTheWinWithTheirRecordedSolutions) {
             ++landings;
             ASSERT_EQ(PlaceOf(move.card), move.target)
                 << deal << " move " << i + 1 << " " << solution[i] << " (" << name << " to " << move.target << ")";
-            ASSERT_FALSE(TouchesLocked() && !gm.IsGameFinished()) << deal << " move " << i + 1;
+            ASSERT_FALSE(TouchesLocked() && !gm.IsWon()) << deal << " move " << i + 1;
         }
         if (autoComplete) {
             const int home = FoundationCards(gm);
-            for (int frame = 0; frame < 60 * 30 && !gm.IsGameFinished(); ++frame) Do("frames 1");
+            for (int frame = 0; frame < 60 * 30 && !gm.IsWon(); ++frame) Do("frames 1");
             landings += 52 - home;
             ++autoCompleted;
         }
 
         Do("frames 1");  // the referee sees the last landing
         const json state = Do("state");
-        int onFoundations = 0;
-        for (const json& pile : state["foundations"]) onFoundations += static_cast<int>(pile.size());
-        EXPECT_EQ(onFoundations, 52) << deal;
+        EXPECT_EQ(state["won"], true) << deal;
+        EXPECT_EQ(state["winAnimation"]["running"], true) << deal;
         EXPECT_EQ(state["moves"], landings - 1) << deal << ": the winning landing is no move";
         EXPECT_EQ(state["score"], referee.expected) << deal;
         EXPECT_EQ(referee.firstDisagreement, "") << deal;
