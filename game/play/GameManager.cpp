@@ -49,6 +49,7 @@ void GameManager::Start() {
     if (bottomPanel) _bottomPanelDefaultHeight = bottomPanel->minHeight();
     UpdateTheme_Background();
     for (SlotCard* slot : cardSlots) slot->SetCardsDistance(cardRowDistance);
+    if (_scoreManager && _scoreManager->enableDailyGiftCounter) SetupDailyGift();
 
     isWinningDeal = false;
     if (testCheckWinningDealsErrors) CheckWinningDealsForErrors();

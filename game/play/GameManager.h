@@ -3,6 +3,7 @@
 // move counter and the hint state for as long as the screen exists; deals, starts play and
 // runs the end-of-move step that the rest of the game hangs on.
 #include <array>
+#include <chrono>
 #include <functional>
 #include <limits>
 #include <stack>
@@ -15,6 +16,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
+#include "engine/platform/DateTime.h"
 #include "game/cards/Card.h"
 #include "game/play/UndoState.h"
 
@@ -176,8 +178,25 @@ public:
     void PlayWinAnimation(std::function<void()> OnAnimationComplete);
     void WinAnimationFinisher_OnScreenClicked();
 
+    // ---- daily gift ----
+    engine::Template dailyGiftPopupTemplate;
+    engine::AudioClipPtr sfxScoreCount;
+    // Starts the gift timer from the saved date; a first launch waits one whole interval.
+    void SetupDailyGift();
+    void CheckForDailyGift();  // on every clock tick while the timer runs
+    // Negative once the interval has passed.
+    std::chrono::milliseconds TimeUntilNextGift() const;
+    // The gift popup; whichever way it closes, the reward is added to the gold and the gift
+    // date set to now, then OnDailyGiftRewarded (may be empty) runs.
+    void ShowDailyGift(std::function<void()> OnDailyGiftRewarded);
+
 private:
     void OpenGameFinishedPopup();
+    // The wait starts afresh from now.
+    void RestartDailyGiftWait();
+    bool _dailyGiftCounterEnabled = false;
+    engine::DateTime _lastDailyGiftDate;
+    std::chrono::milliseconds _dailyGiftTimeInterval{0};
 
 public:
 

@@ -171,7 +171,7 @@ void GameScreen::Build(engine::Scene& scene) {
     stealer->AddComponent<WinAnimationFinisher>();
 
     Node* controller = scene.Root()->CreateChild("GameManager");
-    controller->AddComponent<ScoreManager>();
+    controller->AddComponent<ScoreManager>()->enableDailyGiftCounter = true;
     auto* gm = controller->AddComponent<GameManager>();
     gm->winningDeals = CuratedDeals();
     gm->cardSlots = columns;
@@ -208,4 +208,6 @@ void GameScreen::Build(engine::Scene& scene) {
     autoComplete->onClick.Subscribe([gm] { gm->OnButtonPressed_AutoComplete(); });
     gm->gameFinishedPopupTemplate = RewardPopups::GameFinished();
     gm->sfxGameWin = ContentSound("win.wav");
+    gm->dailyGiftPopupTemplate = RewardPopups::DailyGift();
+    gm->sfxScoreCount = ContentSound("gift_count.wav");
 }

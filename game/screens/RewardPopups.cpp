@@ -7,6 +7,7 @@
 #include "engine/ui/Particles.h"
 #include "engine/ui/Text.h"
 #include "game/interface/PopUp.h"
+#include "game/play/DailyGift.h"
 #include "game/play/MenuFinished.h"
 #include "game/screens/Authoring.h"
 #include "game/screens/Palette.h"
@@ -98,6 +99,37 @@ engine::Template RewardPopups::GameFinished() {
                 buttons[0]->onClick.Subscribe([menu] { menu->OnButtonPressed_NewGame(); });
                 buttons[1]->onClick.Subscribe([menu] { menu->OnButtonPressed_Restart_FromFinishedGame(); });
                 buttons[2]->onClick.Subscribe([menu] { menu->OnButtonPressed_MainMenu(); });
+                return frame.root;
+            }};
+}
+
+engine::Template RewardPopups::DailyGift() {
+    return {"DailyGift", [](Node* parent) {
+                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "DailyGift", {900, 1040}, "Daily gift", true);
+                PopUp* popup = frame.popup;
+                // Paused, so no clock tick opens a second gift while this one is up; however it
+                // closes, the gold is given.
+                popup->pauseEverything = true;
+                popup->_touchOutsideToRemove = true;
+                popup->allowOtherPopupsOnTop = false;
+                auto* gift = frame.root->AddComponent<::DailyGift>();
+
+                Node* body = frame.body;
+                const float top = body->Size().y / 2;
+                Authoring::AddImage(Authoring::Place(body, "Rays", {0.5f, 0.5f}, {0, top - 190}, {520, 520}),
+                                    Authoring::ContentSprite("ui/gift_rays.png"), Palette::kGold, false);
+                Authoring::AddImage(Authoring::Place(body, "Gift", {0.5f, 0.5f}, {0, top - 200}, {320, 320}),
+                                    Authoring::ContentSprite("ui/gift.png"), engine::Color::White(), false);
+                PopupBuilder::AddLabel(body, "Message", {0, top - 420}, {780, 80}, "Here is your gold for today!",
+                                       Palette::kBodySize, Palette::kBody);
+                Node* amount = Band(body, "Reward", {0, top - 540}, {440, 130}, Palette::kRow);
+                gift->rewardAmountLabel = PopupBuilder::AddLabel(amount, "Amount", {-40, 4}, {260, 130}, "0", 84,
+                                                                 kGoldText, true);
+                PopupBuilder::AddLabel(amount, "Unit", {130, 0}, {140, 130}, "gold", Palette::kBodySize,
+                                       Palette::kBody);
+                auto* collect = PopupBuilder::AddButton(body, "Collect", {0, top - 720}, {520, Palette::kButtonHeight},
+                                                        "Collect");
+                collect->onClick.Subscribe([popup] { popup->ClosePopup(); });
                 return frame.root;
             }};
 }

@@ -5,4 +5,5 @@
 
 namespace RewardPopups {
 engine::Template GameFinished();
+engine::Template DailyGift();
 }  // namespace RewardPopups

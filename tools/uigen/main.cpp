@@ -6,6 +6,7 @@
 
 #include "tools/gfx/Font.h"
 #include "tools/uigen/Backgrounds.h"
+#include "tools/uigen/GiftPicture.h"
 #include "tools/uigen/Icons.h"
 #include "tools/uigen/TablePictures.h"
 #include "tools/uigen/WidgetPictures.h"
@@ -40,6 +41,8 @@ void WriteInterface(const fs::path& folder, gfx::Font& bold) {
     uigen::MenuIcon().SavePng(folder / "icon_menu.png");
     uigen::AutoCompleteIcon().SavePng(folder / "icon_autocomplete.png");
     uigen::CloseIcon().SavePng(folder / "icon_close.png");
+    uigen::GiftPicture().SavePng(folder / "gift.png");
+    uigen::GiftRays().SavePng(folder / "gift_rays.png");
 }
 
 }  // namespace
