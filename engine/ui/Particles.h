@@ -17,13 +17,13 @@ class Node;
 
 class Particles : public Component {
 public:
-    int maxParticles = 120;
-    int burstCount = 60;         // pieces at once when it starts playing
-    float emissionRate = 30;     // pieces a second after that
+    int maxParticles = 160;
+    int burstCount = 80;         // pieces at once when it starts playing
+    float emissionRate = 40;     // pieces a second after that
     float emissionDuration = 4;  // seconds of emission; 0 or less: for ever
     float lifetime = 4;          // seconds
     float fallSpeedMin = 260, fallSpeedMax = 520;  // local units a second
-    Vec2 pieceSizeMin{18, 10}, pieceSizeMax{34, 18};
+    Vec2 pieceSizeMin{22, 12}, pieceSizeMax{40, 20};
     std::vector<Color> colors{{0.98f, 0.80f, 0.30f, 1}, {0.91f, 0.30f, 0.33f, 1}, {0.25f, 0.62f, 0.92f, 1},
                               {0.35f, 0.80f, 0.45f, 1}, {0.97f, 0.97f, 0.97f, 1}, {0.70f, 0.45f, 0.90f, 1}};
 

@@ -66,9 +66,8 @@ engine::Template RewardPopups::GameFinished() {
                 popup->closeOnAndroidBackButton = false;
                 auto* menu = frame.root->AddComponent<MenuFinished>();
 
-                // Confetti over the backdrop, behind the panel.
+                // Confetti over everything; the pieces are small and let every touch through.
                 Node* confetti = Authoring::Place(frame.root, "Particles", {0.5f, 0.5f}, {0, 0}, {100, 100});
-                confetti->SetSiblingIndex(1);
                 menu->particlesImage = confetti;
                 menu->particles = confetti->AddComponent<engine::Particles>();
 
