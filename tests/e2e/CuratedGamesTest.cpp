@@ -97,24 +97,6 @@ protected:
         return buttons.value(kAutoCompleteButton, false);
     }
 
-    // The recorded move's card and where the driver sends it.
-    struct Move {
-        GameCard* card;
-        std::string target;
-    };
-    Move Resolve(const std::string& move) {
-        GameManager& gm = Game();
-        const char from = move[0], to = move[1];
-        GameCard* card = from >= 'a' ? gm.freecellSlots[from - 'a']->GetCard() : gm.cardSlots[from - '1']->GetLastCard();
-        if (!card) return {nullptr, ""};
-        if (to == 'h') {
-            for (std::size_t i = 0; i < gm.foundationSlots.size(); ++i)
-                if (gm.foundationSlots[i]->CanCardBeDroppedHere(card)) return {card, "home" + std::to_string(i + 1)};
-            return {card, "no foundation takes it"};
-        }
-        if (to >= 'a') return {card, "cell" + std::to_string(to - 'a' + 1)};
-        return {card, "col" + std::to_string(to - '1' + 1)};
-    }
     // Where a tap on the card would send it, named as the driver names targets; empty when
     // the card is the hint, whose own target comes first.
     std::string TapDestination(GameCard* card) {
@@ -152,12 +134,10 @@ TEST_F(CuratedGames, TenDealsPlayedToTheWinWithTheirRecordedSolutions) {
         Do("wait 2.5");  // the screen fades in and the cards are dealt
         GameManager& gm = Game();
         ASSERT_EQ(gm.Moves(), 0) << "game " << game;
-        const std::string deal = gm.winningDeals.at(GDManager::Instance()->lastWinningDealIndex).name;
+        const std::string deal = DealtDealName();
         played.insert(deal);
-        std::ifstream in(std::filesystem::path(Authoring::ContentPath("solutions")) / (deal + ".txt"));
-        ASSERT_TRUE(in) << deal;
-        std::vector<std::string> solution;
-        for (std::string move; in >> move;) solution.push_back(move);
+        const std::vector<std::string> solution = Solution(deal);
+        ASSERT_FALSE(solution.empty()) << deal;
 
         int landings = 0;
         bool autoComplete = false;
@@ -168,7 +148,7 @@ TEST_F(CuratedGames, TenDealsPlayedToTheWinWithTheirRecordedSolutions) {
                 autoComplete = true;
                 break;
             }
-            const Move move = Resolve(solution[i]);
+            const RecordedMove move = Resolve(solution[i]);
             ASSERT_NE(move.card, nullptr) << deal << " move " << i + 1 << " " << solution[i] << ": no card there";
             const std::string name = move.card->ToString();
             if (i % 2 == 0 && TapDestination(move.card) == move.target) {
