@@ -168,6 +168,10 @@ public:
     int gold = 0;
     // Stays true after the win animation has taken the cards off the foundations.
     bool IsWon() const { return _isWon; }
+    // Tells the publisher's win-tracking endpoint (a setting; empty: nothing is sent) the
+    // curated deal, the moves `m` and the time `s`; the answer is ignored.
+    static constexpr int WIN_TRACKING_TIMEOUT = 30;
+    engine::Routine SendWinStatsToZelkGames(int m, float s);
 
     // ---- the win animation ----
     static inline const std::string WIN_ANIMATION_ID = "WinAnimation";  // tag of its main timer

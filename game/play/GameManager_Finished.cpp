@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/platform/WebRequest.h"
 #include "engine/tween/TweenRegistry.h"
 #include "engine/ui/Text.h"
+#include "game/app/AppSettings.h"
 #include "game/app/GDManager.h"
 #include "game/app/GSManager.h"
 #include "game/app/MyUtil.h"
@@ -48,6 +50,20 @@ void GameManager::ShowGameFinishedPopup() {
     }
     ShowInfoMessage(msg_Congratulations, kCongratulationsStay, nullptr);
     PlayWinAnimation([this] { OpenGameFinishedPopup(); });
+    // Restarted, custom and shuffled deals are not curated deals.
+    if (isWinningDeal) StartCoroutine(SendWinStatsToZelkGames(_moves, _time));
+}
+
+engine::Routine GameManager::SendWinStatsToZelkGames(int m, float s) {
+    const std::string& endpoint = AppSettings::Current().win_tracking_url;
+    if (endpoint.empty()) co_return;
+    // Whole seconds, halves to the even neighbour: 100.5 s is sent as 100, 101.5 s as 102.
+    const long seconds = std::lrint(s);
+    const std::string url = endpoint + "?id=" + std::to_string(GDManager::Instance()->lastWinningDealIndex) +
+                            "&m=" + std::to_string(m) + "&s=" + std::to_string(seconds);
+    // A time-out, so an endpoint that never answers does not keep the main loop awake.
+    const auto request = engine::WebRequest::Get(url, WIN_TRACKING_TIMEOUT);
+    co_await request->Wait();
 }
 
 void GameManager::OpenGameFinishedPopup() {
