@@ -1,5 +1,6 @@
 #include "game/play/MenuFinished.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
@@ -12,6 +13,8 @@
 #include "game/play/GameManager.h"
 
 void MenuFinished::Start() {
+    if (mainMenuButton)
+        mainMenuButton->SetActive(engine::Engine::Current().Scenes().IsRegistered(MAIN_MENU_SCENE));
     if (particlesImage) {
         const auto* canvas = GetNode()->GetComponentInParent<engine::Canvas>();
         const float side = canvas ? canvas->GetNode()->Size().y : engine::Canvas::kDesignResolution.y;

@@ -26,6 +26,7 @@ public:
     engine::Text* topScoreLabel = nullptr;
     engine::Text* totalWinsLabel = nullptr;
     engine::Text* rewardLabel = nullptr;
+    engine::Node* mainMenuButton = nullptr;  // hidden when the app has no main menu screen
 
     // Set by the game screen when it opens the popup.
     GameManager* gameManager = nullptr;

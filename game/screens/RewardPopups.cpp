@@ -98,6 +98,7 @@ engine::Template RewardPopups::GameFinished() {
                 buttons[0]->onClick.Subscribe([menu] { menu->OnButtonPressed_NewGame(); });
                 buttons[1]->onClick.Subscribe([menu] { menu->OnButtonPressed_Restart_FromFinishedGame(); });
                 buttons[2]->onClick.Subscribe([menu] { menu->OnButtonPressed_MainMenu(); });
+                menu->mainMenuButton = buttons[2]->GetNode();
                 return frame.root;
             }};
 }

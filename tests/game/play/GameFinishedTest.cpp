@@ -100,6 +100,8 @@ TEST_F(GameFinished, TheGameOverPopupOpensWhenTheDanceEndsWithTheGamesFigures) {
     EXPECT_TRUE(menu->particles->IsPlaying());
     EXPECT_EQ(menu->particlesImage->Size().x, menu->particlesImage->Size().y);
     EXPECT_GE(menu->particlesImage->Size().y, 2048) << "a square as high as the canvas";
+    EXPECT_EQ(menu->mainMenuButton->ActiveSelf(),
+              engine->Scenes().IsRegistered(MenuFinished::MAIN_MENU_SCENE)) << "no button to a screen the app lacks";
 }
 
 TEST_F(GameFinished, ARestartedDealHidesTheRewardRowAndAnUnbeatenScoreTheBadge) {

@@ -152,6 +152,16 @@ TEST_F(WinAnimationTest, TapEndsItFromTwoSecondsOnAndTheTimerOtherwiseAfterFifte
     EXPECT_EQ(CardsOnPivot(), 52) << "the dance goes on behind";
 }
 
+TEST_F(WinAnimationTest, TheDevelopmentSwitchKeepsTheDanceGoingForThousandsOfSeconds) {
+    Game().testInfiniteWinAnimation = true;
+    int completions = 0;
+    Win([&] { ++completions; });
+    Advance(60);
+    EXPECT_EQ(completions, 0);
+    Tap(ScreenCentre());
+    EXPECT_EQ(completions, 1) << "a tap still ends it";
+}
+
 TEST_F(WinAnimationTest, WithoutATapTheCompletionRunsAfterFifteenSecondsAndMayBeEmpty) {
     int completions = 0;
     Win([&] { ++completions; });
