@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libopenal-dev libsndfile1-dev
   libssl-dev
+  libcurl4-openssl-dev libcpp-httplib-dev
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick

@@ -8,6 +8,7 @@ public:
     ~BenchTable() override { TearDown(); }
     void TestBody() override {}
     using GameTestFixture::Advance;
+    using GameTestFixture::FindCard;
     using GameTestFixture::Game;
     using GameTestFixture::LoadGameScreen;
     using GameTestFixture::SetPosition;

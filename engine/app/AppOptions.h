@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/DateTime.h"
+
 namespace engine {
 
 struct AppOptions {
@@ -17,6 +19,7 @@ struct AppOptions {
     bool showVersion = false;           // print the version and exit
     std::string language;               // ISO 639-1 code taken as the system language; empty: the locale's
     std::string recordAudio;            // sound through OpenAL's loopback device, written here (WAV) at quit
+    std::optional<DateTime> clock;      // headless: the local wall clock starts here and runs with the frames
 };
 
 }  // namespace engine

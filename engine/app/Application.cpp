@@ -21,6 +21,8 @@
 #include "engine/core/Random.h"
 #include "engine/input/EventSystem.h"
 #include "engine/platform/AddressOpener.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Culture.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Publisher.h"
@@ -66,6 +68,9 @@ Application::Application(AppOptions options)
     Files::SetPersistentDataPath(DataFolder(_options.dataDir));
     if (_options.seed) Random::InitState(*_options.seed);
     Device::SetSystemLanguage(_options.language.empty() ? Device::LocaleLanguage() : _options.language);
+    // Headless runs read and write dates the same way on every machine.
+    Culture::SetCurrent(_options.headless ? Culture::Invariant() : Culture::FromSystemLocale());
+    if (_options.clock) SetLocalClock(*_options.clock);
     if (!_options.recordAudio.empty()) {
         auto loopback = std::make_unique<OpenAlAudioBackend>(OpenAlAudioBackend::Output::Loopback);
         _loopback = loopback.get();
@@ -105,6 +110,7 @@ Application::~Application() {
     _audio.reset();
     Publisher::SetCurrent(nullptr);
     if (_sdlVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (_clock) Clock::SetCurrent(nullptr);
     if (current == this) current = _previous;
 }
 
@@ -233,9 +239,23 @@ void Application::RunWindowLoop() {
     }
 }
 
+void Application::SetLocalClock(DateTime local) {
+    if (!_clock) {
+        _clock = std::make_shared<TestClock>(local);
+        Clock::SetCurrent(_clock);
+    }
+    _clockSetAt = local;
+    _clockRunSeconds = 0;
+    _clock->Set(local);
+}
+
 void Application::StepFrame(float unscaledDt) {
     // What the plug-in sent since the last frame, before the frame's own work.
     Publisher::Current().DeliverMessages();
+    if (_clock) {
+        _clockRunSeconds += unscaledDt;
+        _clock->Set(_clockSetAt + std::chrono::milliseconds(std::llround(_clockRunSeconds * 1000)));
+    }
     _engine->Tick(unscaledDt);
     _audio->Advance(unscaledDt);
     if (_recorder) _recorder->Append(_loopback->LastMix());

@@ -17,6 +17,7 @@ namespace engine {
 class AudioBackend;
 class AudioRecorder;
 class OpenAlAudioBackend;
+class TestClock;
 class Engine;
 class EventSystem;
 class Renderer;
@@ -57,6 +58,9 @@ public:
 
     // One frame of `unscaledDt` seconds: the engine's tick and the sound it drives.
     void StepFrame(float unscaledDt);
+    // The local wall clock the game reads, set to `local` and from then on run with the
+    // frames (headless; also what --clock does at launch).
+    void SetLocalClock(DateTime local);
     void SetPaused(bool paused);  // raises onPause when the state changes
     bool IsPaused() const { return _paused; }
     // Raises onQuit the first time; the loop ends after the current frame.
@@ -88,6 +92,9 @@ private:
     std::unique_ptr<SurfaceRenderTarget> _shotTarget;
     std::unique_ptr<Renderer> _shotRenderer;
     HeadlessDriver _driver;
+    std::shared_ptr<TestClock> _clock;  // none: the system clock
+    DateTime _clockSetAt;
+    double _clockRunSeconds = 0;
     bool _paused = false;
     bool _quitRequested = false;
     Application* _previous = nullptr;

@@ -30,6 +30,7 @@ constexpr std::pair<const char*, std::string AppOptions::*> kPathOptions[] = {
 const char* CommandLine::Usage() {
     return "usage: freecell [--headless] [--seed N] [--data-dir DIR] [--script FILE] [--publisher-sim]\n"
            "                [--language CODE] [--content-dir DIR] [--record-audio FILE.wav]\n"
+           "                [--clock \"YYYY-MM-DD HH:MM:SS\"]\n"
            "       freecell --help | --version\n"
            "\n"
            "  --headless             play without a window, reading driver commands one a line\n"
@@ -41,6 +42,8 @@ const char* CommandLine::Usage() {
            "  --publisher-sim        with --headless: answer as the publisher's plug-in would\n"
            "  --language CODE        the system's language at a first launch (en, fr, el, ...)\n"
            "  --record-audio FILE    mix the sound into FILE (WAV) instead of playing it\n"
+           "  --clock TIME           with --headless: the local time starts at TIME and runs with the\n"
+           "                         frames (\"YYYY-MM-DD HH:MM:SS\")\n"
            "  --help                 show this text\n"
            "  --version              show the version\n";
 }
@@ -73,6 +76,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             const std::string* v = value();
             if (!v || !ParseSeed(*v, options.seed))
                 return {std::nullopt, "--seed needs a whole number from 0 to 4294967295"};
+        } else if (arg == "--clock") {
+            const std::string* v = value();
+            if (!v || !(options.clock = DateTime::ParseIso(*v)))
+                return {std::nullopt, "--clock needs a local time as YYYY-MM-DD HH:MM:SS"};
         } else if (arg == "--language") {
             const std::string* v = value();
             if (!v || v->size() < 2 || v->size() > 3 ||
@@ -85,6 +92,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     }
     if (!options.scriptFile.empty() && !options.headless)
         return {std::nullopt, "--script needs --headless"};
+    if (options.clock && !options.headless) return {std::nullopt, "--clock needs --headless"};
     return {options, ""};
 }
 

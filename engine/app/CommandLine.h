@@ -1,6 +1,6 @@
 #pragma once
 // [--headless] [--seed N] [--data-dir DIR] [--script FILE] [--publisher-sim] [--language CODE]
-//   [--content-dir DIR]
+//   [--content-dir DIR] [--record-audio FILE.wav] [--clock "YYYY-MM-DD HH:MM:SS"] | --help | --version
 #include <optional>
 #include <string>
 #include <vector>

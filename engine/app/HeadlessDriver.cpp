@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/input/EventSystem.h"
+#include "engine/platform/DateTime.h"
 
 namespace engine {
 namespace {
@@ -142,6 +143,12 @@ void HeadlessDriver::AddBuiltIns() {
         Expect(args.empty(), "resume");
         _app.SetPaused(false);
         return Ok();
+    });
+    AddCommand("clock", [this](const auto& args) {
+        const auto local = DateTime::ParseIso(Joined(args));
+        Expect(local.has_value(), "clock YYYY-MM-DDTHH:MM:SS");
+        _app.SetLocalClock(*local);
+        return json{{"ok", true}, {"clock", local->ToIso()}};
     });
     AddCommand("screenshot", [this](const auto& args) {
         Expect(!args.empty(), "screenshot FILE.png");

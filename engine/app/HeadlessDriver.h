@@ -7,6 +7,8 @@
 //   tapnode PATH                   a tap on the centre of the node at PATH (names joined by '/'
 //                                  from the active screen's root)
 //   key back · pause · resume      the back key; the app sent to the background and back
+//   clock YYYY-MM-DDTHH:MM:SS      sets the local wall clock the game reads; it then runs
+//                                  with the frames
 //   screenshot FILE.png · quit
 // The game adds its own commands. Blank lines and lines starting with '#' do nothing and are
 // answered {"ok":true}: every line read gets exactly one answer.

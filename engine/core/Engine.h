@@ -9,6 +9,7 @@
 //  7. nodes destroyed during the frame are removed, a requested screen load happens, then
 //     frameEndPhase (changes that must wait for a frame's end, like the modal stack's).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -59,6 +60,9 @@ public:
     // True while the engine must tick every frame: a tween runs, a routine waits for a frame,
     // the end of a frame or a condition, a destruction or a screen load is pending.
     bool IsBusy() const;
+    // Work in flight outside the core (an open web request) keeps the loop ticking while
+    // `condition` holds.
+    void KeepBusyWhile(std::function<bool()> condition) { _busyWhile.push_back(std::move(condition)); }
     // Unscaled seconds until the next scheduled call, delayed destruction or routine waiting
     // for seconds is due, if any (those on scaled time count only while the time scale > 0).
     std::optional<double> SecondsUntilNextCall() const;
@@ -93,6 +97,7 @@ private:
         double dueScaled;
     };
     std::vector<PendingDestroy> _destroyQueue;
+    std::vector<std::function<bool()>> _busyWhile;
     Engine* _previous = nullptr;
     std::uint64_t _runId;
 };

@@ -71,6 +71,12 @@ TweenPtr DORotate(Node* node, float degrees, float duration) {
         degrees, duration);
 }
 
+TweenPtr DOLocalRotate(Node* node, float degrees, float duration) {
+    return NodeTween<float>(
+        node, [node] { return node->LocalRotation(); }, [node](float r) { node->SetLocalRotation(r); }, degrees,
+        duration);
+}
+
 TweenPtr DOSizeDelta(Node* node, Vec2 sizeDelta, float duration) {
     return NodeTween<Vec2>(node, [node] { return node->SizeDelta(); }, [node](Vec2 s) { node->SetSizeDelta(s); },
                            sizeDelta, duration);

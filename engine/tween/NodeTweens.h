@@ -20,6 +20,8 @@ TweenPtr DOScale(Node* node, float uniformScale, float duration);
 // World rotation in degrees, straight from the start value to the end value (no shortest
 // path); with SetRelative() it turns by that many degrees.
 TweenPtr DORotate(Node* node, float degrees, float duration);
+// The same in the parent's space: a node turning inside a turning parent.
+TweenPtr DOLocalRotate(Node* node, float degrees, float duration);
 TweenPtr DOSizeDelta(Node* node, Vec2 sizeDelta, float duration);
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "game/app/GDManager.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
+#include "game/app/AppSettings.h"
 #include "game/app/GSManager.h"
 #include "game/app/GameConfig.h"
 #include "game/app/Languages.h"
@@ -36,8 +36,7 @@ void GDManager::OnInitialized() {
             currentLanguage = system->language;
     currentLanguage = Languages::Apply(currentLanguage);
     // A developer may ask for the log in any build; shipped builds keep it off otherwise.
-    const char* forceLog = std::getenv("FREECELL_LOG");
-    engine::Log::SetEnabled(MyDef::ENABLE_developmentMode || (forceLog && *forceLog == '1'));
+    engine::Log::SetEnabled(MyDef::ENABLE_developmentMode || AppSettings::Current().log);
     GSManager::Instance()->musicSource->ignoreListenerVolume = true;
     const auto& music = GameConfig::Instance()->randomMusic;
     if (!music.empty()) randomMusicIndex = engine::Random::Range(0, static_cast<int>(music.size()));

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/tween/TweenRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/platform/Localization.h"
@@ -75,6 +76,12 @@ json TableState(GameManager& gm) {
     const std::optional<rules::Move>& hint = gm.HintMove();
     state["hint"] = gm.HintCard() && hint ? json{{"card", gm.HintCard()->ToString()}, {"target", PlaceName(hint->to)}}
                                           : json();
+    // The dance of a won game: its variant, and whether its main timer still runs.
+    state["won"] = gm.IsWon();
+    state["winAnimation"] = gm.IsWon()
+                                ? json{{"variant", GDManager::Instance()->lastWinningAnimationIndex},
+                                       {"running", engine::TweenRegistry::Current().IsTweening(GameManager::WIN_ANIMATION_ID)}}
+                                : json();
     return state;
 }
 

@@ -15,7 +15,7 @@ public:
     static std::string appName();  // the product name reported by the platform
     static inline const std::string appBuildVersion = FREECELL_VERSION;  // the project's version in CMake
 
-    // Leaderboard service; the host is a setting (FREECELL_LEADERBOARD_URL overrides it).
+    // Leaderboard service; the address is a setting (AppSettings), empty when there is none.
     static std::string ldb_leaderboardWebserviceURL();
     static inline const int ldb_connectionTimeout = 6;
     static inline const std::string ldb_connectionErrorMessage =

@@ -1,12 +1,11 @@
 #include "game/app/MyUtil.h"
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Sha1.h"
@@ -18,17 +17,12 @@ namespace {
 // The local wall clock as hh:mm:ss on the 12-hour clock, with fractionDigits (0, 2 or 3)
 // digits of the second after another colon.
 std::string LocalClockText(int fractionDigits) {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const int hour12 = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
+    const engine::DateTime::Parts local = engine::Clock::Current().LocalNow().Split();
+    const int hour12 = local.hour % 12 == 0 ? 12 : local.hour % 12;
     char text[32];
-    int length = std::snprintf(text, sizeof text, "%02d:%02d:%02d", hour12, local.tm_min, local.tm_sec);
-    const auto millis = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
-    if (fractionDigits == 2) std::snprintf(text + length, sizeof text - length, ":%02d", millis / 10);
-    if (fractionDigits == 3) std::snprintf(text + length, sizeof text - length, ":%03d", millis);
+    int length = std::snprintf(text, sizeof text, "%02d:%02d:%02d", hour12, local.minute, local.second);
+    if (fractionDigits == 2) std::snprintf(text + length, sizeof text - length, ":%02d", local.millisecond / 10);
+    if (fractionDigits == 3) std::snprintf(text + length, sizeof text - length, ":%03d", local.millisecond);
     return text;
 }
 

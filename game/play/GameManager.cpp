@@ -42,9 +42,12 @@ void GameManager::ResetDefinitions() {
 }
 
 // The sequence at screen start.
+// The scoring settings are looked up at once: the publisher's opening advert may ask for the
+// daily gift as soon as the screen is loaded, before it starts.
+void GameManager::Awake() { _scoreManager = GetComponent<ScoreManager>(); }
+
 void GameManager::Start() {
     ApplyDebugSwitches();
-    _scoreManager = GetComponent<ScoreManager>();
     BindTable();
     _columnsNum = static_cast<int>(cardSlots.size());
     _allButtons = gameplayArea ? gameplayArea->GetComponentsInChildren<engine::Button>(true)
@@ -56,6 +59,7 @@ void GameManager::Start() {
     if (bottomPanel) _bottomPanelDefaultHeight = bottomPanel->minHeight();
     UpdateTheme_Background();
     for (SlotCard* slot : cardSlots) slot->SetCardsDistance(cardRowDistance);
+    if (_scoreManager && _scoreManager->enableDailyGiftCounter) SetupDailyGift();
 
     GDManager* gd = GDManager::Instance();
     if (!gd->isRatingManagerCalled) {
@@ -74,7 +78,7 @@ void GameManager::Start() {
 void GameManager::ApplyDebugSwitches() {
     if (enableTesting && engine::Device::IsDevelopmentBuild()) return;
     enableTesting = testUnshuffledDeck = testDealOrder2 = testReversedUnshuffledDeck = testFastDeal =
-        testLoadCustomDeal = testCheckWinningDealsErrors = false;
+        testLoadCustomDeal = testCheckWinningDealsErrors = testInfiniteWinAnimation = false;
 }
 
 void GameManager::ChooseDealSource() {

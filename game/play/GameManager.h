@@ -3,6 +3,7 @@
 // on-table cards that show it, the undo stack, the score, the move counter and the hint for
 // as long as the screen exists; deals, decides every move, and runs the end-of-move step.
 #include <array>
+#include <chrono>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
 #include "engine/tween/Ease.h"
+#include "engine/platform/DateTime.h"
 #include "game/cards/Card.h"
 #include "game/play/UndoState.h"
 #include "game/rules/Table.h"
@@ -27,6 +29,7 @@ class SlotFreecell;
 class SlotFoundation;
 class ScoreManager;
 class RatingManager;
+class WinAnimationFinisher;
 
 // A deal text shipped with the game screen: its name and where its text is read from.
 struct TextAsset {
@@ -66,6 +69,7 @@ public:
     bool testFastDeal = false;
     bool testLoadCustomDeal = false;
     bool testCheckWinningDealsErrors = false;
+    bool testInfiniteWinAnimation = false;  // the dance runs for 5000 s instead of 15
 
     // ---- references set with the screen ----
     std::vector<TextAsset> winningDeals;
@@ -175,10 +179,52 @@ public:
     void OnCardDroppedTo_EmptyColumn(SlotCard* slot);
     void OnCardDroppedTo_Freecell(SlotFreecell* cell);
     void OnCardDroppedTo_Foundation(SlotFoundation* foundation);
-    // The 52nd card is home: play ends.
+    // The 52nd card is home: play ends; the best score, and unless the deal was restarted
+    // the gold and the win, are recorded; the congratulation and the win animation, then
+    // the game-over popup.
     void ShowGameFinishedPopup();
-    // The daily gift's popup; `onClosed` runs once the player has closed it.
-    void ShowDailyGift(std::function<void()> onClosed);
+    engine::Template gameFinishedPopupTemplate;
+    engine::AudioClipPtr sfxGameWin;
+    // Computed once at the win, for the game-over popup.
+    bool isBestScore = false;
+    int gold = 0;
+    // Stays true after the win animation has taken the cards off the foundations.
+    bool IsWon() const { return _isWon; }
+    // Tells the publisher's win-tracking endpoint (a setting; empty: nothing is sent) the
+    // curated deal, the moves `m` and the time `s`; the answer is ignored.
+    static constexpr int WIN_TRACKING_TIMEOUT = 30;
+    engine::Routine SendWinStatsToZelkGames(int m, float s);
+
+    // ---- the win animation ----
+    static inline const std::string WIN_ANIMATION_ID = "WinAnimation";  // tag of its main timer
+    static constexpr float WIN_ANIMATION_DEF_DURATION = 15;
+    static constexpr float WIN_ANIMATION_CLICK_FINISH_DELAY = 2;
+    // The cards leave the foundations and dance; OnAnimationComplete (may be empty) runs once
+    // when the main timer ends, or at a tap from 2 s on.
+    void PlayWinAnimation(std::function<void()> OnAnimationComplete);
+    void WinAnimationFinisher_OnScreenClicked();
+
+    // ---- daily gift ----
+    engine::Template dailyGiftPopupTemplate;
+    engine::AudioClipPtr sfxScoreCount;
+    // Starts the gift timer from the saved date; a first launch waits one whole interval.
+    void SetupDailyGift();
+    void CheckForDailyGift();  // on every clock tick while the timer runs
+    // Negative once the interval has passed.
+    std::chrono::milliseconds TimeUntilNextGift() const;
+    // The gift popup; whichever way it closes, the reward is added to the gold and the gift
+    // date set to now, then OnDailyGiftRewarded (may be empty) runs.
+    void ShowDailyGift(std::function<void()> OnDailyGiftRewarded);
+
+private:
+    void OpenGameFinishedPopup();
+    // The wait starts afresh from now.
+    void RestartDailyGiftWait();
+    bool _dailyGiftCounterEnabled = false;
+    engine::DateTime _lastDailyGiftDate;
+    std::chrono::milliseconds _dailyGiftTimeInterval{0};
+
+public:
 
     void OnButtonPressed_Cancel();
     void OnUndoFinished();
@@ -227,6 +273,7 @@ public:
     bool IsGameOver() const { return _isGameOver; }
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:
@@ -265,6 +312,8 @@ private:
     bool _isGameOver = false;
     GameCard* _hintCard = nullptr;
     ScoreManager* _scoreManager = nullptr;
+    WinAnimationFinisher* _winAnimationFinisher = nullptr;
+    bool _isWon = false;
 
     // moves, undo, layout
     int Points(int ScoreManager::*value) const;  // 0 without scoring settings

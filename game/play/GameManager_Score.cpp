@@ -21,6 +21,7 @@ void GameManager::UpdateTime() {
         UpdateScore(_scoreManager->everyXSeconds, false);
     }
     RefreshTopLabels();
+    if (_dailyGiftCounterEnabled) CheckForDailyGift();
 }
 
 void GameManager::RefreshTopLabels() {

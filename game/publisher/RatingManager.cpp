@@ -22,9 +22,10 @@ bool RatingManager::ShowRating() {
     // Reset when shown, not when answered: quitting with the prompt open changes no count.
     store.SetInt(RATE_CALLS_KEY, 0);
     if (container) container->SetActive(true);
-    // The table beneath waits; the back key leaves the prompt as "Not now" does.
+    // The table beneath waits; the back key leaves the prompt as "Not now" does. The prompt lies
+    // on the table, under any popup (the daily gift), so popups come first for input too.
     if (auto* modals = engine::ModalStack::Current(); modals && container)
-        _promptLayer = modals->Push({container->Weak(), true, false, [this] { HideRating(); }});
+        _promptLayer = modals->Push({container->Weak(), true, false, [this] { HideRating(); }, PROMPT_LAYER_ORDER});
     StartCoroutine(SlideIn());
     return true;
 }

@@ -14,6 +14,8 @@ namespace engine { class Image; class Node; }
 
 class RatingManager : public engine::Component {
 public:
+    // Below the popups on the modal stack, as it is drawn below them.
+    static constexpr int PROMPT_LAYER_ORDER = -1;
     static constexpr const char* RATE_CALLS_KEY = "ratecalls";
     static constexpr const char* HAS_RATED_KEY = "hasrated";
     static constexpr int HAND_COUNT_SHOW = 20;

@@ -22,6 +22,8 @@
 #include "game/screens/MenuTemplates.h"
 #include "game/screens/PublisherServices.h"
 #include "game/screens/RatingPanel.h"
+#include "game/play/WinAnimationFinisher.h"
+#include "game/screens/RewardPopups.h"
 #include "game/table/GameCard.h"
 #include "game/table/SlotCard.h"
 #include "game/table/SlotFoundation.h"
@@ -172,9 +174,10 @@ void GameScreen::Build(engine::Scene& scene) {
     engine::Image* touchStealer = AddImage(stealer, engine::Sprite::White(), Color::Clear(), false);
     RatingManager* ratingManager = RatingPanel::Build(canvasNode);
     PublisherServices::Place(scene);
+    stealer->AddComponent<WinAnimationFinisher>();
 
     Node* controller = scene.Root()->CreateChild("GameManager");
-    controller->AddComponent<ScoreManager>();
+    controller->AddComponent<ScoreManager>()->enableDailyGiftCounter = true;
     auto* gm = controller->AddComponent<GameManager>();
     gm->winningDeals = CuratedDeals();
     gm->cardSlots = columns;
@@ -216,4 +219,9 @@ void GameScreen::Build(engine::Scene& scene) {
     menus->gameMenuTemplate = MenuTemplates::GameMenu();
     menus->pausePopupTemplate = MenuTemplates::PauseMenu();
     menu->onClick.Subscribe([menus] { menus->ShowGameMenu(); });
+
+    gm->gameFinishedPopupTemplate = RewardPopups::GameFinished();
+    gm->sfxGameWin = ContentSound("win.wav");
+    gm->dailyGiftPopupTemplate = RewardPopups::DailyGift();
+    gm->sfxScoreCount = ContentSound("gift_count.wav");
 }

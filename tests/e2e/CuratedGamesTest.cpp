@@ -61,8 +61,9 @@ private:
                 Add(rules->everyXSeconds);
             }
         }
-        const int homes = FoundationCards(*gm);
-        const bool won = gm->IsGameFinished();
+        // Once won, the dance has taken the 52 cards off the foundations.
+        const bool won = gm->IsWon();
+        const int homes = won ? GameManager::CARDS_IN_DECK : FoundationCards(*gm);
         // The landing that wins is not counted as a move.
         const int otherLandings = (gm->Moves() - _moves) - (homes - _homes) + (won && !_won ? 1 : 0);
         for (int i = _homes; i < homes; ++i) Add(rules->cardSentToFoundation);
@@ -96,24 +97,6 @@ protected:
         return buttons.value(kAutoCompleteButton, false);
     }
 
-    // The recorded move's card and where the driver sends it.
-    struct Move {
-        GameCard* card;
-        std::string target;
-    };
-    Move Resolve(const std::string& move) {
-        GameManager& gm = Game();
-        const char from = move[0], to = move[1];
-        GameCard* card = from >= 'a' ? gm.freecellSlots[from - 'a']->GetCard() : gm.cardSlots[from - '1']->GetLastCard();
-        if (!card) return {nullptr, ""};
-        if (to == 'h') {
-            for (std::size_t i = 0; i < gm.foundationSlots.size(); ++i)
-                if (gm.foundationSlots[i]->CanCardBeDroppedHere(card)) return {card, "home" + std::to_string(i + 1)};
-            return {card, "no foundation takes it"};
-        }
-        if (to >= 'a') return {card, "cell" + std::to_string(to - 'a' + 1)};
-        return {card, "col" + std::to_string(to - '1' + 1)};
-    }
     // Where a tap on the card would send it, named as the driver names targets; empty when
     // the card is the hint, whose own target comes first.
     std::string TapDestination(GameCard* card) {
@@ -151,23 +134,21 @@ TEST_F(CuratedGames, TenDealsPlayedToTheWinWithTheirRecordedSolutions) {
         Do("wait 2.5");  // the screen fades in and the cards are dealt
         GameManager& gm = Game();
         ASSERT_EQ(gm.Moves(), 0) << "game " << game;
-        const std::string deal = gm.winningDeals.at(GDManager::Instance()->lastWinningDealIndex).name;
+        const std::string deal = DealtDealName();
         played.insert(deal);
-        std::ifstream in(std::filesystem::path(Authoring::ContentPath("solutions")) / (deal + ".txt"));
-        ASSERT_TRUE(in) << deal;
-        std::vector<std::string> solution;
-        for (std::string move; in >> move;) solution.push_back(move);
+        const std::vector<std::string> solution = Solution(deal);
+        ASSERT_FALSE(solution.empty()) << deal;
 
         int landings = 0;
         bool autoComplete = false;
-        for (std::size_t i = 0; i < solution.size() && !gm.IsGameFinished(); ++i) {
+        for (std::size_t i = 0; i < solution.size() && !gm.IsWon(); ++i) {
             if (AutoCompleteOffered()) {
                 Do("wait 0.3");  // the button grows in
                 Do("tapnode " + kAutoCompleteButton);
                 autoComplete = true;
                 break;
             }
-            const Move move = Resolve(solution[i]);
+            const RecordedMove move = Resolve(solution[i]);
             ASSERT_NE(move.card, nullptr) << deal << " move " << i + 1 << " " << solution[i] << ": no card there";
             const std::string name = move.card->ToString();
             if (i % 2 == 0 && TapDestination(move.card) == move.target) {
@@ -181,20 +162,19 @@ TEST_F(CuratedGames, TenDealsPlayedToTheWinWithTheirRecordedSolutions) {
             ++landings;
             ASSERT_EQ(PlaceOf(move.card), move.target)
                 << deal << " move " << i + 1 << " " << solution[i] << " (" << name << " to " << move.target << ")";
-            ASSERT_FALSE(TouchesLocked() && !gm.IsGameFinished()) << deal << " move " << i + 1;
+            ASSERT_FALSE(TouchesLocked() && !gm.IsWon()) << deal << " move " << i + 1;
         }
         if (autoComplete) {
             const int home = FoundationCards(gm);
-            for (int frame = 0; frame < 60 * 30 && !gm.IsGameFinished(); ++frame) Do("frames 1");
+            for (int frame = 0; frame < 60 * 30 && !gm.IsWon(); ++frame) Do("frames 1");
             landings += 52 - home;
             ++autoCompleted;
         }
 
         Do("frames 1");  // the referee sees the last landing
         const json state = Do("state");
-        int onFoundations = 0;
-        for (const json& pile : state["foundations"]) onFoundations += static_cast<int>(pile.size());
-        EXPECT_EQ(onFoundations, 52) << deal;
+        EXPECT_EQ(state["won"], true) << deal;
+        EXPECT_EQ(state["winAnimation"]["running"], true) << deal;
         EXPECT_EQ(state["moves"], landings - 1) << deal << ": the winning landing is no move";
         EXPECT_EQ(state["score"], referee.expected) << deal;
         EXPECT_EQ(referee.firstDisagreement, "") << deal;

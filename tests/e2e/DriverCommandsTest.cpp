@@ -10,13 +10,16 @@ TEST_F(DriverCommands, StateTellsTheWholeTable) {
     Do("wait 2.5");
     const json state = Do("state");
     for (const char* key : {"scene", "timeScale", "score", "moves", "time", "columns", "freecells", "foundations",
-                            "enabled", "buttons", "labels", "popups", "hint", "gold", "totalWins", "bestScore"})
+                            "enabled", "buttons", "labels", "popups", "hint", "gold", "totalWins", "bestScore", "won",
+                            "winAnimation"})
         EXPECT_TRUE(state.contains(key)) << key;
     EXPECT_EQ(state["scene"], "Game");
     std::size_t cards = 0;
     for (const json& column : state["columns"]) cards += column.size();
     EXPECT_EQ(cards, 52u);
     EXPECT_EQ(state["freecells"], json::array({nullptr, nullptr, nullptr, nullptr}));
+    EXPECT_EQ(state["won"], false);
+    EXPECT_TRUE(state["winAnimation"].is_null()) << "no dance before the win";
     EXPECT_EQ(state["foundations"].size(), 4u);
     EXPECT_EQ(state["buttons"]["RootCanvas/GameplayArea/BottomPanel/Undo"], false);
     EXPECT_EQ(state["labels"]["RootCanvas/GameplayArea/TopBar/Moves/Value"], "0");

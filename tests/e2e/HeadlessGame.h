@@ -8,13 +8,17 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Files.h"
+#include "game/app/GDManager.h"
 #include "game/app/GameConfig.h"
 #include "game/app/GameDriverCommands.h"
 #include "game/app/Loader.h"
@@ -23,6 +27,11 @@
 #include "game/app/GDManager.h"
 #include "game/screens/AuthoredContent.h"
 #include "game/screens/GameScreen.h"
+#include "game/screens/Authoring.h"
+#include "game/table/GameCard.h"
+#include "game/table/SlotCard.h"
+#include "game/table/SlotFoundation.h"
+#include "game/table/SlotFreecell.h"
 
 class HeadlessGame : public ::testing::Test {
 protected:
@@ -35,6 +44,10 @@ protected:
         engine::Files::SetContentRoots({FREECELL_GENERATED_CONTENT_DIR, FREECELL_SOURCE_CONTENT_DIR});
         AuthoredContent::Register(app.GetEngine().Scenes());
         GameDriverCommands::Register(app.Driver());
+        // As the program does: quitting saves.
+        app.onQuit.Subscribe([] {
+            if (GDManager* gd = GDManager::Instance()) gd->OnApplicationQuit();
+        });
         EXPECT_TRUE(app.Launch(Loader::Startup, straightToTheTable ? GameScreen::kName : AuthoredContent::kFirstScreen));
         if (straightToTheTable) GDManager::Instance()->tutorialShown = true;
     }
@@ -54,6 +67,48 @@ protected:
         return answer;
     }
     GameManager& Game() { return *app.GetEngine().Scenes().FindObjectOfType<GameManager>(); }
+
+    // The curated deal on the table and its recorded solution (moves like "1h", "6a", "a7").
+    std::string DealtDealName() { return Game().winningDeals.at(GDManager::Instance()->lastWinningDealIndex).name; }
+    static std::vector<std::string> Solution(const std::string& deal) {
+        std::ifstream in(std::filesystem::path(Authoring::ContentPath("solutions")) / (deal + ".txt"));
+        std::vector<std::string> moves;
+        for (std::string move; in >> move;) moves.push_back(move);
+        return moves;
+    }
+    // A recorded move's card and where the driver sends it (home1…, cell1…, col1…).
+    struct RecordedMove {
+        GameCard* card;
+        std::string target;
+    };
+    RecordedMove Resolve(const std::string& move) {
+        GameManager& gm = Game();
+        const char from = move[0], to = move[1];
+        GameCard* card = from >= 'a' ? gm.freecellSlots[from - 'a']->GetCard() : gm.cardSlots[from - '1']->GetLastCard();
+        if (!card) return {nullptr, ""};
+        if (to == 'h') {
+            for (std::size_t i = 0; i < gm.foundationSlots.size(); ++i)
+                if (gm.foundationSlots[i]->CanCardBeDroppedHere(card)) return {card, "home" + std::to_string(i + 1)};
+            return {card, "no foundation takes it"};
+        }
+        if (to >= 'a') return {card, "cell" + std::to_string(to - 'a' + 1)};
+        return {card, "col" + std::to_string(to - '1' + 1)};
+    }
+    // Plays the dealt deal's solution with drags until the game is won, idling for
+    // `idleHalfway` seconds in the middle.
+    void WinWithTheSolution(double idleHalfway = 0) {
+        const std::string deal = DealtDealName();
+        const std::vector<std::string> moves = Solution(deal);
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            const std::string& move = moves[i];
+            if (Game().IsWon()) break;
+            if (i == moves.size() / 2 && idleHalfway > 0) Do("wait " + std::to_string(idleHalfway));
+            const RecordedMove resolved = Resolve(move);
+            ASSERT_NE(resolved.card, nullptr) << deal << " " << move;
+            Do("dragcard " + resolved.card->ToString() + " " + resolved.target);
+        }
+        ASSERT_TRUE(Game().IsWon()) << deal;
+    }
 
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("freecell-e2e-" + std::to_string(::getpid()));

@@ -6,6 +6,7 @@
 
 #include "tools/gfx/Font.h"
 #include "tools/uigen/Backgrounds.h"
+#include "tools/uigen/GiftPicture.h"
 #include "tools/uigen/Icons.h"
 #include "tools/uigen/TablePictures.h"
 #include "tools/uigen/WidgetPictures.h"
@@ -45,6 +46,8 @@ void WriteInterface(const fs::path& folder, gfx::Font& bold) {
     uigen::TrophyIcon().SavePng(folder / "icon_trophy.png");
     uigen::StarIcon(true).SavePng(folder / "star_full.png");
     uigen::StarIcon(false).SavePng(folder / "star_empty.png");
+    uigen::GiftPicture().SavePng(folder / "gift.png");
+    uigen::GiftRays().SavePng(folder / "gift_rays.png");
 }
 
 }  // namespace

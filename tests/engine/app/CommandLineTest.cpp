@@ -9,7 +9,8 @@ TEST(CommandLine, ReadsTheOptions) {
     const auto all = CommandLine::Parse(std::vector<std::string>{"--headless", "--seed", "42", "--data-dir", "/tmp/d",
                                                                  "--script", "s.txt", "--publisher-sim",
                                                                  "--language", "el", "--content-dir", "/c",
-                                                                 "--record-audio", "heard.wav"});
+                                                                 "--record-audio", "heard.wav", "--clock",
+                                                                 "2026-12-25 07:30:00"});
     ASSERT_TRUE(all.options) << all.error;
     EXPECT_TRUE(all.options->headless);
     EXPECT_EQ(all.options->seed, 42u);
@@ -19,6 +20,8 @@ TEST(CommandLine, ReadsTheOptions) {
     EXPECT_EQ(all.options->language, "el");
     EXPECT_EQ(all.options->contentDir, "/c");
     EXPECT_EQ(all.options->recordAudio, "heard.wav");
+    ASSERT_TRUE(all.options->clock);
+    EXPECT_EQ(all.options->clock->ToIso(), "2026-12-25T07:30:00");
 
     const auto none = CommandLine::Parse(std::vector<std::string>{});
     ASSERT_TRUE(none.options);
@@ -44,6 +47,7 @@ TEST(CommandLine, RefusesWrongLines) {
         {"--data-dir"}, {"--headless", "--script"}, {"--script", "s.txt"}, {"--fullscreen"},
         {"--language"}, {"--language", "e"}, {"--language", "../x"},
         {"--record-audio"},
+        {"--headless", "--clock"}, {"--headless", "--clock", "noon"}, {"--clock", "2026-12-25 07:30:00"},
     };
     for (const auto& args : wrong) {
         const auto result = CommandLine::Parse(args);

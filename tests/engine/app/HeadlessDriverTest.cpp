@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/PointerHandlers.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -117,7 +118,7 @@ TEST_F(HeadlessDriverTest, ErrorsAreAnsweredAndTheRunGoesOn) {
     const char* wrong[] = {
         "bogus",          "frames -1",       "frames 2.5", "wait",     "wait -1",        "wait soon",
         "tap 1",          "tap 1 y",         "drag 1 2 3", "drag 1 2 3 4 0", "tapnode Canvas/Nothing",
-        "key home",       "pause now",       "screenshot", "quit now",
+        "key home",       "pause now",       "screenshot", "quit now",  "clock",    "clock 2026-02-30T10:00:00",
         // What cannot be honoured: no overflow into a short wait, no wait of years.
         "wait 1e9", "wait 1e300", "frames 2147483647", "frames 216001", "wait 3600.1", "drag 1 2 3 4 9999999",
         // Coordinates a float cannot hold.
@@ -173,6 +174,15 @@ TEST_F(HeadlessDriverTest, BackKeyPauseResumeAndQuit) {
     EXPECT_EQ(quits, 1);
     app.Quit();
     EXPECT_EQ(quits, 1) << "raised once";
+}
+
+TEST_F(HeadlessDriverTest, ClockSetsTheLocalWallClockWhichThenRunsWithTheFrames) {
+    const auto answers = Run("clock 2026-12-25T23:59:30\nwait 45\nclock 2026-01-01 08:00:00\n");
+    EXPECT_EQ(answers.at(0), json({{"ok", true}, {"clock", "2026-12-25T23:59:30"}}));
+    EXPECT_EQ(answers.at(2)["clock"], "2026-01-01T08:00:00") << "set back, as a player may";
+    EXPECT_EQ(Clock::Current().LocalNow().ToIso(), "2026-01-01T08:00:00");
+    Run("clock 2026-12-25T23:59:30\nwait 45\n");
+    EXPECT_EQ(Clock::Current().LocalNow().ToIso(), "2026-12-26T00:00:15");
 }
 
 TEST_F(HeadlessDriverTest, EndOfInputQuits) {

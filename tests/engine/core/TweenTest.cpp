@@ -203,6 +203,8 @@ TEST(Tween, NodeShortcutsTargetTheNodeAndReachTheirEnd) {
         {"DORotate", [](Node* n) { return DORotate(n, 90, 1); }, [](Node* n) { return std::abs(n->Rotation() - 90) < 1e-3f; }},
         {"DORotate relative", [](Node* n) { return DORotate(n, 90, 1)->SetRelative()->shared_from_this(); },
          [](Node* n) { return std::abs(n->Rotation() - 100) < 1e-3f; }},
+        {"DOLocalRotate", [](Node* n) { return DOLocalRotate(n, 90, 1); },
+         [](Node* n) { return std::abs(n->LocalRotation() - 90) < 1e-3f && std::abs(n->Rotation() - 100) < 1e-3f; }},
         {"DOSizeDelta", [](Node* n) { return DOSizeDelta(n, {30, 40}, 1); }, [&](Node* n) { return near(n->SizeDelta(), {30, 40}); }},
     };
     for (const Case& c : cases) {

@@ -122,7 +122,8 @@ TEST_F(AutoComplete, TwentyCardsGoHomeOneAtATimeLowestFirstColumnsBeforeFreeCell
         for (GameCard* c : waiting) flying += c->isBusy ? 1 : 0;
         EXPECT_LE(flying, 1) << "one card at a time";
         for (auto it = waiting.begin(); it != waiting.end();) {
-            if ((*it)->IsFoundationCard() && !(*it)->isBusy) {
+            // The last landing wins, and the win animation takes every card off at once.
+            if (((*it)->IsFoundationCard() || gm.IsWon()) && !(*it)->isBusy) {
                 order.push_back((*it)->ToString());
                 it = waiting.erase(it);
             } else {
@@ -136,7 +137,7 @@ TEST_F(AutoComplete, TwentyCardsGoHomeOneAtATimeLowestFirstColumnsBeforeFreeCell
                                                "K ♣", "K ♦", "K ♠", "K ♥"}));
     EXPECT_LE(landedAfterOneSecond, 10) << "each flight takes 0.1 s";
     EXPECT_GE(frames, 20 * 6);
-    EXPECT_TRUE(gm.IsGameFinished());
+    EXPECT_TRUE(gm.IsWon());
     EXPECT_EQ(gm.Score(), score + 20 * 10);
     // The last landing ends the game instead of counting a move.
     EXPECT_EQ(gm.Moves(), moves + 19);

@@ -155,7 +155,7 @@ TEST_F(DragAndDrop, FiftySecondCardEndsPlayInsteadOfTheEndOfMoveStep) {
     const int moves = Game().Moves();
     const int score = Game().Score();
     DragCard("KH", FoundationPoint(3));
-    EXPECT_TRUE(Game().IsGameFinished());
+    EXPECT_TRUE(Game().IsWon());
     EXPECT_TRUE(Game().IsGameOver());
     EXPECT_EQ(Game().Moves(), moves);
     EXPECT_EQ(Game().UndoStatesCount(), 0u);

@@ -121,10 +121,12 @@ TEST_F(Undo, NothingToTakeBackOnceTheGameIsWon) {
            "AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS KS", "AH 2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH"});
     TapCard("KH");
     Advance(0.3f);
-    ASSERT_TRUE(Game().IsGameFinished());
+    ASSERT_TRUE(Game().IsWon());
+    const int score = Game().Score();
     Game().OnButtonPressed_Cancel();
     Advance(0.3f);
-    EXPECT_TRUE(FindCard("KH")->IsFoundationCard());
+    EXPECT_EQ(Column(0), "") << "the King does not come back; it dances with the others";
+    EXPECT_EQ(Game().Score(), score);
 }
 
 TEST_F(Undo, StackIsWrittenToTheLogTopFirst) {

@@ -27,6 +27,8 @@ TEST_F(AdManagerTest, LaterLaunchesShowOneAfterTheGiftAndIgnoreLaterReports) {
     Relaunch();
     OpenGameScreen();
     EXPECT_TRUE(AdManager::instance->startInterstitialShown);
+    EXPECT_EQ(Sim().InterstitialsShown(), 0) << "the gift popup first";
+    CloseTopPopup();
     EXPECT_EQ(Sim().InterstitialsShown(), 1);
     for (int i = 0; i < 3; ++i) Sim().SendInterstitialLoaded();
     Frames();
@@ -44,10 +46,11 @@ TEST_F(AdManagerTest, AReadyReportUnderTheConsentScreenWaitsForTheAcceptance) {
     Frames();
     AcceptConsent();
     EXPECT_TRUE(AdManager::instance->startInterstitialShown);
+    CloseTopPopup();  // the gift
     EXPECT_EQ(Sim().InterstitialsRequested(), 1);
 }
 
-TEST_F(AdManagerTest, AReadyReportWithNoTableOpenWaitsForALaterOne) {
+TEST_F(AdManagerTest, AReadyReportWithNoTableOpenWaitsForTheTable) {
     OpenGameScreen();
     AcceptConsent();
     Relaunch();
@@ -59,20 +62,24 @@ TEST_F(AdManagerTest, AReadyReportWithNoTableOpenWaitsForALaterOne) {
     EXPECT_EQ(Sim().InterstitialsRequested(), 0);
 
     OpenGameScreen();
+    CloseTopPopup();  // the gift
+    EXPECT_EQ(Sim().InterstitialsShown(), 1);
     Sim().SendInterstitialLoaded();
     Frames();
-    EXPECT_EQ(Sim().InterstitialsShown(), 1);
+    EXPECT_EQ(Sim().InterstitialsShown(), 1) << "one opening interstitial a run";
 }
 
 TEST_F(AdManagerTest, EveryFinishedGameAsksForAnInterstitial) {
     OpenGameScreen();  // the first launch: the end of a game is not limited by it
     Advance(2);
     Game().ShowGameFinishedPopup();
+    Advance(GameManager::WIN_ANIMATION_DEF_DURATION + 1);  // the dance, then the game-over popup
     EXPECT_EQ(Sim().InterstitialsRequested(), 1);
     engine->Scenes().LoadScene("Game");
     Frames(2);
     Advance(2);
     Game().ShowGameFinishedPopup();
+    Advance(GameManager::WIN_ANIMATION_DEF_DURATION + 1);
     EXPECT_EQ(Sim().InterstitialsRequested(), 2);
 }
 

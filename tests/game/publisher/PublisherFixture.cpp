@@ -91,3 +91,8 @@ void PublisherFixture::Press(engine::Node* root, const std::string& name) {
         }
     FAIL() << "no button " << name;
 }
+
+void PublisherFixture::CloseTopPopup() {
+    events->QueueBack();
+    Frames(60);
+}

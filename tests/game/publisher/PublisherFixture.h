@@ -24,6 +24,8 @@ protected:
 
     // Presses Accept on the consent screen and lets the frame end.
     void AcceptConsent();
+    // The back key to the topmost popup (the daily gift), and time for it to go.
+    void CloseTopPopup();
 
     engine::PublisherSim& Sim() const { return *_sim; }
     ZelkManager& Zelk() const;

@@ -19,6 +19,8 @@ constexpr const char* kAccept = "ZelkManager/ConsentScreen/Panel/Accept";
 constexpr const char* kRatingTitle = "RootCanvas/RatingPrompt/Body/Title";
 // The app opens on the main menu; a start is counted when the table opens.
 constexpr const char* kToTheTable = "tapbutton Play\nwait 1\n";
+// From the second start on, the daily gift opens on the table first (the opening advert follows).
+constexpr const char* kPastTheGift = "key back\nwait 1\n";
 
 class PublisherRun : public ::testing::Test {
 protected:
@@ -50,10 +52,10 @@ TEST_F(PublisherRun, ConsentIsAskedAtTheFirstLaunchOnlyUntilAccepted) {
     EXPECT_EQ(Store()["gdprconsent"], 1);
 
     auto second = Launch(std::string("frames 3\nstate\npublisher consent\nframes 1\nstate\n") + kToTheTable +
-                         "publisher\nquit\n");
+                         kPastTheGift + "publisher\nquit\n");
     EXPECT_FALSE(second[1]["consent"].get<bool>());
     EXPECT_FALSE(second[4]["consent"].get<bool>());
-    EXPECT_EQ(second[7]["interstitialsShown"], 1) << "the opening advert after the gift, from the second launch on";
+    EXPECT_EQ(second[9]["interstitialsShown"], 1) << "the opening advert after the gift, from the second launch on";
 }
 
 TEST_F(PublisherRun, TheRatingPromptComesAtTheTwentiethStartAndTheNewsOnRequest) {
@@ -65,15 +67,15 @@ TEST_F(PublisherRun, TheRatingPromptComesAtTheTwentiethStartAndTheNewsOnRequest)
     store["ratecalls"] = 18;
     std::ofstream(folder / "data" / "KeyValueStore.json") << store.dump();
 
-    auto nineteenth = Launch(std::string(kToTheTable) + "frames 3\nstate\nquit\n");
-    EXPECT_FALSE(nineteenth[3]["labels"].contains(kRatingTitle));
+    auto nineteenth = Launch(std::string(kToTheTable) + kPastTheGift + "frames 3\nstate\nquit\n");
+    EXPECT_FALSE(nineteenth[5]["labels"].contains(kRatingTitle));
     EXPECT_EQ(Store()["ratecalls"], 19);
 
-    auto twentieth = Launch(std::string(kToTheTable) + "frames 3\nwait 1\nstate\ntapnode RootCanvas/RatingPrompt/Body/NotNow\nframes 1\n"
+    auto twentieth = Launch(std::string(kToTheTable) + kPastTheGift + "frames 3\nwait 1\nstate\ntapnode RootCanvas/RatingPrompt/Body/NotNow\nframes 1\n"
                             "whatsnew\nwait 1\nstate\nquit\n");
-    EXPECT_EQ(twentieth[4]["labels"][kRatingTitle], "Enjoying FreeCell?");
+    EXPECT_EQ(twentieth[6]["labels"][kRatingTitle], "Enjoying FreeCell?");
     EXPECT_EQ(Store()["ratecalls"], 0);
-    const nlohmann::json& labels = twentieth[9]["labels"];
+    const nlohmann::json& labels = twentieth[11]["labels"];
     EXPECT_FALSE(labels.contains(kRatingTitle));
     EXPECT_EQ(labels["RootCanvas/WhatsNew/Content/Panel/Title"], "What's new");
     std::ifstream notes(FREECELL_RELEASE_NOTES);

@@ -1,0 +1,175 @@
+// The libcurl backend of WebRequest: one multi handle, stepped without blocking once per frame.
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/WebRequest.h"
+
+namespace engine {
+
+struct WebRequestAccess {
+    static std::shared_ptr<WebRequest> Make(std::string url, std::size_t maxBodyBytes) {
+        return std::shared_ptr<WebRequest>(new WebRequest(std::move(url), maxBodyBytes));
+    }
+    static void Finish(WebRequest& r, CURLcode result);
+    static void Release(WebRequest& r);
+    static size_t OnBody(char* data, size_t size, size_t count, void* user);
+    static CURL* Easy(const WebRequest& r) { return static_cast<CURL*>(r._transfer); }
+    static void SetEasy(WebRequest& r, CURL* easy) { r._transfer = easy; }
+    static void End(WebRequest& r, bool completed, std::string error) {
+        r._done = true;
+        r._completed = completed;
+        r._error = std::move(error);
+    }
+};
+
+namespace {
+
+// Everything the backend keeps: the multi handle, the open requests (kept alive until they
+// end, so a caller may drop its handle) and the engine whose frame step polls them.
+struct CurlState {
+    CURLM* multi = nullptr;
+    std::vector<std::shared_ptr<WebRequest>> open;
+    std::uint64_t polledByRun = 0;
+
+    CurlState() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl_multi_init();
+    }
+    ~CurlState() {
+        for (auto& r : open) WebRequestAccess::Release(*r);
+        open.clear();
+        curl_multi_cleanup(multi);
+        curl_global_cleanup();
+    }
+};
+
+CurlState& State() {
+    static CurlState state;
+    return state;
+}
+
+void PollFromTheCurrentEngine(CurlState& state) {
+    if (!Engine::HasCurrent() || state.polledByRun == Engine::Current().RunId()) return;
+    Engine& engine = Engine::Current();
+    state.polledByRun = engine.RunId();
+    engine.pollPhase.Subscribe([] { WebRequest::PollAll(); });
+    engine.KeepBusyWhile([] { return WebRequest::OpenCount() > 0; });
+}
+
+bool IsHttp(const std::string& url) {
+    auto startsWith = [&](std::string_view prefix) {
+        return url.size() > prefix.size() &&
+               std::equal(prefix.begin(), prefix.end(), url.begin(),
+                          [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+    };
+    return startsWith("http://") || startsWith("https://");
+}
+
+}  // namespace
+
+WebRequest::WebRequest(std::string url, std::size_t maxBodyBytes) : _url(std::move(url)), _maxBodyBytes(maxBodyBytes) {}
+
+WebRequest::~WebRequest() { WebRequestAccess::Release(*this); }
+
+size_t WebRequestAccess::OnBody(char* data, size_t size, size_t count, void* user) {
+    auto& r = *static_cast<WebRequest*>(user);
+    const size_t bytes = size * count;
+    if (r._text.size() + bytes > r._maxBodyBytes) {
+        r._bodyTooLarge = true;
+        return 0;  // curl ends the transfer with a write error
+    }
+    r._text.append(data, bytes);
+    return bytes;
+}
+
+void WebRequestAccess::Release(WebRequest& r) {
+    CURL* easy = Easy(r);
+    if (!easy) return;
+    curl_multi_remove_handle(State().multi, easy);
+    curl_easy_cleanup(easy);
+    r._transfer = nullptr;
+}
+
+void WebRequestAccess::Finish(WebRequest& r, CURLcode result) {
+    long status = 0;
+    curl_easy_getinfo(Easy(r), CURLINFO_RESPONSE_CODE, &status);
+    Release(r);
+    r._responseCode = status;
+    if (result == CURLE_OK) {
+        End(r, true, status >= 400 ? "HTTP " + std::to_string(status) : std::string());
+    } else if (r._bodyTooLarge) {
+        r._text.clear();
+        End(r, false, "The reply is larger than " + std::to_string(r._maxBodyBytes) + " bytes");
+    } else {
+        End(r, false, curl_easy_strerror(result));
+    }
+    if (!r._error.empty()) Log::Error("Web request " + r._url + ": " + r._error);
+}
+
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url, int timeoutSeconds, std::size_t maxBodyBytes) {
+    CurlState& state = State();
+    auto request = WebRequestAccess::Make(std::move(url), maxBodyBytes);
+    if (!IsHttp(request->_url)) {
+        WebRequestAccess::End(*request, false, "Not an http or https address");
+        Log::Error("Web request " + request->_url + ": " + request->_error);
+        return request;
+    }
+    CURL* easy = curl_easy_init();
+    if (!easy || !state.multi) {
+        if (easy) curl_easy_cleanup(easy);
+        WebRequestAccess::End(*request, false, "The HTTP client could not start");
+        return request;
+    }
+    curl_easy_setopt(easy, CURLOPT_URL, request->_url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // no SIGALRM for name look-ups on the main thread
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequestAccess::OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());
+    if (timeoutSeconds > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds));
+    WebRequestAccess::SetEasy(*request, easy);
+    curl_multi_add_handle(state.multi, easy);
+    state.open.push_back(request);
+    PollFromTheCurrentEngine(state);
+    return request;
+}
+
+void WebRequest::PollAll() {
+    CurlState& state = State();
+    if (state.open.empty()) return;
+    int running = 0;
+    curl_multi_perform(state.multi, &running);
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(state.multi, &left)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        WebRequest* owner = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&owner));
+        const CURLcode result = message->data.result;
+        auto it = std::ranges::find_if(state.open, [&](const auto& r) { return r.get() == owner; });
+        if (it == state.open.end()) continue;
+        std::shared_ptr<WebRequest> request = *it;  // the message points into the handle Finish frees
+        state.open.erase(it);
+        WebRequestAccess::Finish(*request, result);
+    }
+}
+
+std::size_t WebRequest::OpenCount() { return State().open.size(); }
+
+WaitUntil WebRequest::Wait() const {
+    return WaitUntil{[this] { return _done; }};
+}
+
+void WebRequest::Abort() {
+    if (_done) return;
+    WebRequestAccess::Release(*this);
+    std::shared_ptr<WebRequest> keepAlive;  // the open list may hold the last reference
+    std::erase_if(State().open, [&](const auto& r) { return r.get() == this && (keepAlive = r); });
+    WebRequestAccess::End(*this, false, "Aborted");
+}
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include "game/screens/RewardPopups.h"
+
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Particles.h"
+#include "engine/ui/Text.h"
+#include "game/interface/PopUp.h"
+#include "game/play/DailyGift.h"
+#include "game/play/MenuFinished.h"
+#include "game/screens/Authoring.h"
+#include "game/screens/Palette.h"
+#include "game/screens/PopupBuilder.h"
+
+using engine::Node;
+using engine::Vec2;
+using PopupBuilder::ButtonStyle;
+
+namespace {
+
+constexpr Vec2 kFinishedPanel{960, 1560};
+constexpr Vec2 kRowSize{860, 104};
+constexpr float kRowGap = 14;
+constexpr float kButtonWidth = 640;
+constexpr engine::Color kGoldText{0.72f, 0.50f, 0.05f, 1};
+
+engine::SpritePtr RoundedFace() {
+    return Authoring::ContentSprite("ui/raised_button.png",
+                                    {Palette::kButtonBorder, Palette::kButtonBorder, Palette::kButtonBorder,
+                                     Palette::kButtonBorder});
+}
+
+// A rounded band of `size` centred at `position` from the centre of `parent`.
+Node* Band(Node* parent, const std::string& name, Vec2 position, Vec2 size, engine::Color color) {
+    Node* band = Authoring::Place(parent, name, {0.5f, 0.5f}, position, size);
+    Authoring::AddImage(band, RoundedFace(), color, false)->type = engine::Image::Type::Sliced;
+    return band;
+}
+
+// A statistic row: its caption on the left, its value on the right, with an opacity of its
+// own so it can fade in.
+engine::Text* AddStatRow(Node* stats, const std::string& name, int index, const std::string& caption,
+                         engine::Color valueColor) {
+    const float y = -(kRowSize.y / 2 + static_cast<float>(index) * (kRowSize.y + kRowGap));
+    Node* row = Authoring::Place(stats, name, {0.5f, 1}, {0, y}, kRowSize);
+    Authoring::AddImage(row, RoundedFace(), Palette::kRow, false)->type = engine::Image::Type::Sliced;
+    row->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+    Authoring::AddText(Authoring::Place(row, "Caption", {0, 0.5f}, {250, 4}, {420, kRowSize.y}), caption,
+                       Palette::kBodySize, Palette::kBody, engine::TextAnchor::MiddleLeft);
+    return Authoring::AddText(Authoring::Place(row, "Value", {1, 0.5f}, {-210, 4}, {340, kRowSize.y}), "0", 50,
+                              valueColor, engine::TextAnchor::MiddleRight, true);
+}
+
+}  // namespace
+
+engine::Template RewardPopups::GameFinished() {
+    return {"MenuFinished", [](Node* parent) {
+                PopupBuilder::Frame frame =
+                    PopupBuilder::Build(parent, "MenuFinished", kFinishedPanel, "You won!", false);
+                PopUp* popup = frame.popup;
+                // The win animation dances on behind it: no pause, and only its buttons close it.
+                popup->pauseEverything = false;
+                popup->noCloseButton = true;
+                popup->_touchOutsideToRemove = false;
+                popup->closeOnAndroidBackButton = false;
+                // Nor does the back key open the pause popup over it.
+                popup->allowOtherPopupsOnTop = false;
+                auto* menu = frame.root->AddComponent<MenuFinished>();
+
+                // Confetti over everything; the pieces are small and let every touch through.
+                Node* confetti = Authoring::Place(frame.root, "Particles", {0.5f, 0.5f}, {0, 0}, {100, 100});
+                menu->particlesImage = confetti;
+                menu->particles = confetti->AddComponent<engine::Particles>();
+
+                Node* body = frame.body;
+                const float top = body->Size().y / 2;
+                Node* badge = Band(body, "BestScoreEver", {0, top - 85}, {560, 88}, Palette::kGold);
+                PopupBuilder::AddLabel(badge, "Text", {0, 3}, {520, 88}, "NEW BEST SCORE!", 42, Palette::kTitle, true);
+                menu->bestScoreEver = badge;
+
+                constexpr int kRows = 6;
+                const float statsHeight = kRows * kRowSize.y + (kRows - 1) * kRowGap;
+                Node* stats = Authoring::Place(body, "Stats", {0.5f, 0.5f}, {0, top - 150 - statsHeight / 2},
+                                               {kRowSize.x, statsHeight});
+                menu->statsContainer = stats;
+                menu->scoreLabel = AddStatRow(stats, "Score", 0, "Score", Palette::kTitle);
+                menu->timeLabel = AddStatRow(stats, "Time", 1, "Time", Palette::kTitle);
+                menu->movesLabel = AddStatRow(stats, "Moves", 2, "Moves", Palette::kTitle);
+                menu->topScoreLabel = AddStatRow(stats, "TopScore", 3, "Best score", Palette::kTitle);
+                menu->totalWinsLabel = AddStatRow(stats, "TotalWins", 4, "Games won", Palette::kTitle);
+                menu->rewardLabel = AddStatRow(stats, "Reward", 5, "Gold earned", kGoldText);
+                menu->wholeRewardRow = menu->rewardLabel->GetNode()->Parent();
+
+                const float buttonsTop = top - 150 - statsHeight - 40;
+                const auto buttons = PopupBuilder::AddButtonColumn(body, buttonsTop, kButtonWidth,
+                                                                   {{"NewGame", "New game"},
+                                                                    {"PlayAgain", "Play again", ButtonStyle::Secondary},
+                                                                    {"MainMenu", "Main menu", ButtonStyle::Secondary}});
+                buttons[0]->onClick.Subscribe([menu] { menu->OnButtonPressed_NewGame(); });
+                buttons[1]->onClick.Subscribe([menu] { menu->OnButtonPressed_Restart_FromFinishedGame(); });
+                buttons[2]->onClick.Subscribe([menu] { menu->OnButtonPressed_MainMenu(); });
+                menu->mainMenuButton = buttons[2]->GetNode();
+                return frame.root;
+            }};
+}
+
+engine::Template RewardPopups::DailyGift() {
+    return {"DailyGift", [](Node* parent) {
+                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "DailyGift", {900, 1040}, "Daily gift", true);
+                PopUp* popup = frame.popup;
+                // Paused, so no clock tick opens a second gift while this one is up; however it
+                // closes, the gold is given.
+                popup->pauseEverything = true;
+                popup->_touchOutsideToRemove = true;
+                popup->allowOtherPopupsOnTop = false;
+                auto* gift = frame.root->AddComponent<::DailyGift>();
+
+                Node* body = frame.body;
+                const float top = body->Size().y / 2;
+                Authoring::AddImage(Authoring::Place(body, "Rays", {0.5f, 0.5f}, {0, top - 190}, {520, 520}),
+                                    Authoring::ContentSprite("ui/gift_rays.png"), Palette::kGold, false);
+                Authoring::AddImage(Authoring::Place(body, "Gift", {0.5f, 0.5f}, {0, top - 200}, {320, 320}),
+                                    Authoring::ContentSprite("ui/gift.png"), engine::Color::White(), false);
+                PopupBuilder::AddLabel(body, "Message", {0, top - 420}, {780, 80}, "Here is your gold for today!",
+                                       Palette::kBodySize, Palette::kBody);
+                Node* amount = Band(body, "Reward", {0, top - 540}, {440, 130}, Palette::kRow);
+                gift->rewardAmountLabel = PopupBuilder::AddLabel(amount, "Amount", {-40, 4}, {260, 130}, "0", 84,
+                                                                 kGoldText, true);
+                PopupBuilder::AddLabel(amount, "Unit", {130, 0}, {140, 130}, "gold", Palette::kBodySize,
+                                       Palette::kBody);
+                auto* collect = PopupBuilder::AddButton(body, "Collect", {0, top - 720}, {520, Palette::kButtonHeight},
+                                                        "Collect");
+                collect->onClick.Subscribe([popup] { popup->ClosePopup(); });
+                return frame.root;
+            }};
+}
