@@ -46,7 +46,7 @@ std::shared_ptr<GameConfig> BuildGameConfig() {
     using CT = ThemeType;
     config->cardsThemes = {
         CardDesign("Classic", CT::Free, 0, "classic"),
-        CardDesign("Modern", CT::Gold, 1500, "modern"),
+        CardDesign("Large", CT::Gold, 1500, "large"),
     };
     return config;
 }
