@@ -68,6 +68,8 @@ TEST(GeneratedPictures, EveryPictureExistsAtItsSize) {
     std::vector<Expected> expected = {
         {"backgrounds/green.png", 576, 1024}, {"backgrounds/blue.png", 576, 1024},
         {"backgrounds/red.png", 576, 1024},   {"backgrounds/wood.png", 576, 1024},
+        {"backgrounds/slate.png", 576, 1024}, {"backgrounds/night.png", 576, 1024},
+        {"backgrounds/marble.png", 576, 1024}, {"backgrounds/leather.png", 576, 1024},
         {"ui/slot.png", 268, 376},            {"ui/slot_freecell.png", 268, 376},
         {"ui/slot_foundation.png", 268, 376}, {"ui/highlight.png", 288, 396},
         {"ui/button.png", 128, 128},          {"ui/panel.png", 256, 256},
