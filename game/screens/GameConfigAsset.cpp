@@ -15,7 +15,7 @@ std::shared_ptr<Theme_Background> Background(const std::string& name, ThemeType 
     t->name = name;
     t->type = type;
     t->price = price;
-    t->sprite = Authoring::ContentSprite("backgrounds/" + picture);
+    t->sprite = ThemePicture(Authoring::ContentPath("backgrounds/" + picture));
     return t;
 }
 
@@ -28,25 +28,37 @@ std::shared_ptr<Theme_Card> CardDesign(const std::string& name, ThemeType type, 
     for (int i = 0; i < 52; ++i) {
         char file[32];
         std::snprintf(file, sizeof file, "cards/%s/%02d.png", folder.c_str(), i);
-        t->cardSprites.push_back(Authoring::ContentSprite(file));
+        t->cardSprites.emplace_back(Authoring::ContentPath(file));
     }
-    t->designSprite = Authoring::ContentSprite("cards/" + folder + "/design.png");
+    t->designSprite = ThemePicture(Authoring::ContentPath("cards/" + folder + "/design.png"));
     return t;
 }
 
 std::shared_ptr<GameConfig> BuildGameConfig() {
     auto config = std::make_shared<GameConfig>();
     using BT = ThemeType;
+    // A win pays about 30 to 100 gold and the daily gift 50 to 149: a player who wins a few
+    // games a day can buy a gold theme every few days, and the wins themes follow the same pace.
     config->backgroundThemes = {
         Background("Green", BT::Free, 0, "green.png"),
+        Background("Slate", BT::Free, 0, "slate.png"),
         Background("Blue", BT::Gold, 500, "blue.png"),
         Background("Red", BT::Gold, 1000, "red.png"),
         Background("Wood", BT::Wins, 10, "wood.png"),
+        Background("Marble", BT::Gold, 1250, "marble.png"),
+        Background("Night", BT::Wins, 25, "night.png"),
+        Background("Leather", BT::Gold, 1500, "leather.png"),
     };
     using CT = ThemeType;
+    // The large-index design took the place of the one named "Modern": saved data that owns or
+    // selects that name keeps it.
     config->cardsThemes = {
         CardDesign("Classic", CT::Free, 0, "classic"),
-        CardDesign("Large", CT::Gold, 1500, "large"),
+        CardDesign("Modern", CT::Free, 0, "large"),
+        CardDesign("FourColour", CT::Gold, 750, "fourcolour"),
+        CardDesign("Midnight", CT::Gold, 1000, "midnight"),
+        CardDesign("Minimal", CT::Wins, 20, "minimal"),
+        CardDesign("Vintage", CT::Gold, 1500, "vintage"),
     };
     return config;
 }
