@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/app/GameConfig.h"
+#include "game/screens/AlertTemplates.h"
 #include "game/screens/Authoring.h"
 #include "game/screens/GameScreen.h"
 
@@ -60,6 +61,9 @@ std::shared_ptr<GameConfig> BuildGameConfig() {
         CardDesign("Minimal", CT::Wins, 20, "minimal"),
         CardDesign("Vintage", CT::Gold, 1500, "vintage"),
     };
+    config->alertTemplate = AlertTemplates::Alert();
+    config->alertYesNoTemplate = AlertTemplates::AlertYesNo();
+    config->waitingCircleTemplate = AlertTemplates::WaitingCircle();
     return config;
 }
 
