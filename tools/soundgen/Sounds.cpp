@@ -156,4 +156,29 @@ Wave Hint() {
     return wave;
 }
 
+Wave ScoreCount() {
+    // Coins dropping one after another: short metallic partials (inharmonic, as struck
+    // metal rings), each clink a little higher than the one before.
+    constexpr int CLINKS = 6;
+    constexpr double STEP = 0.055;
+    Wave wave(0.5);
+    auto& samples = wave.Samples();
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double t = Wave::TimeOf(i);
+        double sum = 0;
+        for (int c = 0; c < CLINKS; ++c) {
+            const double local = t - c * STEP;
+            if (local < 0) continue;
+            const double base = 2093.0 * (1 + 0.04 * c);
+            const double env = Envelope(local, 0.002, 0.05);
+            sum += (std::sin(TWO_PI * base * local) + 0.5 * std::sin(TWO_PI * base * 2.76 * local) +
+                    0.25 * std::sin(TWO_PI * base * 5.4 * local)) * env;
+        }
+        samples[i] = static_cast<float>(sum);
+    }
+    wave.Normalize(0.4f);
+    wave.FadeEnds(0.001, 0.05);
+    return wave;
+}
+
 }  // namespace soundgen

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
         soundgen::ButtonClick().SaveWav(folder / "button_click.wav");
         soundgen::CardUndo().SaveWav(folder / "card_undo.wav");
         soundgen::Hint().SaveWav(folder / "hint.wav");
+        soundgen::ScoreCount().SaveWav(folder / "score_count.wav");
     } catch (const std::exception& error) {
         std::fprintf(stderr, "soundgen: %s\n", error.what());
         return 1;

@@ -11,5 +11,8 @@ gfx::Canvas HintIcon();          // a light bulb
 gfx::Canvas MenuIcon();          // three bars
 gfx::Canvas AutoCompleteIcon();
 gfx::Canvas CloseIcon();  // a magic wand with sparkles
+gfx::Canvas CheckIcon();  // a tick
+// In its own colours, not for tinting: a gold coin with a rim and a star.
+gfx::Canvas CoinIcon();
 
 }  // namespace uigen

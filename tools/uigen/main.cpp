@@ -67,6 +67,8 @@ void WriteInterface(const fs::path& folder, gfx::Font& bold) {
     uigen::MenuIcon().SavePng(folder / "icon_menu.png");
     uigen::AutoCompleteIcon().SavePng(folder / "icon_autocomplete.png");
     uigen::CloseIcon().SavePng(folder / "icon_close.png");
+    uigen::CheckIcon().SavePng(folder / "icon_check.png");
+    uigen::CoinIcon().SavePng(folder / "icon_gold.png");
 }
 
 }  // namespace

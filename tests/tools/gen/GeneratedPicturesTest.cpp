@@ -75,7 +75,8 @@ TEST(GeneratedPictures, EveryPictureExistsAtItsSize) {
         {"ui/button.png", 128, 128},          {"ui/panel.png", 256, 256},
         {"ui/white.png", 8, 8},               {"ui/icon_undo.png", 128, 128},
         {"ui/icon_hint.png", 128, 128},       {"ui/icon_menu.png", 128, 128},
-        {"ui/icon_autocomplete.png", 128, 128}};
+        {"ui/icon_autocomplete.png", 128, 128}, {"ui/icon_check.png", 128, 128},
+        {"ui/icon_gold.png", 128, 128}};
     for (const std::string& design : DESIGNS) {
         for (int i = 0; i < 52; ++i) expected.push_back({FaceFile(design, i), 268, 376});
         expected.push_back({"cards/" + design + "/back.png", 268, 376});

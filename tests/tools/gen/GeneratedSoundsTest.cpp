@@ -18,7 +18,8 @@ TEST(GeneratedSounds, AreShortCleanMonoWavFiles) {
         std::string name;
         double seconds;
     } expected[] = {{"card_deal.wav", 0.12}, {"card_move.wav", 0.1}, {"card_foundation.wav", 0.35},
-                    {"button_click.wav", 0.05}, {"card_undo.wav", 0.15}, {"hint.wav", 0.3}};
+                    {"button_click.wav", 0.05}, {"card_undo.wav", 0.15}, {"hint.wav", 0.3},
+                    {"score_count.wav", 0.5}};
     for (const auto& sound : expected) {
         SCOPED_TRACE(sound.name);
         SF_INFO info{};
