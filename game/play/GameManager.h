@@ -138,6 +138,7 @@ public:
     void OnThemeChanged_Cards(const Theme_Card& theme);
     void UpdateTheme_Background();
     void UpdateTheme_Cards();
+    engine::AudioClipPtr sfxScoreCount;  // gold counted out
 
     // ---- moves: drag, drop and tap; undo; column layout ----
     static constexpr float MESSAGE_STAY_DURATION = 3.0f;

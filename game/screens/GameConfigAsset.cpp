@@ -6,6 +6,7 @@
 #include "game/app/GameConfig.h"
 #include "game/screens/AlertTemplates.h"
 #include "game/screens/Authoring.h"
+#include "game/screens/DesignMenu.h"
 #include "game/screens/GameScreen.h"
 
 namespace {
@@ -71,5 +72,7 @@ std::shared_ptr<GameConfig> BuildGameConfig() {
 
 void AuthoredContent::Register(engine::SceneManager& scenes) {
     Resources::Register<GameConfig>(GameConfig::TypeName, BuildGameConfig);
+    Resources::Register<engine::Template>(DesignMenu::kResourceName,
+                                          [] { return std::make_shared<engine::Template>(DesignMenu::Template()); });
     scenes.Register(GameScreen::kName, GameScreen::Build);
 }

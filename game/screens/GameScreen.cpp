@@ -17,7 +17,9 @@
 #include "game/app/MyDef.h"
 #include "game/play/GameManager.h"
 #include "game/play/ScoreManager.h"
+#include "game/interface/PopUp.h"
 #include "game/screens/Authoring.h"
+#include "game/screens/DesignMenu.h"
 #include "game/table/GameCard.h"
 #include "game/table/SlotCard.h"
 #include "game/table/SlotFoundation.h"
@@ -149,7 +151,9 @@ void GameScreen::Build(engine::Scene& scene) {
     AddImage(bottom, engine::Sprite::White(), {0, 0, 0, 0.25f}, false);
     engine::Button* undo = AddIconButton(bottom, "Undo", {0.5f, 1}, {-300, -90}, {220, 160}, "icon_undo.png", "Undo");
     engine::Button* hint = AddIconButton(bottom, "Hint", {0.5f, 1}, {0, -90}, {220, 160}, "icon_hint.png", "Hint");
-    AddIconButton(bottom, "Menu", {0.5f, 1}, {300, -90}, {220, 160}, "icon_menu.png", "Menu");
+    // Opens the themes until the game's menus exist.
+    engine::Button* menu = AddIconButton(bottom, "Menu", {0.5f, 1}, {300, -90}, {220, 160}, "icon_menu.png", "Menu");
+    menu->onClick.Subscribe([] { PopUp::ShowPopup(DesignMenu::kResourceName); });
 
     engine::Button* autoComplete = AddIconButton(gameplayArea, "AutoComplete", {0.5f, 0},
                                                  {0, kBottomPanelHeight + 110}, {300, 170},
@@ -201,6 +205,7 @@ void GameScreen::Build(engine::Scene& scene) {
     gm->sfxCardCancel = ContentSound("card_undo.wav");
     undo->onClick.Subscribe([gm] { gm->OnButtonPressed_Cancel(); });
     gm->sfxCardHint = ContentSound("hint.wav");
+    gm->sfxScoreCount = ContentSound("score_count.wav");
     hint->onClick.Subscribe([gm] { gm->OnButtonPressed_Hint(); });
     autoComplete->onClick.Subscribe([gm] { gm->OnButtonPressed_AutoComplete(); });
 }
