@@ -96,7 +96,7 @@ CardStyle CardStyle::Midnight() {
             .boldRank = true,
             .face = Color::Hex(0x2b303a),
             .faceEdge = Color::Hex(0x1e2229),
-            .border = Color::Hex(0x4a5261),
+            .border = Color::Hex(0x6a7486),
             .suitInk = TwoColours(Color::Hex(0xe9edf3), Color::Hex(0xff6f74)),
             .rankCapHeight = 46,
             .cornerSuitHeight = 40,

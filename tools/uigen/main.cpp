@@ -44,7 +44,7 @@ void WriteBackgroundsSheet(const fs::path& file) {
     const std::vector<NamedBackground> all = Backgrounds();
     std::vector<const gfx::Canvas*> cells;
     for (const NamedBackground& background : all) cells.push_back(&background.picture);
-    gfx::ContactSheet(cells, 4, uigen::BACKGROUND_WIDTH / 2, uigen::BACKGROUND_HEIGHT / 2, gfx::Color::Hex(0x202020))
+    gfx::ContactSheet(cells, 4, uigen::BACKGROUND_WIDTH / 3, uigen::BACKGROUND_HEIGHT / 3, gfx::Color::Hex(0x202020))
         .SavePng(file);
 }
 
