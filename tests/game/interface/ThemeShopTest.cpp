@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/app/GDManager.h"
+#include "game/app/GameConfig.h"
 #include "game/interface/MenuDesign.h"
 #include "game/interface/PopUp.h"
 #include "game/interface/ThemeItem_Background.h"
@@ -171,6 +172,21 @@ TEST_F(ThemeShop, AFreeThemeAnOldRecordLacksIsTakenForNothing) {
     PressInTopPopup("Yes");
     EXPECT_EQ(GDManager::Instance()->goldAmount, 100);
     EXPECT_EQ(GDManager::Instance()->selectedTheme_Background, "Slate");
+}
+
+// The menu shows every theme's picture while it is open, and lets go of them when it closes.
+TEST_F(ThemeShop, ClosingTheMenuFreesThePicturesOfThemesNotChosen) {
+    OpenMenu(0, 0);
+    EXPECT_TRUE(Background("Night")->theme->sprite.IsLoaded());
+    PopUp::OpenPopups().back()->ClosePopup();
+    Advance(0.6f);
+    EXPECT_EQ(Popups(), "");
+    for (const auto& theme : GameConfig::Instance()->backgroundThemes) {
+        EXPECT_EQ(theme->sprite.IsLoaded(), theme->name == "Green") << theme->name;
+    }
+    for (const auto& theme : GameConfig::Instance()->cardsThemes) {
+        EXPECT_FALSE(theme->designSprite.IsLoaded()) << theme->name;
+    }
 }
 
 }  // namespace
