@@ -122,7 +122,7 @@ CardStyle CardStyle::Minimal() {
             .boldRank = false,
             .face = Color::Hex(0xf7f5f0),
             .faceEdge = Color::Hex(0xf7f5f0),
-            .border = Color::Hex(0xdcd8cf),
+            .border = Color::Hex(0xbdb7aa),
             .suitInk = TwoColours(Color::Hex(0x2d3142), Color::Hex(0xe4572e)),
             .rankCapHeight = 46,
             .cornerSuitHeight = 36,
