@@ -132,6 +132,8 @@ engine::Text* AddHeading(Node* parent, const std::string& name, float y, const s
 engine::Template DesignMenu::Template() {
     return {"MenuDesign", [](Node* parent) {
                 PopupBuilder::Frame frame = PopupBuilder::Build(parent, "MenuDesign", kPanelSize, "Themes", true);
+                // Browsing the themes costs no points: the game clock waits.
+                frame.popup->pauseEverything = true;
                 auto* menu = frame.root->AddComponent<MenuDesign>();
                 Node* body = frame.body;
                 const float bodyTop = body->SizeDelta().y / 2;

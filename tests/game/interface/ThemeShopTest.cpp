@@ -174,6 +174,16 @@ TEST_F(ThemeShop, AFreeThemeAnOldRecordLacksIsTakenForNothing) {
     EXPECT_EQ(GDManager::Instance()->selectedTheme_Background, "Slate");
 }
 
+TEST_F(ThemeShop, TheGameClockWaitsWhileTheMenuIsOpen) {
+    OpenMenu(0, 0);
+    const float time = Game().PlayTime();
+    Advance(5);
+    EXPECT_EQ(Game().PlayTime(), time);
+    PopUp::OpenPopups().back()->ClosePopup();
+    Advance(5);
+    EXPECT_GT(Game().PlayTime(), time);
+}
+
 // The menu shows every theme's picture while it is open, and lets go of them when it closes.
 TEST_F(ThemeShop, ClosingTheMenuFreesThePicturesOfThemesNotChosen) {
     OpenMenu(0, 0);
