@@ -49,10 +49,10 @@ gfx::Color IndexInk(const gfx::Canvas& face) {
     return ink;
 }
 
-// Pixels of the visible strip that differ clearly between two faces.
-int StripDifference(const gfx::Canvas& a, const gfx::Canvas& b) {
+// Pixels of the visible strip that differ clearly between two faces, above `bottom`.
+int StripDifference(const gfx::Canvas& a, const gfx::Canvas& b, int bottom) {
     int differing = 0;
-    for (int y = 0; y < VISIBLE_STRIP; ++y)
+    for (int y = 0; y < bottom; ++y)
         for (int x = 0; x < a.Width(); ++x)
             if (Distance(a.Pixel(x, y), b.Pixel(x, y)) > 0.6f) ++differing;
     return differing;
@@ -105,14 +105,17 @@ TEST(GeneratedPictures, RedAndBlackSuitsShowDifferentInk) {
 }
 
 // A covered card shows only its top strip: the suit must be told there, not only the rank
-// (clubs from spades, diamonds from hearts, which share a colour).
+// (clubs from spades, diamonds from hearts, which share a colour), and well clear of the
+// covering card's edge, where a suit half hidden reads as the wrong one.
+constexpr int CLEAR_OF_THE_EDGE = 64;
+
 TEST(GeneratedPictures, VisibleStripTellsEverySuitApart) {
     for (const std::string& design : DESIGNS) {
         for (int base = 0; base < 13; ++base) {
             SCOPED_TRACE(FaceFile(design, base));
             for (auto [a, b] : {std::pair{0, 2}, std::pair{1, 3}}) {
                 const int differing = StripDifference(Load(FaceFile(design, base + a * 13)),
-                                                      Load(FaceFile(design, base + b * 13)));
+                                                      Load(FaceFile(design, base + b * 13)), CLEAR_OF_THE_EDGE);
                 EXPECT_GT(differing, 150) << "suits " << a << " and " << b;
             }
         }
