@@ -118,28 +118,28 @@ void DrawHand(Figure& f, float x, float y) {
 void DrawHeldItem(Figure& f, int rank) {
     if (rank == 13) {
         // Sceptre with an orb and a cross.
-        f.Outlined(f.Stick(34, 4, 34, 80, 2.6f), f.colors.metal);
-        f.Outlined(f.Circle(34, 84, 6), f.colors.metal);
-        f.Outlined(f.Stick(34, 88, 34, 98, 1.8f), f.colors.metal);
-        f.Outlined(f.Stick(30, 94, 38, 94, 1.8f), f.colors.metal);
+        f.Outlined(f.Stick(34, 4, 34, 74, 2.6f), f.colors.metal);
+        f.Outlined(f.Circle(34, 78, 6), f.colors.metal);
+        f.Outlined(f.Stick(34, 82, 34, 91, 1.8f), f.colors.metal);
+        f.Outlined(f.Stick(30, 87, 38, 87, 1.8f), f.colors.metal);
         DrawHand(f, 34, 30);
     } else if (rank == 12) {
         // A flower: stem, leaf and five petals.
         const Color leaf = Color::Hex(0x3f8f4a);
-        f.Outlined(f.Stick(-34, 10, -34, 68, 1.8f), leaf);
+        f.Outlined(f.Stick(-34, 10, -34, 64, 1.8f), leaf);
         f.Outlined(f.Ellipse(-28, 50, 6, 3), leaf);
         for (int i = 0; i < 5; ++i) {
             const float a = static_cast<float>(i) * 2 * std::numbers::pi_v<float> / 5;
-            f.Outlined(f.Circle(-34 + 6 * std::sin(a), 76 + 6 * std::cos(a), 4.5f), f.colors.robe);
+            f.Outlined(f.Circle(-34 + 6 * std::sin(a), 72 + 6 * std::cos(a), 4.5f), f.colors.robe);
         }
-        f.Outlined(f.Circle(-34, 76, 3.2f), f.colors.metal);
+        f.Outlined(f.Circle(-34, 72, 3.2f), f.colors.metal);
         DrawHand(f, -34, 30);
     } else {
         // Halberd: a wooden shaft with an axe blade and a spike.
-        f.Outlined(f.Stick(35, 2, 35, 86, 2.3f), Color::Hex(0x8a5a2b));
+        f.Outlined(f.Stick(35, 2, 35, 80, 2.3f), Color::Hex(0x8a5a2b));
         const Color steel = Color::Hex(0xd7dde3);
-        f.Outlined(f.Poly({{35, 100}, {39, 86}, {31, 86}}), steel);
-        f.Outlined(f.Poly({{37, 84}, {48, 90}, {50, 76}, {37, 74}}), steel);
+        f.Outlined(f.Poly({{35, 93}, {39, 80}, {31, 80}}), steel);
+        f.Outlined(f.Poly({{37, 78}, {48, 84}, {50, 70}, {37, 68}}), steel);
         DrawHand(f, 35, 30);
     }
 }

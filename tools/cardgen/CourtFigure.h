@@ -7,7 +7,7 @@
 namespace cardgen {
 
 inline constexpr float FIGURE_WIDTH = 110;
-inline constexpr float FIGURE_HEIGHT = 102;
+inline constexpr float FIGURE_HEIGHT = 98;
 
 struct FigureColors {
     gfx::Color robe;
