@@ -52,14 +52,16 @@ Sprite::Sprite(std::string name, int width, int height, std::vector<std::uint32_
 
 SpritePtr Sprite::Load(const std::string& path, Border border) {
     using Key = std::tuple<std::string, float, float, float, float>;
-    static std::map<Key, SpritePtr> cache;
+    // Weak, so a picture is freed once nothing shows it and decoded again when needed.
+    static std::map<Key, std::weak_ptr<const Sprite>> cache;
     Key key{path, border.left, border.bottom, border.right, border.top};
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    if (auto it = cache.find(key); it != cache.end())
+        if (SpritePtr alive = it->second.lock()) return alive;
     int width = 0, height = 0;
     auto pixels = DecodeRgba(path, width, height);
     if (pixels.empty()) return nullptr;
     auto sprite = FromPixels(path, width, height, std::move(pixels), border);
-    cache.emplace(std::move(key), sprite);
+    cache[std::move(key)] = sprite;
     return sprite;
 }
 

@@ -20,8 +20,8 @@ class Sprite {
 public:
     using Border = SpriteBorder;
 
-    // Decodes a PNG; cached by path and border. Returns none (and logs) when the file cannot
-    // be read.
+    // Decodes a PNG; while a picture is held, loading it again returns the same one (by path
+    // and border). Returns none (and logs) when the file cannot be read.
     static std::shared_ptr<const Sprite> Load(const std::string& path, Border border = {});
     // Returns none (and logs) when the pixel count does not match the size.
     static std::shared_ptr<const Sprite> FromPixels(std::string name, int width, int height,

@@ -36,6 +36,13 @@ public:
             if (t && t->name == wanted) return t;
         return nullptr;
     }
+    // The theme the game shows for a selected name: a name that matches no configured theme
+    // (one dropped from the game) shows the first one rather than nothing.
+    static std::shared_ptr<Self> GetSelected(const std::string& selectedName) {
+        if (auto theme = GetThemeByName(selectedName)) return theme;
+        const auto& configured = Self::Configured();
+        return configured.empty() ? nullptr : configured.front();
+    }
     static std::vector<std::string> DefaultUnlocked() {
         std::vector<std::string> names;
         for (const auto& t : Self::Configured())

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Sprite.h"
 #include "game/interface/ThemeBase.h"
+#include "game/interface/ThemePicture.h"
 
 class Theme_Background : public ThemeBase<Theme_Background> {
 public:
-    engine::SpritePtr sprite;
+    ThemePicture sprite;  // the table, and the theme's button in the design menu
 
     static const std::vector<std::shared_ptr<Theme_Background>>& Configured();
     static std::vector<std::string>& OwnedNames();

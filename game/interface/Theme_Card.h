@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Sprite.h"
 #include "game/interface/ThemeBase.h"
+#include "game/interface/ThemePicture.h"
 
 class Theme_Card : public ThemeBase<Theme_Card> {
 public:
-    engine::SpritePtr designSprite;
-    std::vector<engine::SpritePtr> cardSprites;  // 52, by picture index
+    ThemePicture designSprite;              // the theme's button in the design menu
+    std::vector<ThemePicture> cardSprites;  // 52, by picture index
 
     static const std::vector<std::shared_ptr<Theme_Card>>& Configured();
     static std::vector<std::string>& OwnedNames();

@@ -17,6 +17,7 @@
 #include "game/app/GSManager.h"
 #include "game/interface/PopUp.h"
 #include "game/interface/Theme_Background.h"
+#include "game/interface/Theme_Card.h"
 #include "game/play/ScoreManager.h"
 #include "game/rules/Rules.h"
 #include "game/publisher/RatingManager.h"
@@ -254,9 +255,19 @@ void GameManager::BindTable() {
     bind(foundationSlots, rules::Place::Foundation);
 }
 
+void GameManager::OnThemeChanged_Background(const Theme_Background& theme) {
+    GDManager::Instance()->selectedTheme_Background = theme.name;
+    UpdateTheme_Background();
+}
+
 void GameManager::UpdateTheme_Background() {
-    auto theme = Theme_Background::GetThemeByName(GDManager::Instance()->selectedTheme_Background);
-    if (background && theme) background->SetSprite(theme->sprite);
+    auto theme = Theme_Background::GetSelected(GDManager::Instance()->selectedTheme_Background);
+    if (background && theme) background->SetSprite(theme->sprite.Load());
+}
+
+void GameManager::OnThemeChanged_Cards(const Theme_Card& theme) {
+    GDManager::Instance()->selectedTheme_Cards = theme.name;
+    UpdateTheme_Cards();
 }
 
 void GameManager::UpdateTheme_Cards() {

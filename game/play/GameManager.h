@@ -30,6 +30,8 @@ class SlotFoundation;
 class ScoreManager;
 class RatingManager;
 class WinAnimationFinisher;
+class Theme_Background;
+class Theme_Card;
 
 // A deal text shipped with the game screen: its name and where its text is read from.
 struct TextAsset {
@@ -149,7 +151,9 @@ public:
     void UpdateTime();
     void RefreshTopLabels();
 
-    // ---- themes ----
+    // ---- themes: a new selection shows on the table at once ----
+    void OnThemeChanged_Background(const Theme_Background& theme);
+    void OnThemeChanged_Cards(const Theme_Card& theme);
     void UpdateTheme_Background();
     void UpdateTheme_Cards();  // for the theme shop: a new card design shows at once
 

@@ -6,6 +6,7 @@
 #include "game/app/GameConfig.h"
 #include "game/screens/AlertTemplates.h"
 #include "game/screens/Authoring.h"
+#include "game/screens/DesignMenu.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/screens/WhatsNewPopup.h"
@@ -18,7 +19,7 @@ std::shared_ptr<Theme_Background> Background(const std::string& name, ThemeType 
     t->name = name;
     t->type = type;
     t->price = price;
-    t->sprite = Authoring::ContentSprite("backgrounds/" + picture);
+    t->sprite = ThemePicture(Authoring::ContentPath("backgrounds/" + picture));
     return t;
 }
 
@@ -31,9 +32,9 @@ std::shared_ptr<Theme_Card> CardDesign(const std::string& name, ThemeType type, 
     for (int i = 0; i < 52; ++i) {
         char file[32];
         std::snprintf(file, sizeof file, "cards/%s/%02d.png", folder.c_str(), i);
-        t->cardSprites.push_back(Authoring::ContentSprite(file));
+        t->cardSprites.emplace_back(Authoring::ContentPath(file));
     }
-    t->designSprite = Authoring::ContentSprite("cards/" + folder + "/design.png");
+    t->designSprite = ThemePicture(Authoring::ContentPath("cards/" + folder + "/design.png"));
     return t;
 }
 
@@ -49,16 +50,28 @@ void AddMusic(GameConfig& config) {
 std::shared_ptr<GameConfig> BuildGameConfig() {
     auto config = std::make_shared<GameConfig>();
     using BT = ThemeType;
+    // A win pays about 30 to 100 gold and the daily gift 50 to 149: a player who wins a few
+    // games a day can buy a gold theme every few days, and the wins themes follow the same pace.
     config->backgroundThemes = {
         Background("Green", BT::Free, 0, "green.png"),
+        Background("Slate", BT::Free, 0, "slate.png"),
         Background("Blue", BT::Gold, 500, "blue.png"),
         Background("Red", BT::Gold, 1000, "red.png"),
         Background("Wood", BT::Wins, 10, "wood.png"),
+        Background("Marble", BT::Gold, 1250, "marble.png"),
+        Background("Night", BT::Wins, 25, "night.png"),
+        Background("Leather", BT::Gold, 1500, "leather.png"),
     };
     using CT = ThemeType;
+    // The large-index design took the place of the one named "Modern": saved data that owns or
+    // selects that name keeps it.
     config->cardsThemes = {
         CardDesign("Classic", CT::Free, 0, "classic"),
-        CardDesign("Modern", CT::Gold, 1500, "modern"),
+        CardDesign("Modern", CT::Free, 0, "large"),
+        CardDesign("FourColour", CT::Gold, 750, "fourcolour"),
+        CardDesign("Midnight", CT::Gold, 1000, "midnight"),
+        CardDesign("Minimal", CT::Wins, 20, "minimal"),
+        CardDesign("Vintage", CT::Gold, 1500, "vintage"),
     };
     AddMusic(*config);
     config->menuClickSfx = Authoring::ContentSound("button_click.wav");
@@ -74,5 +87,7 @@ void AuthoredContent::Register(engine::SceneManager& scenes) {
     Resources::Register<GameConfig>(GameConfig::TypeName, BuildGameConfig);
     scenes.Register(MainMenuScreen::kName, MainMenuScreen::Build);
     WhatsNewPopup::Register();
+    Resources::Register<engine::Template>(DesignMenu::kResourceName,
+                                          [] { return std::make_shared<engine::Template>(DesignMenu::Template()); });
     scenes.Register(GameScreen::kName, GameScreen::Build);
 }

@@ -24,6 +24,8 @@
 #include "game/screens/RatingPanel.h"
 #include "game/play/WinAnimationFinisher.h"
 #include "game/screens/RewardPopups.h"
+#include "game/interface/PopUp.h"
+#include "game/screens/DesignMenu.h"
 #include "game/table/GameCard.h"
 #include "game/table/SlotCard.h"
 #include "game/table/SlotFoundation.h"

@@ -43,14 +43,15 @@ void AddCardFan(Node* parent) {
         card->SetAnchoredPosition({t * 120, 20 - std::abs(t) * 14});
         card->SetLocalRotation(-t * 12);
         const int index = Card(Card::Value::_A, suits[i]).spriteIndex;
-        engine::SpritePtr face = designs.empty() ? nullptr : designs.front()->cardSprites[index];
+        engine::SpritePtr face = designs.empty() ? nullptr : designs.front()->cardSprites[index].Load();
         AddImage(card, face, Color::White(), false);
     }
 }
 
-engine::Text* AddStat(Node* bar, const std::string& name, const std::string& caption, float x, const std::string& icon) {
+engine::Text* AddStat(Node* bar, const std::string& name, const std::string& caption, float x, const std::string& icon,
+                      Color tint) {
     Node* group = Place(bar, name, {0.5f, 0.5f}, {x, 0}, {380, 120});
-    AddImage(Place(group, "Icon", {0, 0.5f}, {50, 0}, {64, 64}), ContentSprite(icon), Palette::kGold, false);
+    AddImage(Place(group, "Icon", {0, 0.5f}, {50, 0}, {64, 64}), ContentSprite(icon), tint, false);
     AddText(Place(group, "Caption", {0, 0.5f}, {230, 26}, {260, 50}), caption, 32, {1, 1, 1, 0.7f},
             engine::TextAnchor::MiddleLeft);
     return AddValueText(Place(group, "Value", {0, 0.5f}, {230, -24}, {260, 56}), "0", 46, Color::White(),
@@ -68,7 +69,7 @@ void MainMenuScreen::Build(engine::Scene& scene) {
 
     auto background = Theme_Background::GetThemeByName(GDManager::Instance()->selectedTheme_Background);
     if (!background && !Theme_Background::Configured().empty()) background = Theme_Background::Configured().front();
-    AddImage(Stretch(canvasNode, "Background"), background ? background->sprite : nullptr, Color::White(), false);
+    AddImage(Stretch(canvasNode, "Background"), background ? background->sprite.Load() : nullptr, Color::White(), false);
 
     AddCardFan(canvasNode);
     Node* title = Place(canvasNode, "Title", {0.5f, 1}, {0, -740}, {1000, 200});
@@ -83,8 +84,9 @@ void MainMenuScreen::Build(engine::Scene& scene) {
     auto* statsFace = AddImage(stats, ContentSprite("ui/rounded_panel.png", {72, 72, 72, 72}), {0, 0, 0, 0.35f}, false);
     statsFace->type = engine::Image::Type::Sliced;
     auto* labels = stats->AddComponent<PlayerStatsLabels>();
-    labels->goldLabel = AddStat(stats, "Gold", "Gold", -200, "icon_gold.png");
-    labels->winsLabel = AddStat(stats, "Wins", "Wins", 200, "icon_trophy.png");
+    // The coin wears its own colours; the trophy is drawn white to be tinted.
+    labels->goldLabel = AddStat(stats, "Gold", "Gold", -200, "icon_gold.png", Color::White());
+    labels->winsLabel = AddStat(stats, "Wins", "Wins", 200, "icon_trophy.png", Palette::kGold);
 
     Node* menu = Place(canvasNode, "Menu", {0.5f, 0}, {0, 530}, {700, 800});
     const auto buttons = PopupBuilder::AddButtonColumn(

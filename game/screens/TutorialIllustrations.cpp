@@ -21,7 +21,7 @@ void AddCard(Node* picture, Vec2 at, V value, S suit) {
     const int index = Card(value, suit).spriteIndex;
     engine::SpritePtr face;
     if (!designs.empty() && index >= 0 && index < static_cast<int>(designs.front()->cardSprites.size()))
-        face = designs.front()->cardSprites[index];
+        face = designs.front()->cardSprites[index].Load();
     Authoring::AddImage(Authoring::Place(picture, "Card", {0.5f, 0.5f}, at, kCard), face, engine::Color::White(), false);
 }
 

@@ -61,10 +61,11 @@ void GameCard::EnableCard(bool enable) {
 
 void GameCard::UpdateLook() {
     GetNode()->SetName(ToString());
-    auto theme = Theme_Card::GetThemeByName(GDManager::Instance()->selectedTheme_Cards);
+    auto theme = Theme_Card::GetSelected(GDManager::Instance()->selectedTheme_Cards);
     if (!theme || !_image) return;
     int index = _card->spriteIndex;
-    if (index >= 0 && index < static_cast<int>(theme->cardSprites.size())) _image->SetSprite(theme->cardSprites[index]);
+    if (index >= 0 && index < static_cast<int>(theme->cardSprites.size()))
+        _image->SetSprite(theme->cardSprites[index].Load());
 }
 
 std::string GameCard::ToString() const { return _card ? _card->ToString() : std::string(); }

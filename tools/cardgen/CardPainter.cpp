@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tools/cardgen/CourtOrnament.h"
+#include "tools/cardgen/CourtFigure.h"
 #include "tools/cardgen/PipLayout.h"
 #include "tools/gfx/CardMetrics.h"
 
@@ -20,6 +20,10 @@ using gfx::Shape;
 constexpr float W = gfx::CARD_PICTURE_WIDTH;
 constexpr float H = gfx::CARD_PICTURE_HEIGHT;
 constexpr Point CENTRE{W / 2, H / 2};
+// The index stays above this line: a covering card leaves the top 40 of 188 design units
+// (80 px) visible, and its edge shadow takes a little of that.
+constexpr float INDEX_BOTTOM = 74;
+constexpr int EDGE = 14;
 
 Shape CardOutline() { return Shape::RoundedRect({0, 0, W, H}, CARD_CORNER_RADIUS); }
 
@@ -37,12 +41,21 @@ CardPainter::CardPainter(const CardStyle& style, gfx::Font& regular, gfx::Font& 
 
 Canvas CardPainter::Blank() const {
     Canvas card(gfx::CARD_PICTURE_WIDTH, gfx::CARD_PICTURE_HEIGHT);
-    card.Fill(CardOutline(), _style.face);
+    const CardStyle& s = _style;
+    card.Fill(CardOutline(), [&s](float x, float y) {
+        const float fromCentre = std::hypot((x - CENTRE.x) / W, (y - CENTRE.y) / H) * 1.4f;
+        return Color::Lerp(s.face, s.faceEdge, std::min(fromCentre, 1.0f));
+    });
     card.Fill(CardOutline().InnerStroke(2.0f), _style.border);
     return card;
 }
 
-Color CardPainter::Ink(CardIdentity card) const { return card.IsRed() ? _style.red : _style.black; }
+float CardPainter::BodyBottom() const {
+    // The turned index of the bottom-right corner keeps its own strip.
+    return _style.corner == CardStyle::Corner::Beside ? H - INDEX_BOTTOM + 14 : H;
+}
+
+Color CardPainter::Ink(CardIdentity card) const { return _style.suitInk.at(card.suit); }
 
 const Canvas& CardPainter::Suit(int suit, float inkHeight) {
     const std::pair key{suit, static_cast<int>(std::lround(inkHeight))};
@@ -53,7 +66,7 @@ const Canvas& CardPainter::Suit(int suit, float inkHeight) {
 }
 
 Canvas CardPainter::Rank(CardIdentity card, float capHeight, int maxWidth) {
-    Canvas rank = _bold.Text(card.RankName(), capHeight);
+    Canvas rank = (_style.boldRank ? _bold : _regular).Text(card.RankName(), capHeight);
     // "10" is two digits wide: narrowed like the tens of printed decks rather than shrunk.
     if (rank.Width() > maxWidth) return rank.Resized(maxWidth, rank.Height());
     return rank;
@@ -61,10 +74,10 @@ Canvas CardPainter::Rank(CardIdentity card, float capHeight, int maxWidth) {
 
 Canvas CardPainter::Face(CardIdentity card) {
     Canvas face = Blank();
-    if (_style.corner == CardStyle::Corner::Stacked)
-        DrawStackedCorners(face, card);
+    if (_style.corner == CardStyle::Corner::Beside)
+        DrawBesideCorners(face, card);
     else
-        DrawSpreadCorner(face, card);
+        DrawLargeCorner(face, card);
     const bool pips = _style.body == CardStyle::Body::Pips;
     if (card.IsCourt())
         pips ? DrawMirroredCourt(face, card) : DrawUprightCourt(face, card);
@@ -73,25 +86,24 @@ Canvas CardPainter::Face(CardIdentity card) {
     return face;
 }
 
-void CardPainter::DrawStackedCorners(Canvas& face, CardIdentity card) {
-    constexpr int COLUMN_WIDTH = 60;
-    constexpr int RANK_TOP = 9;
-    constexpr int GAP = 4;
-    const Canvas rank = Rank(card, _style.rankCapHeight, 46);
+void CardPainter::DrawBesideCorners(Canvas& face, CardIdentity card) {
+    constexpr int TOP = 16;
+    constexpr int GAP = 5;
+    const Canvas rank = Rank(card, _style.rankCapHeight, static_cast<int>(_style.rankCapHeight * 1.25f));
     const Canvas& suit = Suit(card.suit, _style.cornerSuitHeight);
-    Canvas corner(COLUMN_WIDTH, RANK_TOP + rank.Height() + GAP + suit.Height());
-    corner.Draw(rank, (COLUMN_WIDTH - rank.Width()) / 2, RANK_TOP, Ink(card));
-    corner.Draw(suit, (COLUMN_WIDTH - suit.Width()) / 2, RANK_TOP + rank.Height() + GAP, Ink(card));
+    const int height = std::max(rank.Height(), suit.Height());
+    Canvas corner(EDGE + rank.Width() + GAP + suit.Width(), TOP + height);
+    corner.Draw(rank, EDGE, TOP + (height - rank.Height()) / 2, Ink(card));
+    corner.Draw(suit, EDGE + rank.Width() + GAP, TOP + (height - suit.Height()) / 2, Ink(card));
     DrawBothWays(face, corner, 0, 0);
 }
 
-void CardPainter::DrawSpreadCorner(Canvas& face, CardIdentity card) {
-    constexpr int EDGE = 16;
-    constexpr int TOP = 14;
-    const Canvas rank = Rank(card, _style.rankCapHeight, 116);
-    face.Draw(rank, EDGE, TOP, Ink(card));
+void CardPainter::DrawLargeCorner(Canvas& face, CardIdentity card) {
+    constexpr int TOP = 12;
+    const Canvas rank = Rank(card, _style.rankCapHeight, 120);
+    face.Draw(rank, EDGE + 2, TOP, Ink(card));
     const Canvas& suit = Suit(card.suit, _style.cornerSuitHeight);
-    face.DrawCentred(suit, {W - EDGE - 28, TOP + _style.rankCapHeight / 2}, Ink(card));
+    face.DrawCentred(suit, {W - EDGE - 4 - suit.Width() / 2.0f, TOP + _style.rankCapHeight / 2}, Ink(card));
 }
 
 void CardPainter::DrawPips(Canvas& face, CardIdentity card) {
@@ -99,55 +111,63 @@ void CardPainter::DrawPips(Canvas& face, CardIdentity card) {
         face.DrawCentred(Suit(card.suit, _style.acePipHeight), CENTRE, Ink(card));
         return;
     }
-    constexpr float COLUMN_SPACING = 52;
-    constexpr float TOP_ROW = 88;
-    constexpr float BOTTOM_ROW = H - TOP_ROW;
+    constexpr float COLUMN_SPACING = 54;
+    // Nothing of the pips reaches into the visible strip.
+    const float topRow = INDEX_BOTTOM + _style.pipHeight / 2 + 8;
+    const float bottomRow = H - topRow;
     const Canvas& upright = Suit(card.suit, _style.pipHeight);
     const Canvas turned = upright.Rotated180();
     for (const PipPlace& pip : PipLayout(card.rank)) {
-        const Point at{CENTRE.x + pip.column * COLUMN_SPACING, TOP_ROW + pip.row * (BOTTOM_ROW - TOP_ROW)};
+        const Point at{CENTRE.x + pip.column * COLUMN_SPACING, topRow + pip.row * (bottomRow - topRow)};
         face.DrawCentred(pip.row > 0.5f ? turned : upright, at, Ink(card));
     }
 }
 
 void CardPainter::DrawJumbo(Canvas& face, CardIdentity card) {
     const float height = card.rank == 1 ? _style.acePipHeight : _style.pipHeight;
-    face.DrawCentred(Suit(card.suit, height), {CENTRE.x, 224}, Ink(card));
+    face.DrawCentred(Suit(card.suit, height), {CENTRE.x, (INDEX_BOTTOM + BodyBottom()) / 2}, Ink(card));
+}
+
+void CardPainter::DrawFigure(Canvas& canvas, CardIdentity card, Point base, float scale, const Shape& clip) {
+    const Color ink = Ink(card);
+    // Black (or, on a dark face, white) suits dress in blue: a robe of the ink itself would
+    // swallow its folds and trim.
+    const float saturation = std::max({ink.r, ink.g, ink.b}) - std::min({ink.r, ink.g, ink.b});
+    const Color robe = saturation < 0.15f ? Color::Lerp(Color::Hex(0x2a4fa8), ink, 0.2f) : ink;
+    const FigureColors colors{robe,        Color::Lerp(_style.courtPanel, gfx::WHITE, 0.6f),
+                              _style.skin, _style.hair,
+                              _style.gold, _style.goldShadow,
+                              _style.line};
+    DrawCourtFigure(canvas, card.rank, base, scale, clip, colors, Suit(card.suit, 16 * scale), ink);
 }
 
 void CardPainter::DrawMirroredCourt(Canvas& face, CardIdentity card) {
-    const Rect panel{54, 40, W - 108, H - 80};
+    const Rect panel{30, INDEX_BOTTOM - 2, W - 60, H - 2 * (INDEX_BOTTOM - 2)};
     const Shape outline = Shape::RoundedRect(panel, 10);
     const Color paper = _style.courtPanel;
     face.Fill(outline, [paper](float, float y) {
-        return Color::Lerp(paper.Shaded(0.93f), paper, std::abs(y - CENTRE.y) / (H / 2 - 40));
+        return Color::Lerp(paper.Shaded(0.92f), paper, std::abs(y - CENTRE.y) / (H / 2 - 70));
     });
 
     Canvas half(static_cast<int>(panel.w), static_cast<int>(panel.h / 2));
-    const float middle = panel.w / 2;
-    DrawCourtOrnament(half, card.rank, {middle, 48}, 1.0f, {_style.gold, _style.goldShadow, Ink(card)});
-    const Canvas letter = _bold.Text(card.RankName(), 62);
-    half.Draw(letter, static_cast<int>(std::lround(middle - letter.Width() / 2.0f)), 56, Ink(card));
-    for (float side : {-1.0f, 1.0f}) half.DrawCentred(Suit(card.suit, 26), {middle + side * 48, 87}, Ink(card));
+    const Shape inside = Shape::RoundedRect({4, 4, panel.w - 8, panel.h}, 7);
+    const float scale = std::min((panel.h / 2 - 4) / FIGURE_HEIGHT, (panel.w - 12) / FIGURE_WIDTH);
+    DrawFigure(half, card, {panel.w / 2, panel.h / 2}, scale, inside);
     DrawBothWays(face, half, static_cast<int>(panel.x), static_cast<int>(panel.y));
 
-    face.Fill(Shape::Capsule({panel.x + 12, CENTRE.y}, {panel.x + panel.w - 12, CENTRE.y}, 1.0f), _style.gold);
-    face.Fill(Shape::Polygon({{CENTRE.x, CENTRE.y - 7}, {CENTRE.x + 7, CENTRE.y}, {CENTRE.x, CENTRE.y + 7},
-                              {CENTRE.x - 7, CENTRE.y}}),
-              _style.gold);
+    face.Fill(Shape::Capsule({panel.x + 8, CENTRE.y}, {panel.x + panel.w - 8, CENTRE.y}, 1.2f), _style.gold);
     face.Fill(outline.InnerStroke(3.0f), Ink(card));
     face.Fill(Shape::RoundedRect({panel.x + 6, panel.y + 6, panel.w - 12, panel.h - 12}, 6).InnerStroke(1.5f),
               _style.gold);
 }
 
 void CardPainter::DrawUprightCourt(Canvas& face, CardIdentity card) {
-    const Shape outline = Shape::RoundedRect({24, 92, W - 48, H - 114}, 18);
-    face.Fill(outline, Color::Lerp(_style.courtPanel, Ink(card), 0.08f));
-    face.Fill(outline.InnerStroke(3.0f), Ink(card));
-    DrawCourtOrnament(face, card.rank, {CENTRE.x, 170}, 1.5f, {_style.gold, _style.goldShadow, Ink(card)});
-    for (float side : {-1.0f, 1.0f}) face.DrawCentred(Suit(card.suit, 34), {CENTRE.x + side * 74, 146}, Ink(card));
-    const Canvas letter = _bold.Text(card.RankName(), 104);
-    face.Draw(letter, static_cast<int>(std::lround(CENTRE.x - letter.Width() / 2.0f)), 188, Ink(card));
+    const Rect panel{22, INDEX_BOTTOM + 16, W - 44, BodyBottom() - INDEX_BOTTOM - 38};
+    const Shape outline = Shape::RoundedRect(panel, 16);
+    face.Fill(outline, Color::Lerp(_style.courtPanel, Ink(card), 0.06f));
+    const float scale = std::min((panel.h - 12) / FIGURE_HEIGHT, (panel.w - 12) / FIGURE_WIDTH);
+    DrawFigure(face, card, {CENTRE.x, panel.y + panel.h}, scale, outline);
+    face.Fill(outline.InnerStroke(2.5f), Ink(card).WithAlpha(0.6f));
 }
 
 void CardPainter::DrawSuitEmblem(Canvas& canvas, Point centre, float spread, float size, bool coloured) {
@@ -160,48 +180,16 @@ void CardPainter::DrawSuitEmblem(Canvas& canvas, Point centre, float spread, flo
     }
 }
 
-void CardPainter::DrawLatticeBack(Canvas& back) {
-    constexpr float SPACING = 24;
-    const Shape field = Shape::RoundedRect({14, 14, W - 28, H - 28}, 12);
-    const CardStyle& s = _style;
-    back.Fill(field, [&s](float x, float y) {
-        const float fromCentre = std::hypot((x - CENTRE.x) / W, (y - CENTRE.y) / H) * 1.6f;
-        const Color ground = Color::Lerp(s.backField, s.backFieldEdge, std::min(fromCentre, 1.0f));
-        auto lineDistance = [](float u) { return std::abs(u - SPACING * std::round(u / SPACING)); };
-        const float d = std::min(lineDistance((x + y) * 0.7071f), lineDistance((x - y) * 0.7071f));
-        const float line = std::clamp(1.6f - d, 0.0f, 1.0f) * s.backPattern.a;
-        return Color::Lerp(ground, s.backPattern.WithAlpha(1), line);
-    });
-    back.Fill(Shape::RoundedRect({22, 22, W - 44, H - 44}, 8).InnerStroke(2.0f), gfx::WHITE.WithAlpha(0.75f));
-    const Shape medallion = Shape::Ellipse(CENTRE, 46, 60);
-    back.Fill(medallion, s.backFieldEdge);
-    back.Fill(medallion.InnerStroke(3.0f), gfx::WHITE.WithAlpha(0.85f));
-    DrawSuitEmblem(back, CENTRE, 24, 22, false);
-}
-
-void CardPainter::DrawRingsBack(Canvas& back) {
-    constexpr float SPACING = 14;
-    const Shape field = Shape::RoundedRect({12, 12, W - 24, H - 24}, 14);
-    const CardStyle& s = _style;
-    back.Fill(field, [&s, &field](float x, float y) {
-        const Color ground = Color::Lerp(s.backField, s.backFieldEdge, std::abs(y - CENTRE.y) / (H / 2));
-        const float depth = -field.Distance(x, y);
-        const float d = std::abs(std::fmod(depth, SPACING) - SPACING / 2);
-        const float line = std::clamp(1.4f - d, 0.0f, 1.0f) * s.backPattern.a;
-        return Color::Lerp(ground, s.backPattern.WithAlpha(1), line);
-    });
-    const Shape badge = Shape::Circle(CENTRE, 50);
-    back.Fill(badge.Grown(4), s.gold);
-    back.Fill(badge, gfx::WHITE);
-    DrawSuitEmblem(back, CENTRE, 22, 26, true);
-}
-
 Canvas CardPainter::Back() {
     Canvas back = Blank();
-    if (_style.back == CardStyle::Back::Lattice)
-        DrawLatticeBack(back);
-    else
-        DrawRingsBack(back);
+    switch (_style.back) {
+        case CardStyle::Back::Lattice: DrawLatticeBack(back); break;
+        case CardStyle::Back::Rings: DrawRingsBack(back); break;
+        case CardStyle::Back::Argyle: DrawArgyleBack(back); break;
+        case CardStyle::Back::Stars: DrawStarsBack(back); break;
+        case CardStyle::Back::Plain: DrawPlainBack(back); break;
+        case CardStyle::Back::Rosette: DrawRosetteBack(back); break;
+    }
     return back;
 }
 

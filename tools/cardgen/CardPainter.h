@@ -22,18 +22,27 @@ public:
 private:
     gfx::Canvas Blank() const;
     gfx::Color Ink(CardIdentity card) const;
+    // Where the middle of the face ends: the card's foot, or the turned index above it.
+    float BodyBottom() const;
     const gfx::Canvas& Suit(int suit, float inkHeight);
     gfx::Canvas Rank(CardIdentity card, float capHeight, int maxWidth);
 
-    void DrawStackedCorners(gfx::Canvas& face, CardIdentity card);
-    void DrawSpreadCorner(gfx::Canvas& face, CardIdentity card);
+    void DrawBesideCorners(gfx::Canvas& face, CardIdentity card);
+    void DrawLargeCorner(gfx::Canvas& face, CardIdentity card);
     void DrawPips(gfx::Canvas& face, CardIdentity card);
     void DrawJumbo(gfx::Canvas& face, CardIdentity card);
     void DrawMirroredCourt(gfx::Canvas& face, CardIdentity card);
     void DrawUprightCourt(gfx::Canvas& face, CardIdentity card);
+    void DrawFigure(gfx::Canvas& canvas, CardIdentity card, gfx::Point base, float scale, const gfx::Shape& clip);
     void DrawSuitEmblem(gfx::Canvas& canvas, gfx::Point centre, float spread, float size, bool coloured);
+
+    // Backs (CardPainter_Backs.cpp).
     void DrawLatticeBack(gfx::Canvas& back);
     void DrawRingsBack(gfx::Canvas& back);
+    void DrawArgyleBack(gfx::Canvas& back);
+    void DrawStarsBack(gfx::Canvas& back);
+    void DrawPlainBack(gfx::Canvas& back);
+    void DrawRosetteBack(gfx::Canvas& back);
 
     CardStyle _style;
     gfx::Font& _regular;

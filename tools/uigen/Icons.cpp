@@ -1,5 +1,6 @@
 #include "tools/uigen/Icons.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -67,9 +68,22 @@ gfx::Canvas CloseIcon() {
     return Icon(Shape::Capsule({36, 36}, {92, 92}, 9).Union(Shape::Capsule({92, 36}, {36, 92}, 9)));
 }
 
-gfx::Canvas GoldIcon() {
-    const Shape rim = Shape::Circle({64, 64}, 42).InnerStroke(5);
-    return Icon(Shape::Circle({64, 64}, 52).Minus(rim).Minus(Shape::Star({64, 66}, 5, 24, 10)));
+gfx::Canvas CheckIcon() {
+    return Icon(Shape::Capsule({30, 68}, {54, 92}, 10).Union(Shape::Capsule({54, 92}, {100, 38}, 10)));
+}
+
+gfx::Canvas CoinIcon() {
+    const Point centre{64, 64};
+    gfx::Canvas coin(ICON_SIZE, ICON_SIZE);
+    coin.Fill(Shape::Circle({centre.x + 2, centre.y + 4}, 56).Softened(6), gfx::Color::Hex(0x000000, 0.3f));
+    coin.Fill(Shape::Circle(centre, 56), gfx::Color::Hex(0xa86a08));
+    coin.Fill(Shape::Circle(centre, 52), [centre](float x, float y) {
+        const float light = std::clamp(0.5f - ((x - centre.x) + (y - centre.y)) / 150, 0.0f, 1.0f);
+        return gfx::Color::Lerp(gfx::Color::Hex(0xe09a12), gfx::Color::Hex(0xffe27a), light);
+    });
+    coin.Fill(Shape::Circle(centre, 40).InnerStroke(4), gfx::Color::Hex(0xb97a10));
+    coin.Fill(Shape::Star(centre, 5, 26, 11), gfx::Color::Hex(0xfff3c0));
+    return coin;
 }
 
 gfx::Canvas TrophyIcon() {

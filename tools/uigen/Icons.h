@@ -11,7 +11,9 @@ gfx::Canvas HintIcon();          // a light bulb
 gfx::Canvas MenuIcon();          // three bars
 gfx::Canvas AutoCompleteIcon();
 gfx::Canvas CloseIcon();
-gfx::Canvas GoldIcon();
+gfx::Canvas CheckIcon();  // a tick
+// In its own colours, not for tinting: a gold coin with a rim and a star.
+gfx::Canvas CoinIcon();
 gfx::Canvas TrophyIcon();
 gfx::Canvas StarIcon(bool filled);  // five points; an outline when empty
 

@@ -1,9 +1,12 @@
-// Writes the table backgrounds (backgrounds/*.png) and the interface pictures (ui/*.png).
+// Writes the table backgrounds (backgrounds/*.png) and the interface pictures (ui/*.png);
+// with --contact-sheets, one overview of the backgrounds instead.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
+#include "tools/gfx/ContactSheet.h"
 #include "tools/gfx/Font.h"
 #include "tools/uigen/Backgrounds.h"
 #include "tools/uigen/GiftPicture.h"
@@ -15,11 +18,35 @@ namespace {
 
 namespace fs = std::filesystem;
 
+struct NamedBackground {
+    const char* file;
+    gfx::Canvas picture;
+};
+
+std::vector<NamedBackground> Backgrounds() {
+    std::vector<NamedBackground> all;
+    all.push_back({"green.png", uigen::Felt(gfx::Color::Hex(0x1f6e3a), 11)});
+    all.push_back({"blue.png", uigen::Felt(gfx::Color::Hex(0x1f4f8e), 12)});
+    all.push_back({"red.png", uigen::Felt(gfx::Color::Hex(0x8c1f2b), 13)});
+    all.push_back({"wood.png", uigen::Wood(14)});
+    all.push_back({"slate.png", uigen::Slate(15)});
+    all.push_back({"night.png", uigen::NightSky(16)});
+    all.push_back({"marble.png", uigen::Marble(17)});
+    all.push_back({"leather.png", uigen::Leather(18)});
+    return all;
+}
+
 void WriteBackgrounds(const fs::path& folder) {
-    uigen::Felt(gfx::Color::Hex(0x1f6e3a), 11).SavePng(folder / "green.png");
-    uigen::Felt(gfx::Color::Hex(0x1f4f8e), 12).SavePng(folder / "blue.png");
-    uigen::Felt(gfx::Color::Hex(0x8c1f2b), 13).SavePng(folder / "red.png");
-    uigen::Wood(14).SavePng(folder / "wood.png");
+    for (const NamedBackground& background : Backgrounds()) background.picture.SavePng(folder / background.file);
+}
+
+// Every background side by side, to look them over.
+void WriteBackgroundsSheet(const fs::path& file) {
+    const std::vector<NamedBackground> all = Backgrounds();
+    std::vector<const gfx::Canvas*> cells;
+    for (const NamedBackground& background : all) cells.push_back(&background.picture);
+    gfx::ContactSheet(cells, 4, uigen::BACKGROUND_WIDTH / 3, uigen::BACKGROUND_HEIGHT / 3, gfx::Color::Hex(0x202020))
+        .SavePng(file);
 }
 
 void WriteInterface(const fs::path& folder, gfx::Font& bold) {
@@ -42,7 +69,8 @@ void WriteInterface(const fs::path& folder, gfx::Font& bold) {
     uigen::MenuIcon().SavePng(folder / "icon_menu.png");
     uigen::AutoCompleteIcon().SavePng(folder / "icon_autocomplete.png");
     uigen::CloseIcon().SavePng(folder / "icon_close.png");
-    uigen::GoldIcon().SavePng(folder / "icon_gold.png");
+    uigen::CheckIcon().SavePng(folder / "icon_check.png");
+    uigen::CoinIcon().SavePng(folder / "icon_gold.png");
     uigen::TrophyIcon().SavePng(folder / "icon_trophy.png");
     uigen::StarIcon(true).SavePng(folder / "star_full.png");
     uigen::StarIcon(false).SavePng(folder / "star_empty.png");
@@ -55,16 +83,22 @@ void WriteInterface(const fs::path& folder, gfx::Font& bold) {
 int main(int argc, char** argv) {
     fs::path fonts;
     fs::path out;
+    fs::path contactSheets;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view flag = argv[i];
         if (flag == "--fonts") fonts = argv[i + 1];
         else if (flag == "--out") out = argv[i + 1];
+        else if (flag == "--contact-sheets") contactSheets = argv[i + 1];
     }
-    if (fonts.empty() || out.empty()) {
-        std::fprintf(stderr, "usage: %s --fonts DIR --out CONTENT_DIR\n", argv[0]);
+    if (fonts.empty() || out.empty() == contactSheets.empty()) {
+        std::fprintf(stderr, "usage: %s --fonts DIR (--out CONTENT_DIR | --contact-sheets DIR)\n", argv[0]);
         return 2;
     }
     try {
+        if (!contactSheets.empty()) {
+            WriteBackgroundsSheet(contactSheets / "backgrounds.png");
+            return 0;
+        }
         gfx::Font bold(fonts / "DejaVuSans-Bold.ttf");
         WriteBackgrounds(out / "backgrounds");
         WriteInterface(out / "ui", bold);

@@ -4,9 +4,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/gfx/Canvas.h"
@@ -14,7 +16,7 @@
 namespace {
 
 const std::filesystem::path CONTENT = FREECELL_GENERATED_CONTENT_DIR;
-const std::vector<std::string> DESIGNS = {"classic", "modern"};
+const std::vector<std::string> DESIGNS = {"classic", "large", "fourcolour", "midnight", "minimal", "vintage"};
 
 gfx::Canvas Load(const std::string& relative) {
     return gfx::Canvas::Adopt(IMG_Load((CONTENT / relative).string().c_str()));
@@ -28,13 +30,32 @@ std::string FaceFile(const std::string& design, int index) {
 
 float Luminance(gfx::Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
-// The most strongly inked pixel of the top-left corner, where the rank is printed.
-gfx::Color CornerInk(const gfx::Canvas& face) {
-    gfx::Color ink = gfx::WHITE;
-    for (int y = 0; y < 80; ++y)
-        for (int x = 0; x < 60; ++x)
-            if (const gfx::Color c = face.Pixel(x, y); c.a > 0.99f && Luminance(c) < Luminance(ink)) ink = c;
+float Distance(gfx::Color a, gfx::Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+// The strip of a card that a covering card leaves visible in a column: the top 40 of its 188
+// design units, less a little for the covering card's edge.
+constexpr int VISIBLE_STRIP = 76;
+
+// The ink of the index: the opaque pixel of the visible strip that stands out most from the
+// face's own colour.
+gfx::Color IndexInk(const gfx::Canvas& face) {
+    const gfx::Color paper = face.Pixel(134, 8);
+    gfx::Color ink = paper;
+    for (int y = 0; y < VISIBLE_STRIP; ++y)
+        for (int x = 0; x < face.Width(); ++x)
+            if (const gfx::Color c = face.Pixel(x, y); c.a > 0.99f && Distance(c, paper) > Distance(ink, paper)) ink = c;
     return ink;
+}
+
+// Pixels of the visible strip that differ clearly between two faces, above `bottom`.
+int StripDifference(const gfx::Canvas& a, const gfx::Canvas& b, int bottom) {
+    int differing = 0;
+    for (int y = 0; y < bottom; ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (Distance(a.Pixel(x, y), b.Pixel(x, y)) > 0.6f) ++differing;
+    return differing;
 }
 
 struct Expected {
@@ -47,15 +68,19 @@ TEST(GeneratedPictures, EveryPictureExistsAtItsSize) {
     std::vector<Expected> expected = {
         {"backgrounds/green.png", 576, 1024}, {"backgrounds/blue.png", 576, 1024},
         {"backgrounds/red.png", 576, 1024},   {"backgrounds/wood.png", 576, 1024},
+        {"backgrounds/slate.png", 576, 1024}, {"backgrounds/night.png", 576, 1024},
+        {"backgrounds/marble.png", 576, 1024}, {"backgrounds/leather.png", 576, 1024},
         {"ui/slot.png", 268, 376},            {"ui/slot_freecell.png", 268, 376},
         {"ui/slot_foundation.png", 268, 376}, {"ui/highlight.png", 288, 396},
         {"ui/button.png", 128, 128},          {"ui/panel.png", 256, 256},
         {"ui/white.png", 8, 8},               {"ui/icon_undo.png", 128, 128},
         {"ui/icon_hint.png", 128, 128},       {"ui/icon_menu.png", 128, 128},
-        {"ui/icon_autocomplete.png", 128, 128}};
+        {"ui/icon_autocomplete.png", 128, 128}, {"ui/icon_check.png", 128, 128},
+        {"ui/icon_gold.png", 128, 128}};
     for (const std::string& design : DESIGNS) {
         for (int i = 0; i < 52; ++i) expected.push_back({FaceFile(design, i), 268, 376});
         expected.push_back({"cards/" + design + "/back.png", 268, 376});
+        expected.push_back({"cards/" + design + "/design.png", 462, 430});
     }
     for (const Expected& picture : expected) {
         SCOPED_TRACE(picture.file);
@@ -65,15 +90,34 @@ TEST(GeneratedPictures, EveryPictureExistsAtItsSize) {
     }
 }
 
-TEST(GeneratedPictures, CornerIndexIsRedForDiamondsAndHeartsOnly) {
+// Columns are built in alternating colours: in every design a red suit's index reads
+// differently from a black suit's.
+TEST(GeneratedPictures, RedAndBlackSuitsShowDifferentInk) {
     for (const std::string& design : DESIGNS) {
-        for (int i = 0; i < 52; ++i) {
-            SCOPED_TRACE(FaceFile(design, i));
-            const int suit = i / 13;
-            const gfx::Color ink = CornerInk(Load(FaceFile(design, i)));
-            const bool red = ink.r - ink.g > 0.4f;
-            const bool black = ink.r < 0.25f && ink.g < 0.25f;
-            EXPECT_TRUE(suit == 1 || suit == 3 ? red : black);
+        for (int base = 0; base < 13; ++base) {
+            SCOPED_TRACE(FaceFile(design, base));
+            gfx::Color ink[4];
+            for (int suit = 0; suit < 4; ++suit) ink[suit] = IndexInk(Load(FaceFile(design, base + suit * 13)));
+            for (int red : {1, 3})
+                for (int black : {0, 2}) EXPECT_GT(Distance(ink[red], ink[black]), 0.5f) << red << " vs " << black;
+        }
+    }
+}
+
+// A covered card shows only its top strip: the suit must be told there, not only the rank
+// (clubs from spades, diamonds from hearts, which share a colour), and well clear of the
+// covering card's edge, where a suit half hidden reads as the wrong one.
+constexpr int CLEAR_OF_THE_EDGE = 64;
+
+TEST(GeneratedPictures, VisibleStripTellsEverySuitApart) {
+    for (const std::string& design : DESIGNS) {
+        for (int base = 0; base < 13; ++base) {
+            SCOPED_TRACE(FaceFile(design, base));
+            for (auto [a, b] : {std::pair{0, 2}, std::pair{1, 3}}) {
+                const int differing = StripDifference(Load(FaceFile(design, base + a * 13)),
+                                                      Load(FaceFile(design, base + b * 13)), CLEAR_OF_THE_EDGE);
+                EXPECT_GT(differing, 150) << "suits " << a << " and " << b;
+            }
         }
     }
 }

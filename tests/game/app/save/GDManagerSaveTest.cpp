@@ -57,8 +57,8 @@ TEST_F(GDManagerSave, AFirstLaunchStartsFromTheDefaultsAndWritesNothing) {
     EXPECT_EQ(data.appBuildVersion, "-");
     EXPECT_EQ(data.selectedTheme_Background, "Green");
     EXPECT_EQ(data.selectedTheme_Cards, "Classic");
-    EXPECT_EQ(data.unlockedThemes_Backgrounds, std::vector<std::string>{"Green"});
-    EXPECT_EQ(data.unlockedThemes_Cards, std::vector<std::string>{"Classic"});
+    EXPECT_EQ(data.unlockedThemes_Backgrounds, (std::vector<std::string>{"Green", "Slate"}));
+    EXPECT_EQ(data.unlockedThemes_Cards, (std::vector<std::string>{"Classic", "Modern"}));
     EXPECT_TRUE(fs::is_empty(dataDir));
 }
 
