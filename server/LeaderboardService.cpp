@@ -37,7 +37,9 @@ LeaderboardService::LeaderboardService(LeaderboardStore& store, ServiceOptions o
     : _store(store), _options(options), _limiter(options.requestsPerSecond, options.requestBurst) {}
 
 void LeaderboardService::Install(httplib::Server& server) {
-    server.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+    // Routes match the decoded path, where an escaped line feed has become one: match that too,
+    // so that such a name is refused with a reason.
+    server.Get(R"([\s\S]*)", [this](const httplib::Request& req, httplib::Response& res) {
         const Reply reply = Handle(req.target, req.remote_addr);
         res.status = reply.status;
         res.set_content(reply.body, reply.contentType);
