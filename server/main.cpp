@@ -24,7 +24,7 @@ struct Options {
     std::string postgres;
     std::string host = "127.0.0.1";
     int port = 8787;
-    int threads = 8;
+    int threads = 16;
     bool times = false;  // new-board: the board holds times
     leaderboards::ServiceOptions service;
     std::vector<std::string> command;
@@ -88,6 +88,11 @@ int Serve(const Options& o, leaderboards::LeaderboardStore& store) {
     server.set_read_timeout(5, 0);
     server.set_write_timeout(5, 0);
     server.set_payload_max_length(4096);
+    // Replies are small: without this, Nagle's algorithm and delayed acknowledgements hold
+    // each one back some 40 ms.
+    server.set_tcp_nodelay(true);
+    // An idle kept-alive connection holds a worker thread: not for long.
+    server.set_keep_alive_timeout(2);
     const int port = o.port == 0 ? server.bind_to_any_port(o.host) : (server.bind_to_port(o.host, o.port) ? o.port : -1);
     if (port <= 0) {
         std::cerr << "freecell-leaderboards: cannot listen on " << o.host << ":" << o.port << "\n";
