@@ -89,6 +89,7 @@ void Engine::Tick(float unscaledDt) {
 
     ProcessDestroyQueue();
     _scenes->ProcessPendingLoad();
+    frameEndPhase.Invoke();
 }
 
 bool Engine::IsBusy() const {

@@ -6,7 +6,8 @@
 //  4. scheduled calls that are due, routines whose wait is over, web requests (pollPhase);
 //  5. tweens advance;
 //  6. LateUpdate(); rendering (renderPhase); routines waiting for the end of the frame;
-//  7. nodes destroyed during the frame are removed, a requested screen load happens.
+//  7. nodes destroyed during the frame are removed, a requested screen load happens, then
+//     frameEndPhase (changes that must wait for a frame's end, like the modal stack's).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -50,6 +51,7 @@ public:
     Event<> pollPhase;
     Event<> layoutPhase;  // after LateUpdate, before rendering
     Event<> renderPhase;
+    Event<> frameEndPhase;  // last: after destruction and the screen load
 
     // ---- what the main loop needs to decide whether to draw or to sleep ----
     void MarkDirty() { _dirty = true; }

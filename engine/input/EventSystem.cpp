@@ -35,7 +35,7 @@ Node* Alive(const std::weak_ptr<Node>& weak) {
 
 }  // namespace
 
-EventSystem::EventSystem(Engine& engine) : _engine(engine), _previous(current) {
+EventSystem::EventSystem(Engine& engine) : _engine(engine), _modals(engine), _previous(current) {
     _phaseToken = _engine.inputPhase.Subscribe([this] { Dispatch(); });
     current = this;
 }
@@ -55,8 +55,10 @@ void EventSystem::QueueBack() { _queue.push_back({RawEvent::Kind::Back, {}}); }
 Node* EventSystem::HitTest(Vec2 screen) const {
     const auto items = DrawOrder::Collect(_engine.Scenes());
     for (auto it = items.rbegin(); it != items.rend(); ++it)
-        if (it->blocksRaycasts && it->graphic->raycastTarget && it->graphic->IsRaycastHit(screen))
-            return it->graphic->GetNode();
+        if (it->blocksRaycasts && it->graphic->raycastTarget && it->graphic->IsRaycastHit(screen)) {
+            Node* hit = it->graphic->GetNode();
+            return _modals.AllowsTouch(hit) ? hit : nullptr;
+        }
     return nullptr;
 }
 
@@ -69,7 +71,9 @@ void EventSystem::Dispatch() {
             case RawEvent::Kind::Down: PointerDown(e.position); break;
             case RawEvent::Kind::Move: PointerMove(e.position); break;
             case RawEvent::Kind::Up: PointerUp(e.position); break;
-            case RawEvent::Kind::Back: backPressed.Invoke(); break;
+            case RawEvent::Kind::Back:
+                if (!_modals.DeliverBack()) backPressed.Invoke();
+                break;
         }
     }
 }

@@ -17,6 +17,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/input/PointerHandlers.h"
+#include "engine/ui/ModalStack.h"
 
 namespace engine {
 
@@ -39,9 +40,12 @@ public:
     void QueueBack();
 
     float dragThreshold = 10;  // pixels
-    Event<> backPressed;        // the back key (Escape on desktop)
+    // The back key (Escape on desktop) when no layer of the modal stack took it.
+    Event<> backPressed;
+    ModalStack& Modals() { return _modals; }
 
-    // Topmost touch target under a screen point, or none.
+    // Topmost touch target under a screen point, or none; none also when the modal stack
+    // keeps that target from being touched.
     Node* HitTest(Vec2 screen) const;
     bool IsPointerDown() const { return _down; }
     bool IsDragging() const { return _dragging; }
@@ -57,6 +61,7 @@ private:
 
     struct RawEvent { enum class Kind { Down, Move, Up, Back } kind; Vec2 position; };
     Engine& _engine;
+    ModalStack _modals;
     std::deque<RawEvent> _queue;
     bool _down = false;
     bool _pastThreshold = false;  // the press can no longer be a tap

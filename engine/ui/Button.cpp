@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/Node.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {
@@ -19,13 +20,35 @@ void Button::OnPointerClick(PointerEventData&) {
     if (IsInteractableInHierarchy()) onClick.Invoke();
 }
 
+void Button::OnPointerDown(PointerEventData&) {
+    if (IsInteractableInHierarchy()) SetPressed(true);
+}
+
+void Button::OnPointerUp(PointerEventData&) { SetPressed(false); }
+
+void Button::OnDisable() { SetPressed(false); }
+
+void Button::SetPressed(bool pressed) {
+    if (pressed == _pressed) return;
+    _pressed = pressed;
+    Node* node = GetNode();
+    if (pressed) {
+        _releasedScale = node->LocalScale();
+        node->SetLocalScale(_releasedScale * pressedScale);
+    } else {
+        node->SetLocalScale(_releasedScale);
+    }
+    ApplyTint();
+}
+
 void Button::Start() { ApplyTint(); }
 void Button::LateUpdate() { ApplyTint(); }
 
 void Button::ApplyTint() {
     Graphic* target = targetGraphic ? targetGraphic : GetComponent<Graphic>();
     if (!target) return;
-    target->SetTint(_interactable && AllowedByGroups() ? normalColor : disabledColor);
+    if (!(_interactable && AllowedByGroups())) target->SetTint(disabledColor);
+    else target->SetTint(_pressed ? normalColor * pressedColor : normalColor);
 }
 
 }  // namespace engine

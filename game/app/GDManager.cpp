@@ -39,8 +39,11 @@ void GDManager::OnInitialized() {
 
 void GDManager::SubscribeToPlatform() {
     engine::Engine::Current().Scenes().sceneLoaded.Subscribe([this](engine::Scene& s) { OnNewSceneLoaded(s); });
-    if (auto* events = engine::EventSystem::Current())
+    if (auto* events = engine::EventSystem::Current()) {
+        // Popups take the back key first (the modal stack); what no popup took is the screen's.
         events->backPressed.Subscribe([this] { OnAndroidBackButtonPressed.InvokeLast(); });
+        events->Modals().pauseHandler = [](bool pause) { MyUtil::PauseGame(pause); };
+    }
 }
 
 void GDManager::OnDestroy() {

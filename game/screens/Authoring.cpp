@@ -13,6 +13,10 @@ engine::SpritePtr ContentSprite(const std::string& relativePath) {
     return engine::Sprite::Load(ContentPath(relativePath));
 }
 
+engine::SpritePtr ContentSprite(const std::string& relativePath, engine::SpriteBorder border) {
+    return engine::Sprite::Load(ContentPath(relativePath), border);
+}
+
 engine::AudioClipPtr ContentSound(const std::string& fileName) {
     return engine::AudioClip::Load(ContentPath("sounds/" + fileName));
 }

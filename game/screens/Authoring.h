@@ -15,6 +15,8 @@ namespace Authoring {
 std::string ContentPath(const std::string& relativePath);
 // The picture at a path below the content roots.
 engine::SpritePtr ContentSprite(const std::string& relativePath);
+// The same picture cut for nine-slice drawing with these borders (pixels).
+engine::SpritePtr ContentSprite(const std::string& relativePath, engine::SpriteBorder border);
 // A sound of the content's sounds folder.
 engine::AudioClipPtr ContentSound(const std::string& fileName);
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/app/GameConfig.h"
+#include "game/screens/AlertTemplates.h"
 #include "game/screens/Authoring.h"
 #include "game/screens/GameScreen.h"
 
@@ -48,6 +49,9 @@ std::shared_ptr<GameConfig> BuildGameConfig() {
         CardDesign("Classic", CT::Free, 0, "classic"),
         CardDesign("Modern", CT::Gold, 1500, "modern"),
     };
+    config->alertTemplate = AlertTemplates::Alert();
+    config->alertYesNoTemplate = AlertTemplates::AlertYesNo();
+    config->waitingCircleTemplate = AlertTemplates::WaitingCircle();
     return config;
 }
 

@@ -63,4 +63,8 @@ gfx::Canvas AutoCompleteIcon() {
                     .Union(Shape::Star({104, 84}, 4, 9, 2.5f)));
 }
 
+gfx::Canvas CloseIcon() {
+    return Icon(Shape::Capsule({36, 36}, {92, 92}, 9).Union(Shape::Capsule({92, 36}, {36, 92}, 9)));
+}
+
 }  // namespace uigen

@@ -9,6 +9,7 @@ inline constexpr int ICON_SIZE = 128;
 gfx::Canvas UndoIcon();          // an arrow turning back anticlockwise
 gfx::Canvas HintIcon();          // a light bulb
 gfx::Canvas MenuIcon();          // three bars
-gfx::Canvas AutoCompleteIcon();  // a magic wand with sparkles
+gfx::Canvas AutoCompleteIcon();
+gfx::Canvas CloseIcon();  // a magic wand with sparkles
 
 }  // namespace uigen

@@ -1,5 +1,7 @@
 #include "tools/uigen/WidgetPictures.h"
 
+#include <algorithm>
+
 namespace uigen {
 
 gfx::Canvas Button() {
@@ -14,6 +16,54 @@ gfx::Canvas Panel() {
     const gfx::Rect inside{SOFTNESS / 2, SOFTNESS / 2, 256 - SOFTNESS, 256 - SOFTNESS};
     panel.Fill(gfx::Shape::RoundedRect(inside, 44).Softened(SOFTNESS), gfx::Color::Hex(0x12161e, 0.86f));
     return panel;
+}
+
+gfx::Canvas RoundedPanel() {
+    constexpr float SIZE = 224, MARGIN = 32, RADIUS = 40, SHADOW_DROP = 8, SHADOW_SOFTNESS = 26;
+    gfx::Canvas panel(static_cast<int>(SIZE), static_cast<int>(SIZE));
+    const gfx::Rect face{MARGIN, MARGIN, SIZE - 2 * MARGIN, SIZE - 2 * MARGIN};
+    // Pixel rows run downwards: the shadow falls below the face.
+    const gfx::Rect shadow{face.x, face.y + SHADOW_DROP, face.w, face.h};
+    panel.Fill(gfx::Shape::RoundedRect(shadow, RADIUS).Softened(SHADOW_SOFTNESS), gfx::Color::Hex(0x000000, 0.45f));
+    panel.Fill(gfx::Shape::RoundedRect(face, RADIUS), gfx::WHITE);
+    return panel;
+}
+
+gfx::Canvas RaisedButton() {
+    gfx::Canvas button(160, 160);
+    const gfx::Rect face{8, 6, 144, 144};
+    button.Fill(gfx::Shape::RoundedRect({8, 12, 144, 144}, 40).Softened(6), gfx::Color::Hex(0x000000, 0.35f));
+    // A lighter top fading down gives the face some depth once it is tinted.
+    button.Fill(gfx::Shape::RoundedRect(face, 40), [face](float, float y) {
+        const float t = std::clamp((y - face.y) / face.h, 0.0f, 1.0f);
+        return gfx::Color::Lerp(gfx::WHITE, gfx::Color::Hex(0xd4d4d4), t);
+    });
+    return button;
+}
+
+gfx::Canvas Ring() {
+    gfx::Canvas ring(128, 128);
+    ring.Fill(gfx::Shape::Circle({64, 64}, 52).InnerStroke(12), gfx::WHITE.WithAlpha(0.18f));
+    ring.Fill(gfx::Shape::Arc({64, 64}, 46, 0, 4.2f, 12), gfx::WHITE);
+    return ring;
+}
+
+gfx::Canvas Toggle(bool on) {
+    gfx::Canvas toggle(176, 96);
+    const gfx::Color track = on ? gfx::Color::Hex(0x3cb878) : gfx::Color::Hex(0x7b8190);
+    toggle.Fill(gfx::Shape::RoundedRect({4, 8, 168, 80}, 40), track);
+    const gfx::Point knob{on ? 128.0f : 48.0f, 48};
+    toggle.Fill(gfx::Shape::Circle({knob.x, knob.y + 3}, 34).Softened(6), gfx::Color::Hex(0x000000, 0.3f));
+    toggle.Fill(gfx::Shape::Circle(knob, 32), gfx::WHITE);
+    return toggle;
+}
+
+gfx::Canvas SliderKnob() {
+    gfx::Canvas knob(96, 96);
+    knob.Fill(gfx::Shape::Circle({48, 51}, 38).Softened(8), gfx::Color::Hex(0x000000, 0.35f));
+    knob.Fill(gfx::Shape::Circle({48, 48}, 36), gfx::WHITE);
+    knob.Fill(gfx::Shape::Circle({48, 48}, 14), gfx::Color::Hex(0x3cb878));
+    return knob;
 }
 
 gfx::Canvas White() {

@@ -8,6 +8,16 @@ namespace uigen {
 gfx::Canvas Button();
 // 256 x 256 rounded dark panel with a soft edge, behind message texts.
 gfx::Canvas Panel();
+// 224 x 224 white rounded panel over its soft drop shadow; sliced with 72-pixel borders.
+gfx::Canvas RoundedPanel();
+// 160 x 160 white rounded button face, lighter at the top, over a small shadow; sliced, 56.
+gfx::Canvas RaisedButton();
+// 128 x 128 faint white circle with a bright three-quarter arc: the busy indicator.
+gfx::Canvas Ring();
+// 176 x 96 switch: a green track with the knob right when on, grey with it left when off.
+gfx::Canvas Toggle(bool on);
+// 96 x 96 white slider knob with a green centre and a shadow.
+gfx::Canvas SliderKnob();
 // 8 x 8 white: solid fills and covers.
 gfx::Canvas White();
 

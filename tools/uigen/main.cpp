@@ -29,10 +29,17 @@ void WriteInterface(const fs::path& folder, gfx::Font& bold) {
     uigen::Button().SavePng(folder / "button.png");
     uigen::Panel().SavePng(folder / "panel.png");
     uigen::White().SavePng(folder / "white.png");
+    uigen::RoundedPanel().SavePng(folder / "rounded_panel.png");
+    uigen::RaisedButton().SavePng(folder / "raised_button.png");
+    uigen::Ring().SavePng(folder / "ring.png");
+    uigen::Toggle(true).SavePng(folder / "toggle_on.png");
+    uigen::Toggle(false).SavePng(folder / "toggle_off.png");
+    uigen::SliderKnob().SavePng(folder / "slider_knob.png");
     uigen::UndoIcon().SavePng(folder / "icon_undo.png");
     uigen::HintIcon().SavePng(folder / "icon_hint.png");
     uigen::MenuIcon().SavePng(folder / "icon_menu.png");
     uigen::AutoCompleteIcon().SavePng(folder / "icon_autocomplete.png");
+    uigen::CloseIcon().SavePng(folder / "icon_close.png");
 }
 
 }  // namespace

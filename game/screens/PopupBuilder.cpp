@@ -1,0 +1,101 @@
+#include "game/screens/PopupBuilder.h"
+
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/interface/PopUp.h"
+#include "game/screens/Authoring.h"
+#include "game/screens/Palette.h"
+
+using engine::Node;
+using engine::Vec2;
+
+namespace PopupBuilder {
+namespace {
+
+constexpr float kTitleBand = 150;
+
+engine::SpritePtr Sliced(const std::string& picture, float border) {
+    return Authoring::ContentSprite(picture, {border, border, border, border});
+}
+
+engine::Color ColorOf(ButtonStyle style) {
+    switch (style) {
+        case ButtonStyle::Secondary: return Palette::kSecondary;
+        case ButtonStyle::Danger: return Palette::kDanger;
+        default: return Palette::kPrimary;
+    }
+}
+
+}  // namespace
+
+Frame Build(Node* parent, const std::string& name, Vec2 panelSize, const std::string& title, bool withCloseButton) {
+    Frame frame;
+    frame.root = Authoring::Stretch(parent, name);
+    Node* backdrop = Authoring::Stretch(frame.root, "Backdrop");
+    auto* backdropImage = Authoring::AddImage(backdrop, engine::Sprite::White(), Palette::kBackdrop);
+    Node* content = Authoring::Stretch(frame.root, "Content");
+    frame.panel = Authoring::Place(content, "Panel", {0.5f, 0.5f}, {0, 0}, panelSize);
+    // The picture reaches past the panel by its shadow margin, so the face is the panel's size.
+    Node* face = Authoring::Stretch(frame.panel, "Face");
+    face->StretchToParent(-32, -32, -32, -32);
+    auto* faceImage = Authoring::AddImage(face, Sliced("ui/rounded_panel.png", Palette::kPanelBorder), Palette::kPanel);
+    faceImage->type = engine::Image::Type::Sliced;
+
+    const float titleBand = title.empty() ? 0 : kTitleBand;
+    if (!title.empty())
+        frame.title = AddLabel(frame.panel, "Title", {0, panelSize.y / 2 - kTitleBand / 2 - 10},
+                               {panelSize.x - 220, kTitleBand}, title, Palette::kTitleSize, Palette::kTitle, true);
+    frame.body = Authoring::Place(frame.panel, "Body", {0.5f, 0.5f}, {0, -titleBand / 2},
+                                  {panelSize.x, panelSize.y - titleBand});
+
+    frame.popup = frame.root->AddComponent<PopUp>();
+    frame.popup->_backgroundImage = backdropImage;
+    frame.popup->_content = content;
+    frame.popup->_panel = frame.panel;
+    if (withCloseButton) {
+        Node* close = Authoring::Place(frame.panel, "Close", {1, 1}, {-70, -70}, {96, 96});
+        Authoring::AddImage(close, Sliced("ui/raised_button.png", Palette::kButtonBorder), Palette::kSecondary)->type =
+            engine::Image::Type::Sliced;
+        Authoring::AddImage(Authoring::Place(close, "Icon", {0.5f, 0.5f}, {0, 2}, {60, 60}),
+                            Authoring::ContentSprite("ui/icon_close.png"), engine::Color::White(), false);
+        frame.closeButton = close->AddComponent<engine::Button>();
+        PopUp* popup = frame.popup;
+        frame.closeButton->onClick.Subscribe([popup] { popup->ClosePopup(); });
+        frame.popup->_closeButton = frame.closeButton;
+    }
+    return frame;
+}
+
+engine::Button* AddButton(Node* parent, const std::string& name, Vec2 position, Vec2 size, const std::string& caption,
+                          ButtonStyle style) {
+    Node* node = Authoring::Place(parent, name, {0.5f, 0.5f}, position, size);
+    auto* face = Authoring::AddImage(node, Sliced("ui/raised_button.png", Palette::kButtonBorder), ColorOf(style));
+    face->type = engine::Image::Type::Sliced;
+    auto* button = node->AddComponent<engine::Button>();
+    button->targetGraphic = face;
+    button->normalColor = engine::Color::White();
+    AddLabel(node, "Label", {0, 3}, {size.x - 40, size.y}, caption, Palette::kButtonSize, Palette::kOnButton, true);
+    return button;
+}
+
+std::vector<engine::Button*> AddButtonColumn(Node* parent, float top, float width,
+                                             const std::vector<ColumnEntry>& entries) {
+    constexpr float kGap = 28;
+    std::vector<engine::Button*> buttons;
+    float y = top - Palette::kButtonHeight / 2;
+    for (const ColumnEntry& entry : entries) {
+        buttons.push_back(AddButton(parent, entry.name, {0, y}, {width, Palette::kButtonHeight}, entry.caption, entry.style));
+        y -= Palette::kButtonHeight + kGap;
+    }
+    return buttons;
+}
+
+engine::Text* AddLabel(Node* parent, const std::string& name, Vec2 position, Vec2 size, const std::string& text,
+                       int fontSize, engine::Color color, bool bold) {
+    Node* node = Authoring::Place(parent, name, {0.5f, 0.5f}, position, size);
+    return Authoring::AddText(node, text, fontSize, color, engine::TextAnchor::MiddleCenter, bold);
+}
+
+}  // namespace PopupBuilder

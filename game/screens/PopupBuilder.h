@@ -1,0 +1,47 @@
+#pragma once
+// The frame every popup of the app is built in: a dimming backdrop over the whole canvas, the
+// content that the PopUp animates, and a rounded panel with a title and an optional close
+// button. Templates fill the panel's body and set the PopUp's fields.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine { class Button; class Node; class Text; }
+class PopUp;
+
+namespace PopupBuilder {
+
+struct Frame {
+    engine::Node* root = nullptr;   // carries the PopUp
+    PopUp* popup = nullptr;
+    engine::Node* panel = nullptr;  // the visible window
+    engine::Node* body = nullptr;   // the panel's area under the title
+    engine::Text* title = nullptr;
+    engine::Button* closeButton = nullptr;
+};
+
+enum class ButtonStyle { Primary, Secondary, Danger };
+
+// A frame whose panel of `panelSize` (design units) is centred on the canvas. An empty title
+// leaves the whole panel to the body.
+Frame Build(engine::Node* parent, const std::string& name, engine::Vec2 panelSize, const std::string& title,
+            bool withCloseButton);
+
+// A rounded button with a caption, centred at `position` from the centre of `parent`.
+engine::Button* AddButton(engine::Node* parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
+                          const std::string& caption, ButtonStyle style = ButtonStyle::Primary);
+// A column of buttons of one width, top to bottom from `top` (from the centre of `parent`).
+// Each button's node is named after its entry.
+struct ColumnEntry {
+    std::string name;
+    std::string caption;
+    ButtonStyle style = ButtonStyle::Primary;
+};
+std::vector<engine::Button*> AddButtonColumn(engine::Node* parent, float top, float width,
+                                             const std::vector<ColumnEntry>& entries);
+// A text label centred at `position` from the centre of `parent`.
+engine::Text* AddLabel(engine::Node* parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
+                       const std::string& text, int fontSize, engine::Color color, bool bold = false);
+
+}  // namespace PopupBuilder
