@@ -134,6 +134,10 @@ bool Application::OpenWindow() {
                                                    static_cast<int>(kWindowHeight * fit));
     if (!_window->IsOpen()) return false;
     _windowRenderer = std::make_unique<Renderer>(*_window, FontFolder());
+    // SDL sends text only while asked to; on a phone that also brings up the keyboard.
+    SDL_StopTextInput();
+    _events->textInputWanted.Subscribe([](bool wanted) { wanted ? SDL_StartTextInput() : SDL_StopTextInput(); });
+    _events->textCopied.Subscribe([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
     return true;
 }
 
