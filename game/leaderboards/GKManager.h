@@ -68,6 +68,12 @@ public:
     static bool Configured();
     static Leaderboard* LeaderboardWithId(int id);
 
+    // ---- screens: each asks for a sign-in first when nobody is signed in ----
+    void AuthenticatePlayer();
+    void ShowAllLeaderboards();
+    void ShowLeaderboard(Leaderboard& leaderboard);
+    void ShowLeaderboardWithId(int id);
+
     // ---- writing: results go to the log only ----
     void SubmitScore(int score, Leaderboard& leaderboard, std::optional<std::string> differentPlayer = std::nullopt);
     void SubmitTime(float time, Leaderboard& leaderboard, std::optional<std::string> differentPlayer = std::nullopt);
@@ -102,6 +108,8 @@ protected:
 
 private:
     void Log(const std::string& message, MyUtil::LogMessageType type) const;
+    // Tells the player when this installation has no service to talk to.
+    static bool ExplainWhenNotConfigured();
     static std::string Kind(const Leaderboard& leaderboard);
 
     float _lastWebRequestTime = 0;  // the engine's real-time clock

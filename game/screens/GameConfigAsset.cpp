@@ -7,6 +7,7 @@
 #include "game/screens/AlertTemplates.h"
 #include "game/screens/Authoring.h"
 #include "game/screens/GameScreen.h"
+#include "game/screens/LeaderboardTemplates.h"
 
 namespace {
 
@@ -52,6 +53,9 @@ std::shared_ptr<GameConfig> BuildGameConfig() {
     config->alertTemplate = AlertTemplates::Alert();
     config->alertYesNoTemplate = AlertTemplates::AlertYesNo();
     config->waitingCircleTemplate = AlertTemplates::WaitingCircle();
+    config->playernameTemplate = LeaderboardTemplates::PlayerName();
+    config->allLeaderboardsTemplate = LeaderboardTemplates::AllLeaderboards();
+    config->singleLeaderboardTemplate = LeaderboardTemplates::SingleLeaderboard();
     return config;
 }
 

@@ -11,7 +11,7 @@
 #include "game/app/MyUtil.h"
 
 void LeaderboardClientFixture::SetUp() {
-    GameTestFixture::SetUp();
+    PopupFixture::SetUp();
     log = std::make_unique<LogCapture>();
 }
 
@@ -24,16 +24,21 @@ void LeaderboardClientFixture::TearDown() {
     store.reset();
     if (!databaseFile.empty())
         for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(databaseFile.string() + suffix);
-    GameTestFixture::TearDown();
+    PopupFixture::TearDown();
     AppSettings::Reload();
 }
 
 void LeaderboardClientFixture::StartService() {
-    databaseFile = dataDir / "service.sqlite";
-    store = std::make_unique<leaderboards::SqliteStore>(databaseFile.string());
-    const auto scores = store->CreateBoard({0, "High Scores", std::string(44, 'S'), std::string(24, 'a'), false});
-    const auto times = store->CreateBoard({0, "Best Times", std::string(44, 'T'), std::string(24, 'b'), true});
-    service = std::make_unique<leaderboards::LeaderboardService>(*store, leaderboards::ServiceOptions{0, 1, 1000});
+    if (!store) {
+        databaseFile = dataDir / "service.sqlite";
+        store = std::make_unique<leaderboards::SqliteStore>(databaseFile.string());
+        store->CreateBoard({0, "High Scores", std::string(44, 'S'), std::string(24, 'a'), false});
+        store->CreateBoard({0, "Best Times", std::string(44, 'T'), std::string(24, 'b'), true});
+        service = std::make_unique<leaderboards::LeaderboardService>(*store, leaderboards::ServiceOptions{0, 1, 1000});
+    }
+    const auto boards = store->Boards();
+    const auto& scores = boards[0];
+    const auto& times = boards[1];
     server = std::make_unique<test_support::LocalHttpServer>();
     service->Install(server->Http());
     server->Start();

@@ -1,5 +1,5 @@
 #pragma once
-// The leaderboard client on the real engine, its settings pointing at a server on 127.0.0.1:
+// The leaderboard client on the real engine with a screen for its popups, its settings pointing at a server on 127.0.0.1:
 // either the game's own service on a fresh SQLite file or a test server that misbehaves.
 #include <chrono>
 #include <functional>
@@ -11,15 +11,16 @@
 #include "server/LeaderboardService.h"
 #include "server/SqliteStore.h"
 #include "tests/game/LogCapture.h"
-#include "tests/support/GameTestFixture.h"
+#include "tests/game/interface/PopupFixture.h"
 #include "tests/support/LocalHttpServer.h"
 
-class LeaderboardClientFixture : public GameTestFixture {
+class LeaderboardClientFixture : public PopupFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Starts the game's service with the two boards and points the settings at it.
+    // Starts the game's service with the two boards (or, called again, the same service on a
+    // new port) and points the settings at it.
     void StartService();
     // Points the settings at `url` (ending in "/lb/") with made-up codes.
     void UseServiceAt(const std::string& url);
