@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/interface/Alert.h"
 #include "game/interface/WaitingCircle.h"
 #include "game/leaderboards/GKManager.h"
@@ -18,6 +19,7 @@ void DeletePlayer::Start() {
                                                      OnButtonRemoveAccount();
                                              });
         });
+    if (shareButton) shareButton->onClick.Subscribe([this] { OnButtonShareResults(); });
     RefreshButtonsInteractivity();
 }
 
@@ -25,6 +27,14 @@ void DeletePlayer::RefreshButtonsInteractivity() {
     const bool signedIn = GKManager::Instance()->Authenticated();
     if (signoutButton) signoutButton->SetInteractable(signedIn);
     if (removeAccountButton) removeAccountButton->SetInteractable(signedIn);
+    if (shareButton) shareButton->SetInteractable(signedIn);
+    if (shareLabel)
+        shareLabel->SetText(GKManager::ShareResults() ? "Share my results: on" : "Share my results: off");
+}
+
+void DeletePlayer::OnButtonShareResults() {
+    GKManager::SetShareResults(!GKManager::ShareResults());
+    RefreshButtonsInteractivity();
 }
 
 void DeletePlayer::OnButtonSignOut() {

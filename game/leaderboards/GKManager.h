@@ -74,6 +74,12 @@ public:
     void ShowLeaderboard(Leaderboard& leaderboard);
     void ShowLeaderboardWithId(int id);
 
+    // ---- a won game: its score and time go to the boards while the player shares them ----
+    static constexpr const char* SHARE_RESULTS_KEY = "ldb_shareResults";
+    static bool ShareResults();
+    static void SetShareResults(bool share);
+    void SubmitGameResult(int score, float seconds);
+
     // ---- writing: results go to the log only ----
     void SubmitScore(int score, Leaderboard& leaderboard, std::optional<std::string> differentPlayer = std::nullopt);
     void SubmitTime(float time, Leaderboard& leaderboard, std::optional<std::string> differentPlayer = std::nullopt);

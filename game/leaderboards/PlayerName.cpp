@@ -119,6 +119,7 @@ void PlayerName::SetNewPlayer(const std::string& playername, const std::string& 
     GDManager* gd = GDManager::Instance();
     gd->playerName = playername;
     gd->secretCode = MyUtil::ConvertToSHA1(secret);
+    GKManager::SetShareResults(true);  // signing in is asking to be on the boards
     GKManager::Instance()->SubmitScore(0, *GKManager::allLeaderboards[0]);
 }
 

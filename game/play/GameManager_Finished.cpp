@@ -1,5 +1,6 @@
 // The win: play ends when the 52nd card is home.
 #include "engine/tween/TweenRegistry.h"
+#include "game/leaderboards/GKManager.h"
 #include "game/play/GameManager.h"
 
 void GameManager::ShowGameFinishedPopup() {
@@ -11,4 +12,5 @@ void GameManager::ShowGameFinishedPopup() {
     CancelInvoke();
     EnableTouches(false, true);
     ShowHideAutoCompleteButton(false);
+    GKManager::Instance()->SubmitGameResult(_score, _time);
 }

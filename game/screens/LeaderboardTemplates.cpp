@@ -117,13 +117,17 @@ engine::Template LeaderboardTemplates::AllLeaderboards() {
                 auto* list = frame.root->AddComponent<::AllLeaderboards>();
                 list->player = PopupBuilder::AddLabel(frame.body, "Player", {0, 400}, {800, 70}, "", Palette::kBodySize,
                                                       Palette::kTitle, true);
-                list->content = AddRows(frame.body, {0, 140}, {760, 2 * Palette::kButtonHeight + 12});
+                list->content = AddRows(frame.body, {0, 190}, {760, 2 * Palette::kButtonHeight + 12});
                 list->cellTemplate = BoardCell();
                 auto* account = frame.root->AddComponent<DeletePlayer>();
-                account->signoutButton = PopupBuilder::AddButton(frame.body, "Button Sign Out", {0, -190},
+                account->shareButton = PopupBuilder::AddButton(frame.body, "Button Share Results", {0, -60},
+                                                               {560, Palette::kButtonHeight}, "",
+                                                               ButtonStyle::Secondary);
+                account->shareLabel = account->shareButton->GetNode()->GetComponentInChildren<engine::Text>();
+                account->signoutButton = PopupBuilder::AddButton(frame.body, "Button Sign Out", {0, -210},
                                                                  {560, Palette::kButtonHeight}, "Sign out",
                                                                  ButtonStyle::Secondary);
-                account->removeAccountButton = PopupBuilder::AddButton(frame.body, "Button Remove Account", {0, -350},
+                account->removeAccountButton = PopupBuilder::AddButton(frame.body, "Button Remove Account", {0, -360},
                                                                        {560, Palette::kButtonHeight}, "Remove account",
                                                                        ButtonStyle::Danger);
                 return frame.root;

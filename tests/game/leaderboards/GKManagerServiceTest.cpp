@@ -114,6 +114,21 @@ TEST_F(GKManagerService, DeletingFromEveryBoardReportsOnceAfterBoth) {
     EXPECT_TRUE(GDManager::Instance()->playerName == "Ann Lee") << "deleting does not sign out by itself";
 }
 
+TEST_F(GKManagerService, AWonGameGoesToBothBoardsWhileThePlayerSharesResults) {
+    Client().SubmitGameResult(1234, 65.125f);
+    Settle();
+    EXPECT_EQ(StoredRow(Scores(), "Ann Lee"), "Ann Lee|0|1234|" + hash);
+    EXPECT_EQ(StoredRow(Times(), "Ann Lee"), "Ann Lee|0|6512|" + hash);
+    GKManager::SetShareResults(false);
+    Client().SubmitGameResult(5000, 10);
+    EXPECT_EQ(engine->Routines().Count(), 0u) << "nothing is sent";
+    GKManager::SetShareResults(true);
+    Client().SubmitGameResult(5000, 70);
+    Settle();
+    EXPECT_EQ(StoredRow(Scores(), "Ann Lee"), "Ann Lee|0|5000|" + hash);
+    EXPECT_EQ(StoredRow(Times(), "Ann Lee"), "Ann Lee|0|6512|" + hash) << "a slower time is kept out";
+}
+
 TEST_F(GKManagerService, SignedOutNothingIsSentAndDeletionFailsAtOnce) {
     Client().UnAuthenticatePlayer();
     EXPECT_FALSE(Client().Authenticated());
