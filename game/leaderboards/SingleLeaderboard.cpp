@@ -1,6 +1,9 @@
 #include "game/leaderboards/SingleLeaderboard.h"
 
+#include <algorithm>
+
 #include "engine/core/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/app/GDManager.h"
@@ -11,6 +14,9 @@
 #include "game/leaderboards/SingleLeaderboard_Cell.h"
 
 void SingleLeaderboard::Start() {
+    if (previousButton) previousButton->onClick.Subscribe([this] { ShowPage(_page - 1); });
+    if (nextButton) nextButton->onClick.Subscribe([this] { ShowPage(_page + 1); });
+    ShowPage(0);
     if (!leaderboard) return;
     if (title) title->SetText(leaderboard->name);
     WaitingCircle::Show(WaitingCircle::ShowDuration(), WaitingCircle::CircleRotationDuration(), true);
@@ -68,4 +74,21 @@ void SingleLeaderboard::ShowScores(const GKManager::WebResponse& response) {
         }
         if (n >= MyDef::ldb_limitToTopScores) break;
     }
+    ShowPage(0);
+}
+
+int SingleLeaderboard::PageCount() const {
+    if (rowsPerPage <= 0 || !content) return 1;
+    return std::max<int>(1, (static_cast<int>(content->ChildCount()) + rowsPerPage - 1) / rowsPerPage);
+}
+
+void SingleLeaderboard::ShowPage(int page) {
+    _page = std::clamp(page, 0, PageCount() - 1);
+    if (content && rowsPerPage > 0)
+        for (std::size_t i = 0; i < content->ChildCount(); ++i)
+            content->GetChild(i)->SetActive(static_cast<int>(i) / rowsPerPage == _page);
+    if (previousButton) previousButton->GetNode()->SetActive(PageCount() > 1);
+    if (nextButton) nextButton->GetNode()->SetActive(PageCount() > 1);
+    if (previousButton) previousButton->SetInteractable(_page > 0);
+    if (nextButton) nextButton->SetInteractable(_page < PageCount() - 1);
 }

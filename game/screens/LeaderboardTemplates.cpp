@@ -139,7 +139,13 @@ engine::Template LeaderboardTemplates::SingleLeaderboard() {
                 auto frame = PopupBuilder::Build(parent, "SingleLeaderboard", {1000, 1760}, "Leaderboard", true);
                 auto* board = frame.root->AddComponent<::SingleLeaderboard>();
                 board->title = frame.title;
-                board->content = AddRows(frame.body, {0, 0}, {900, 1480});
+                board->content = AddRows(frame.body, {0, 90}, {900, 1300});
+                board->rowsPerPage = 16;
+                board->previousButton = PopupBuilder::AddButton(frame.body, "Button Previous", {-230, -650},
+                                                                {400, Palette::kButtonHeight}, "Previous",
+                                                                ButtonStyle::Secondary);
+                board->nextButton = PopupBuilder::AddButton(frame.body, "Button Next", {230, -650},
+                                                            {400, Palette::kButtonHeight}, "Next", ButtonStyle::Secondary);
                 board->cellTemplate = RankingCell();
                 board->emptyCellTemplate = EmptyRankingCell();
                 return frame.root;

@@ -113,6 +113,19 @@ TEST_F(LeaderboardScreens, TheRankingShowsTheTop100PositiveEntriesAndTintsTheOwn
     EXPECT_EQ(own->backgroundFrame->color(), SingleLeaderboard::OWN_ROW_COLOR);
     EXPECT_NE(first->backgroundFrame->color(), SingleLeaderboard::OWN_ROW_COLOR);
     EXPECT_EQ(board->content->GetChild(99)->GetComponent<SingleLeaderboard_Cell>()->position->text(), "100.");
+
+    // A page at a time: sixteen rows fit the panel.
+    ASSERT_EQ(board->rowsPerPage, 16);
+    EXPECT_TRUE(board->content->GetChild(15)->ActiveSelf());
+    EXPECT_FALSE(board->content->GetChild(16)->ActiveSelf());
+    EXPECT_FALSE(board->previousButton->interactable());
+    board->nextButton->onClick.Invoke();
+    EXPECT_FALSE(board->content->GetChild(15)->ActiveSelf());
+    EXPECT_TRUE(board->content->GetChild(16)->ActiveSelf());
+    board->ShowPage(99);
+    EXPECT_EQ(board->Page(), 6) << "the last page holds rows 97 to 100";
+    EXPECT_TRUE(board->content->GetChild(99)->ActiveSelf());
+    EXPECT_FALSE(board->nextButton->interactable());
 }
 
 TEST_F(LeaderboardScreens, TimesShowInTheBoardsFormatAndABoardOfZerosShowsTheEmptyRow) {
