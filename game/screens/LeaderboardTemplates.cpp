@@ -121,7 +121,7 @@ engine::Template LeaderboardTemplates::AllLeaderboards() {
                 list->cellTemplate = BoardCell();
                 auto* account = frame.root->AddComponent<DeletePlayer>();
                 account->shareButton = PopupBuilder::AddButton(frame.body, "Button Share Results", {0, -60},
-                                                               {560, Palette::kButtonHeight}, "",
+                                                               {720, Palette::kButtonHeight}, "",
                                                                ButtonStyle::Secondary);
                 account->shareLabel = account->shareButton->GetNode()->GetComponentInChildren<engine::Text>();
                 account->signoutButton = PopupBuilder::AddButton(frame.body, "Button Sign Out", {0, -210},
