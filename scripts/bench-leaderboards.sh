@@ -7,8 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 clients="${1:-32}"
 seconds="${2:-10}"
-build=build/release
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFREECELL_BUILD_BENCH=ON >/dev/null
+build=build/bench-release  # its own, so the game's release build keeps its options
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFREECELL_BUILD_TESTS=OFF -DFREECELL_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" --target freecell-leaderboards leaderboard_load >/dev/null
 server="$build/server/freecell-leaderboards"
 load="$build/bench/leaderboards/leaderboard_load"
