@@ -8,6 +8,7 @@ packages=(
   libopenal-dev libsndfile1-dev
   libssl-dev
   libcurl4-openssl-dev libcpp-httplib-dev
+  libsqlite3-dev libpq-dev postgresql chromium curl
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick

@@ -180,6 +180,10 @@ bool Application::OpenWindow() {
     float diagonalDpi = 0;
     if (SDL_GetDisplayDPI(0, &diagonalDpi, nullptr, nullptr) == 0) Device::SetDpi(diagonalDpi);
     else Log::Info(std::string("App: the display's density is unknown: ") + SDL_GetError());
+    // SDL sends text only while asked to; on a phone that also brings up the keyboard.
+    SDL_StopTextInput();
+    _events->textInputWanted.Subscribe([](bool wanted) { wanted ? SDL_StartTextInput() : SDL_StopTextInput(); });
+    _events->textCopied.Subscribe([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
     return true;
 }
 

@@ -134,6 +134,13 @@ void HeadlessDriver::AddBuiltIns() {
         Frames(1);
         return Ok();
     });
+    // Text typed into the control with the text focus (words joined by single spaces).
+    AddCommand("type", [this](const auto& args) {
+        Expect(!args.empty(), "type TEXT");
+        _app.Events().QueueText(Joined(args));
+        Frames(1);
+        return Ok();
+    });
     AddCommand("pause", [this](const auto& args) {
         Expect(args.empty(), "pause");
         _app.SetPaused(true);

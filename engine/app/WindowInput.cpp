@@ -6,6 +6,32 @@
 
 namespace engine {
 
+void WindowInput::QueueEditing(int key, int modifiers) {
+    const bool shift = (modifiers & KMOD_SHIFT) != 0;
+    const bool command = (modifiers & (KMOD_CTRL | KMOD_GUI)) != 0;
+    switch (key) {
+        case SDLK_BACKSPACE: _events.QueueEditKey(EditKey::Backspace); break;
+        case SDLK_DELETE: _events.QueueEditKey(EditKey::Delete); break;
+        case SDLK_LEFT: _events.QueueEditKey(EditKey::Left, shift); break;
+        case SDLK_RIGHT: _events.QueueEditKey(EditKey::Right, shift); break;
+        case SDLK_HOME: _events.QueueEditKey(EditKey::Home, shift); break;
+        case SDLK_END: _events.QueueEditKey(EditKey::End, shift); break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: _events.QueueEditKey(EditKey::Submit); break;
+        case SDLK_a: if (command) _events.QueueEditKey(EditKey::SelectAll); break;
+        case SDLK_c: if (command) _events.QueueEditKey(EditKey::Copy); break;
+        case SDLK_x: if (command) _events.QueueEditKey(EditKey::Cut); break;
+        case SDLK_v:
+            if (command && SDL_HasClipboardText()) {
+                char* text = SDL_GetClipboardText();
+                _events.QueueText(text ? text : "");
+                SDL_free(text);
+            }
+            break;
+        default: break;
+    }
+}
+
 WindowInput::Happening WindowInput::Handle(const SDL_Event& e, Vec2 pixelSize, float pixelsPerPoint) {
     auto fromPoints = [&](int x, int y) {
         return Vec2{static_cast<float>(x) * pixelsPerPoint, pixelSize.y - static_cast<float>(y) * pixelsPerPoint};
@@ -30,6 +56,11 @@ WindowInput::Happening WindowInput::Handle(const SDL_Event& e, Vec2 pixelSize, f
         case SDL_KEYDOWN:
             if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
                 _events.QueueBack();
+            else
+                QueueEditing(e.key.keysym.sym, e.key.keysym.mod);
+            return Happening::None;
+        case SDL_TEXTINPUT:
+            _events.QueueText(e.text.text);
             return Happening::None;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || _finger) break;

@@ -56,4 +56,9 @@ void RoutineRunner::Step(bool endOfFrame) {
     }
 }
 
+std::size_t RoutineRunner::CountOwnedBy(const Component* owner) const {
+    return static_cast<std::size_t>(std::count_if(_entries.begin(), _entries.end(),
+                                                  [owner](const Entry& entry) { return entry.owner == owner; }));
+}
+
 }  // namespace engine

@@ -26,6 +26,7 @@ public:
     // Unscaled seconds until the first timed wait ends, if any can end.
     std::optional<double> SecondsUntilTimedWait(const Time::State& clock) const;
     std::size_t Count() const { return _entries.size(); }
+    std::size_t CountOwnedBy(const Component* owner) const;
 
 private:
     struct Entry {

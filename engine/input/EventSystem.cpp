@@ -51,6 +51,29 @@ void EventSystem::QueuePointerDown(Vec2 screen) { _queue.push_back({RawEvent::Ki
 void EventSystem::QueuePointerMove(Vec2 screen) { _queue.push_back({RawEvent::Kind::Move, screen}); }
 void EventSystem::QueuePointerUp(Vec2 screen) { _queue.push_back({RawEvent::Kind::Up, screen}); }
 void EventSystem::QueueBack() { _queue.push_back({RawEvent::Kind::Back, {}}); }
+void EventSystem::QueueText(std::string utf8) { _queue.push_back({RawEvent::Kind::Text, {}, std::move(utf8)}); }
+void EventSystem::QueueEditKey(EditKey key, bool extend) { _queue.push_back({RawEvent::Kind::Key, {}, {}, key, extend}); }
+
+void EventSystem::SetTextFocus(Node* node, ITextInputHandler* handler) {
+    ITextInputHandler* previous = FocusedText();
+    if (previous == handler && handler) return;
+    const bool wasWanted = previous != nullptr;
+    _textFocus = node ? handler : nullptr;
+    _textFocusNode = WeakOf(node);
+    if (previous) previous->OnTextFocusLost();
+    if (wasWanted != (_textFocus != nullptr)) textInputWanted.Invoke(_textFocus != nullptr);
+}
+
+void EventSystem::ClearTextFocus(const ITextInputHandler* handler) {
+    if (handler && _textFocus == handler) SetTextFocus(nullptr, nullptr);
+}
+
+bool EventSystem::HasTextFocus(const ITextInputHandler* handler) const { return handler && FocusedText() == handler; }
+
+ITextInputHandler* EventSystem::FocusedText() const {
+    // A control destroyed with the focus simply loses it.
+    return Alive(_textFocusNode) ? _textFocus : nullptr;
+}
 
 Node* EventSystem::HitTest(Vec2 screen) const {
     const auto items = DrawOrder::Collect(_engine.Scenes());
@@ -76,6 +99,12 @@ void EventSystem::Dispatch() {
             case RawEvent::Kind::Back:
                 if (!_modals.DeliverBack()) backPressed.Invoke();
                 break;
+            case RawEvent::Kind::Text:
+                if (ITextInputHandler* focus = FocusedText()) focus->OnTextInput(e.text);
+                break;
+            case RawEvent::Kind::Key:
+                if (ITextInputHandler* focus = FocusedText()) focus->OnEditKey(e.key, e.extend);
+                break;
         }
     }
 }
@@ -97,6 +126,8 @@ void EventSystem::PointerDown(Vec2 screen) {
     Node* hit = HitTest(screen);
     _data.hovered = hit;
     _pressHit = WeakOf(hit);
+    if (Node* focused = Alive(_textFocusNode); focused && !(hit && hit->IsChildOf(focused)))
+        SetTextFocus(nullptr, nullptr);
     Node* pressed = NearestHandlerNode<IPointerDownHandler>(hit);
     if (!pressed) pressed = NearestHandlerNode<IPointerClickHandler>(hit);
     _pressed = WeakOf(pressed);

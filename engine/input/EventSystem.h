@@ -13,10 +13,12 @@
 // weakly: one destroyed meanwhile simply gets no more events.
 #include <deque>
 #include <memory>
+#include <string>
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/input/PointerHandlers.h"
+#include "engine/input/TextInputHandler.h"
 #include "engine/ui/ModalStack.h"
 
 namespace engine {
@@ -38,6 +40,19 @@ public:
     void QueuePointerMove(Vec2 screen);
     void QueuePointerUp(Vec2 screen);
     void QueueBack();
+    // Typing, for the control with the text focus; dispatched with the pointer events.
+    void QueueText(std::string utf8);
+    void QueueEditKey(EditKey key, bool extend = false);
+
+    // Gives the text focus to `handler` on `node` (a press outside the node takes it away);
+    // none clears it. The platform shows its text input (the on-screen keyboard on a phone)
+    // while some control has the focus: textInputWanted tells it when that changes.
+    void SetTextFocus(Node* node, ITextInputHandler* handler);
+    void ClearTextFocus(const ITextInputHandler* handler);
+    bool HasTextFocus(const ITextInputHandler* handler) const;
+    Event<bool> textInputWanted;
+    // Text a control copied or cut, for the platform's clipboard.
+    Event<const std::string&> textCopied;
 
     float dragThreshold = 10;  // pixels
     // The back key (Escape on desktop) when no layer of the modal stack took it.
@@ -59,7 +74,15 @@ private:
     void MoveTo(Vec2 screen);
     void ResetPress();
 
-    struct RawEvent { enum class Kind { Down, Move, Up, Back } kind; Vec2 position; };
+    ITextInputHandler* FocusedText() const;
+
+    struct RawEvent {
+        enum class Kind { Down, Move, Up, Back, Text, Key } kind;
+        Vec2 position;
+        std::string text = {};
+        EditKey key = EditKey::Submit;
+        bool extend = false;
+    };
     Engine& _engine;
     ModalStack _modals;
     std::deque<RawEvent> _queue;
@@ -70,6 +93,8 @@ private:
     std::weak_ptr<Node> _pressed;   // the node whose handler got the press
     std::weak_ptr<Node> _dragged;
     PointerEventData _data;
+    std::weak_ptr<Node> _textFocusNode;
+    ITextInputHandler* _textFocus = nullptr;
     Event<>::Token _phaseToken = 0;
     EventSystem* _previous = nullptr;
 };

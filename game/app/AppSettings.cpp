@@ -67,7 +67,7 @@ std::string EnvironmentName(std::string_view key) {
 }
 
 void ReadFile(const std::filesystem::path& file, AppSettings& settings) {
-    if (!engine::Files::Exists(file)) return;
+    if (file.empty() || !engine::Files::Exists(file)) return;
     const auto bytes = engine::Files::ReadAll(file, 1 << 20);
     if (!bytes) return;  // logged by Files
     const auto json = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
@@ -118,7 +118,9 @@ const AppSettings& AppSettings::Current() {
     CurrentSettings& cache = Cache();
     const auto& folder = engine::Files::PersistentDataPath();
     if (cache.folder != folder) {
-        cache.settings = Read(folder / FILE_NAME, ProcessEnvironment);
+        // A tool with no data folder (the save tool) has the environment only, not whatever
+        // settings.json the current folder holds.
+        cache.settings = Read(folder.empty() ? std::filesystem::path() : folder / FILE_NAME, ProcessEnvironment);
         cache.folder = folder;
     }
     return cache.settings;

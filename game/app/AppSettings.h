@@ -36,7 +36,8 @@ public:
     // Leaderboards need the address and all four codes.
     bool LeaderboardsConfigured() const { return !leaderboard_url.empty() && leaderboard_codes.Complete(); }
 
-    // The settings of the current data folder, read once for each folder.
+    // The settings of the current data folder, read once for each folder (the environment
+    // alone while no data folder is set).
     static const AppSettings& Current();
     // Forgets what Current() read, so that the next call reads the file and environment again.
     static void Reload();
@@ -44,7 +45,7 @@ public:
     // Looks a variable up; none when it is not set.
     using Environment = std::function<std::optional<std::string>(std::string_view name)>;
     static std::optional<std::string> ProcessEnvironment(std::string_view name);
-    // Reads `file` (missing: defaults; unreadable or malformed: defaults, logged), then the
+    // Reads `file` (empty or missing: defaults; unreadable or malformed: defaults, logged), then the
     // environment over it. A malformed code list is logged and leaves the codes empty.
     static AppSettings Read(const std::filesystem::path& file, const Environment& environment);
 };

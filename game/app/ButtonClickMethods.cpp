@@ -6,6 +6,7 @@
 #include "game/app/GSManager.h"
 #include "game/app/GameConfig.h"
 #include "game/interface/PopUp.h"
+#include "game/leaderboards/GKManager.h"
 
 void ButtonClickMethods::PlaySound_MenuClick() {
     if (GSManager* sound = GSManager::Instance())
@@ -19,14 +20,8 @@ void ButtonClickMethods::PlaySound_Arbitrary(const engine::AudioClipPtr& clip) {
 
 void ButtonClickMethods::ShowPopup(const engine::Template& popupTemplate) { PopUp::ShowPopup(popupTemplate); }
 
-void ButtonClickMethods::ShowAllLeaderboards() {
-    const engine::Template& leaderboards = GameConfig::Instance()->allLeaderboardsTemplate;
-    if (!leaderboards) {
-        engine::Log::Info("Leaderboards: this build has no leaderboards popup");
-        return;
-    }
-    PopUp::ShowPopup(leaderboards);
-}
+// The client decides: sign-in first, the boards once signed in, or "not set up".
+void ButtonClickMethods::ShowAllLeaderboards() { GKManager::Instance()->ShowAllLeaderboards(); }
 
 void ButtonClickMethods::ChangeScene(const std::string& scene) { GDManager::Instance()->ChangeSceneWithFade(scene); }
 

@@ -11,6 +11,7 @@
 #include "game/app/GSManager.h"
 #include "game/app/MyUtil.h"
 #include "game/interface/PopUp.h"
+#include "game/leaderboards/GKManager.h"
 #include "game/play/GameManager.h"
 #include "game/publisher/AdManager.h"
 #include "game/play/MenuFinished.h"
@@ -49,6 +50,8 @@ void GameManager::ShowGameFinishedPopup() {
         gd->goldAmount += gold;
         gd->totalWins += 1;
     }
+    // Signed-in players who share their results see them on the boards.
+    GKManager::Instance()->SubmitGameResult(_score, _time);
     ShowInfoMessage(msg_Congratulations, kCongratulationsStay, nullptr);
     PlayWinAnimation([this] { OpenGameFinishedPopup(); });
     // Restarted, custom and shuffled deals are not curated deals.

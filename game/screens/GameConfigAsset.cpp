@@ -10,6 +10,7 @@
 #include "game/screens/GameScreen.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/screens/WhatsNewPopup.h"
+#include "game/screens/LeaderboardTemplates.h"
 
 namespace {
 
@@ -78,6 +79,9 @@ std::shared_ptr<GameConfig> BuildGameConfig() {
     config->alertTemplate = AlertTemplates::Alert();
     config->alertYesNoTemplate = AlertTemplates::AlertYesNo();
     config->waitingCircleTemplate = AlertTemplates::WaitingCircle();
+    config->playernameTemplate = LeaderboardTemplates::PlayerName();
+    config->allLeaderboardsTemplate = LeaderboardTemplates::AllLeaderboards();
+    config->singleLeaderboardTemplate = LeaderboardTemplates::SingleLeaderboard();
     return config;
 }
 

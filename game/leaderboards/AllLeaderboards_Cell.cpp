@@ -1,0 +1,11 @@
+#include "game/leaderboards/AllLeaderboards_Cell.h"
+
+#include "engine/ui/Text.h"
+
+void AllLeaderboards_Cell::Start() {
+    if (cellText && leaderboard) cellText->SetText(leaderboard->name);
+}
+
+void AllLeaderboards_Cell::OnCellClicked() {
+    if (leaderboard) GKManager::Instance()->ShowLeaderboard(*leaderboard);
+}

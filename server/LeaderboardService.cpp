@@ -1,0 +1,101 @@
+#include "server/LeaderboardService.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <iostream>
+
+#include "server/BoardsPage.h"
+#include "server/LeaderboardRequest.h"
+
+namespace leaderboards {
+
+namespace {
+
+LeaderboardService::Reply Error(int status, const std::string& reason) { return {status, "error " + reason + "\n"}; }
+
+std::string UtcNow() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+bool IsWrite(const Command& c) { return std::holds_alternative<AddCommand>(c) || std::holds_alternative<DeleteCommand>(c); }
+
+}  // namespace
+
+std::string Row(const Entry& e) {
+    return e.name + "|" + std::to_string(e.score) + "|" + std::to_string(e.seconds) + "|" + e.text + "|" + e.date + "\n";
+}
+
+LeaderboardService::LeaderboardService(LeaderboardStore& store, ServiceOptions options)
+    : _store(store), _options(options), _limiter(options.requestsPerSecond, options.requestBurst) {}
+
+void LeaderboardService::Install(httplib::Server& server) {
+    // Routes match the decoded path, where an escaped line feed has become one: match that too,
+    // so that such a name is refused with a reason.
+    server.Get(R"([\s\S]*)", [this](const httplib::Request& req, httplib::Response& res) {
+        const Reply reply = Handle(req.target, req.remote_addr);
+        res.status = reply.status;
+        res.set_content(reply.body, reply.contentType);
+    });
+}
+
+LeaderboardService::Reply LeaderboardService::Handle(const std::string& rawPath, const std::string& address) {
+    if (!_limiter.Allow(address)) return Error(429, "too many requests, try again in a moment");
+    try {
+        if (rawPath == "/" || rawPath == "/index.html") return Page();
+        return HandleLeaderboard(rawPath);
+    } catch (const std::exception& e) {
+        // The database's reason is for the operator, not for the client.
+        std::cerr << "freecell-leaderboards: " << rawPath.substr(0, 200) << ": " << e.what() << std::endl;
+        return Error(500, "the leaderboard storage failed");
+    }
+}
+
+LeaderboardService::Reply LeaderboardService::HandleLeaderboard(const std::string& rawPath) {
+    auto parsed = ParseRequest(rawPath);
+    if (auto* reason = std::get_if<std::string>(&parsed)) return Error(*reason == "path too long" ? 414 : 400, *reason);
+    const ParsedRequest& request = std::get<ParsedRequest>(parsed);
+    const std::optional<Board> board = _store.BoardWithCode(request.code);
+    if (!board) return Error(404, "unknown leaderboard code");
+    const bool privateCode = request.code == board->privateCode;
+    if (IsWrite(request.command) != privateCode)
+        return Error(403, privateCode ? "reads take the public code" : "writes take the private code");
+
+    if (const auto* add = std::get_if<AddCommand>(&request.command)) {
+        const AddResult result = _store.Add(board->id, {add->name, add->score, add->seconds, add->text, UtcNow()});
+        if (result == AddResult::TextDiffers) return Error(409, "this player name is taken");
+        return {200, "OK\n"};
+    }
+    if (const auto* del = std::get_if<DeleteCommand>(&request.command)) {
+        _store.Delete(board->id, del->name);  // a name without an entry is already gone
+        return {200, "OK\n"};
+    }
+    if (const auto* one = std::get_if<ReadOneCommand>(&request.command)) {
+        const auto entry = _store.ReadOne(board->id, one->name);
+        return {200, entry ? Row(*entry) : std::string()};
+    }
+    const auto& read = std::get<ReadBoardCommand>(request.command);
+    std::string body;
+    for (const Entry& e : _store.Read(board->id, read.ascending, _options.maxRows)) body += Row(e);
+    return {200, body};
+}
+
+LeaderboardService::Reply LeaderboardService::Page() {
+    std::vector<BoardWithEntries> boards;
+    for (Board& b : _store.Boards()) {
+        std::vector<Entry> entries = _store.Read(b.id, b.times, _options.maxRows);
+        // Entries of value 0 are accounts that have not played yet.
+        std::erase_if(entries, [](const Entry& e) { return e.seconds <= 0; });
+        boards.push_back({std::move(b), std::move(entries)});
+    }
+    return {200, BoardsPage(boards), "text/html; charset=utf-8"};
+}
+
+}  // namespace leaderboards

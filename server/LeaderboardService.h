@@ -1,0 +1,48 @@
+#pragma once
+// The HTTP side of the service: the four leaderboard requests under /lb/ and the boards page
+// at /. Replies to the app are plain text; a refusal is "error " and its reason, with a
+// fitting HTTP status.
+#include <string>
+
+#include "server/LeaderboardStore.h"
+#include "server/RateLimiter.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace leaderboards {
+
+struct ServiceOptions {
+    double requestsPerSecond = 20;  // per client address; 0 turns the limit off
+    double requestBurst = 40;
+    int maxRows = 1000;             // of a whole-board read and of each board on the page
+};
+
+class LeaderboardService {
+public:
+    struct Reply {
+        int status = 200;
+        std::string body;
+        std::string contentType = "text/plain; charset=utf-8";
+    };
+
+    LeaderboardService(LeaderboardStore& store, ServiceOptions options = {});
+    // Routes every GET of the server here.
+    void Install(httplib::Server& server);
+    // One request: its raw path (escapes in place) and the client's address.
+    Reply Handle(const std::string& rawPath, const std::string& address);
+
+private:
+    Reply HandleLeaderboard(const std::string& rawPath);
+    Reply Page();
+
+    LeaderboardStore& _store;
+    ServiceOptions _options;
+    RateLimiter _limiter;
+};
+
+// "name|score|seconds|text|date\n"
+std::string Row(const Entry& entry);
+
+}  // namespace leaderboards

@@ -1,0 +1,44 @@
+// A won game on the table reaches both boards of the game's service for a signed-in player,
+// and the rankings show it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/app/MyUtil.h"
+#include "game/play/GameManager.h"
+#include "tests/game/leaderboards/LeaderboardClientFixture.h"
+
+namespace {
+
+class WonGameOnTheBoards : public LeaderboardClientFixture {};
+
+TEST_F(WonGameOnTheBoards, TheLastCardHomeSendsTheScoreAndTheTime) {
+    StartService();
+    SignIn("Ann", "pw");
+    GKManager::SetShareResults(true);
+    StartGameScreen();
+    SetPosition({"KH"}, {},
+                {"AC 2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC KC", "AD 2D 3D 4D 5D 6D 7D 8D 9D 10D JD QD KD",
+                 "AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS KS", "AH 2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH"});
+    Advance(3);
+    DragCard("KH", FoundationPoint(3));
+    ASSERT_TRUE(Game().IsGameOver());
+    const int score = Game().Score();
+    const float time = Game().PlayTime();
+    ASSERT_GT(score, 0);
+    ASSERT_GT(time, 0);
+    Settle(10);
+    const std::string hash = MyUtil::ConvertToSHA1("pw");
+    EXPECT_EQ(StoredRow(Scores(), "Ann"), "Ann|0|" + std::to_string(score) + "|" + hash);
+    EXPECT_EQ(StoredRow(Times(), "Ann"),
+              "Ann|0|" + std::to_string(static_cast<int>(std::nearbyint(time * 100.0f))) + "|" + hash);
+
+    auto high = ReadBoard(Scores());
+    ASSERT_TRUE(high && !high->error && high->scoresArray);
+    EXPECT_EQ((*high->scoresArray)[0].playerName, "Ann");
+    auto fast = ReadBoard(Times());
+    ASSERT_TRUE(fast && !fast->error && fast->scoresArray);
+    EXPECT_NEAR((*fast->scoresArray)[0].Seconds(), time, 0.01f);
+}
+
+}  // namespace
