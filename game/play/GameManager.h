@@ -17,6 +17,7 @@
 #include "engine/core/Template.h"
 #include "engine/tween/Ease.h"
 #include "game/cards/Card.h"
+#include "game/play/GameInProgress.h"
 #include "game/play/UndoState.h"
 #include "game/rules/Table.h"
 
@@ -46,6 +47,7 @@ public:
     static constexpr float CARD_DEAL_DURATION = 0.4f;
     static inline const std::string INVOKE_ON_ALL_CARDS_DEALT = "OnAllCardsDealt";
     static inline const std::string INVOKE_UPDATE_TIME = "UpdateTime";
+    static constexpr float GAME_CLOCK_SAVE_INTERVAL = 1.0f;
 
     GameManager();
 
@@ -241,7 +243,14 @@ private:
                  std::function<void(GameCard*)> onLanded);
     void IndexCards();
     void BindTable();
+    // The game in progress on disk: written after every move and second, removed once won or
+    // replaced; a file that is refused is logged and kept aside.
+    void SaveGameInProgress();
+    void ForgetGameInProgress();
+    bool TryResumeGameInProgress();
+    void ResumeGame();
 
+    std::optional<GameInProgress> _resumed;  // dealt, to be put on the table when the deal lands
     std::vector<Card> _deck;  // what the cards show once a new game has cleared the shared deck
     rules::Table _table;
     std::array<GameCard*, CARDS_IN_DECK> _cardOf{};  // by suit and rank
@@ -254,6 +263,7 @@ private:
     float _startTime = 0;
     float _time = 0;
     float _lastTimeScoreDecreased = 0;
+    float _lastSavedTime = 0;
     int _columnsNum = 0;
     std::vector<engine::Button*> _allButtons;
     float _bottomPanelDefaultHeight = 0;

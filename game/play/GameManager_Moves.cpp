@@ -149,8 +149,10 @@ void GameManager::OnCardDroppedTo_Freecell(SlotFreecell*) {
 
 void GameManager::OnCardDroppedTo_Foundation(SlotFoundation*) {
     UpdateScore(Points(&ScoreManager::cardSentToFoundation), false);
-    if (IsGameFinished())
+    if (IsGameFinished()) {
+        ForgetGameInProgress();  // a won game is not resumed
         ShowGameFinishedPopup();
+    }
     else
         OnMoveFinished(true);
 }
