@@ -110,7 +110,7 @@ TEST_F(GameLifecycle, OldScreenKeepsItsCardsWhileANewGameFillsTheDeck) {
     // The new deal fills the shared deck while the old screen still fades out.
     std::vector<Card>& deck = GDManager::Instance()->currentDeck;
     ASSERT_TRUE(deck.empty());
-    for (int i = 0; i < 52; ++i) deck.emplace_back(Card::Value::_K, Card::Suit::Heart);
+    for (int i = 0; i < 52; ++i) deck.emplace_back(Card::Value::King, Card::Suit::Heart);
     Tick();
     for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(old.Cards()[i]->ToString(), shown[i]);
     deck.clear();
