@@ -220,7 +220,6 @@ public:
     int Score() const { return _score; }
     float PlayTime() const { return _time; }
     std::size_t UndoStatesCount() const { return _undoStatesStack.size(); }
-    const std::vector<UndoState>& UndoStates() const { return _undoStatesStack; }
     bool IsGameOver() const { return _isGameOver; }
 
 protected:

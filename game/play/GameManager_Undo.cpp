@@ -52,7 +52,8 @@ void GameManager::DebugUndoStates(bool justLast) {
             } else if (at) {
                 under = SlotNode(at->place)->Name();
             }
-            line += (line.empty() ? "" : separator) + ("[" + card->ToString() + " -> " + under + "]");
+            if (!line.empty()) line += separator;
+            line.append("[").append(card->ToString()).append(" -> ").append(under).append("]");
         }
         return line;
     };
