@@ -25,7 +25,8 @@ class HeadlessGame : public ::testing::Test {
 protected:
     using json = nlohmann::json;
 
-    HeadlessGame() {
+    // A fixed seed by default, so that every run deals the same games.
+    explicit HeadlessGame(unsigned seed = 20240611) : app{Options(folder, seed)} {
         engine::Files::SetContentRoots({FREECELL_GENERATED_CONTENT_DIR, FREECELL_SOURCE_CONTENT_DIR});
         AuthoredContent::Register(app.GetEngine().Scenes());
         GameDriverCommands::Register(app.Driver());
@@ -50,14 +51,14 @@ protected:
 
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("freecell-e2e-" + std::to_string(::getpid()));
-    engine::Application app{Options(folder)};
+    engine::Application app;
 
 private:
-    static engine::AppOptions Options(const std::filesystem::path& folder) {
+    static engine::AppOptions Options(const std::filesystem::path& folder, unsigned seed) {
         engine::AppOptions options;
         options.headless = true;
         options.dataDir = folder.string();
-        options.seed = 20240611;
+        options.seed = seed;
         return options;
     }
 };
