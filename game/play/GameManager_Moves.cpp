@@ -72,7 +72,9 @@ void GameManager::OnCardDropped(GameCard* gameCard, rules::Place to, bool onSlot
     const auto run = RunOf(*this, gameCard);
     if (!run) return;
     const rules::Move move{run->from, to, run->count};
-    if (AcceptsMove(gameCard, to)) {
+    // A column's slot takes cards only while the column is empty; its cards take the rest.
+    const bool slotOfAPile = onSlot && to.kind == rules::PlaceKind::Column && !_table.Pile(to).empty();
+    if (!slotOfAPile && AcceptsMove(gameCard, to)) {
         PlayMove(move, false, GameCard::CARD_CLICK_MOVE_DURATION, false);
         return;
     }
