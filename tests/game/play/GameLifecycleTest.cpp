@@ -116,6 +116,18 @@ TEST_F(GameLifecycle, OldScreenKeepsItsCardsWhileANewGameFillsTheDeck) {
     deck.clear();
 }
 
+TEST_F(GameLifecycle, AFlightCutShortByANewGameEndsWithItsScreen) {
+    StartGameScreen();
+    GameManager& old = Game();
+    ASSERT_TRUE(old.HintCard());
+    GDManager::Instance()->tapToMoveEnabled = true;
+    TapCard(old.HintCard()->ToString());
+    old.RestartGame(true);  // the screen is gone before the card lands
+    Advance(3.0f);
+    EXPECT_EQ(Game().Moves(), 0);
+    EXPECT_EQ(Game().UndoStatesCount(), 1u) << "the old screen's landing never ran";
+}
+
 TEST_F(GameLifecycle, NewGameLoadsAnotherWinningDeal) {
     StartGameScreen();
     int previous = GDManager::Instance()->lastWinningDealIndex;
