@@ -237,8 +237,9 @@ private:
     engine::Node* LandingNode(rules::Place place) const;
     engine::Vec2 LandingPosition(rules::Place place) const;
     engine::Node* SlotNode(rules::Place place) const;
-    // Flies the run of `move` to its target pile; on landing the model takes the move.
-    void FlyMove(const rules::Move& move, float duration, engine::Ease ease, bool animated,
+    // Flies the run of `move` to its target pile; on landing the model takes the move. False
+    // (logged) when the source pile does not hold the run.
+    bool FlyMove(const rules::Move& move, float duration, engine::Ease ease, bool animated,
                  std::function<void(GameCard*)> onLanded);
     void IndexCards();
     void BindTable();

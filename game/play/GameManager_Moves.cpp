@@ -83,13 +83,13 @@ void GameManager::OnCardDropped(GameCard* gameCard, rules::Place to, bool onSlot
         ShowInfoMessage(msg_NotEnoughSpots, MESSAGE_STAY_DURATION, nullptr);
 }
 
-void GameManager::FlyMove(const rules::Move& move, float duration, engine::Ease ease, bool animated,
+bool GameManager::FlyMove(const rules::Move& move, float duration, engine::Ease ease, bool animated,
                           std::function<void(GameCard*)> onLanded) {
     const int fromSize = static_cast<int>(_table.Pile(move.from).size());
-    GameCard* card = CardAt(move.from, fromSize - move.count);
+    GameCard* card = move.count >= 1 && move.count <= fromSize ? CardAt(move.from, fromSize - move.count) : nullptr;
     if (!card) {
         engine::Log::Error("[GameManager Error!] a move from a pile without that many cards");
-        return;
+        return false;
     }
     engine::Node* parent = LandingNode(move.to);
     card->isBusy = true;
@@ -99,6 +99,7 @@ void GameManager::FlyMove(const rules::Move& move, float duration, engine::Ease 
         card->isBusy = false;
         onLanded(card);
     });
+    return true;
 }
 
 void GameManager::PlayMove(const rules::Move& move, bool animated, float duration, bool isAutoComplete) {
@@ -115,7 +116,7 @@ void GameManager::PlayMove(const rules::Move& move, bool animated, float duratio
         if (GameCard* card = CardAt(move.from, static_cast<int>(_table.Pile(move.from).size()) - 1))
             card->SetCardEnabled(false);
     }
-    FlyMove(move, duration, engine::Ease::InOutSine, animated, [this, move, target, locks](GameCard*) {
+    const bool flies = FlyMove(move, duration, engine::Ease::InOutSine, animated, [this, move, target, locks](GameCard*) {
         _landedMove = move;
         switch (move.to.kind) {
             case rules::PlaceKind::Foundation:
@@ -132,6 +133,7 @@ void GameManager::PlayMove(const rules::Move& move, bool animated, float duratio
         }
         EnableTouches(true, false);
     });
+    if (!flies && locks) EnableTouches(true, false);  // refused and logged: play goes on
 }
 
 void GameManager::OnCardDroppedTo_GameCard(GameCard*) {
