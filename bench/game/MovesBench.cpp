@@ -38,6 +38,29 @@ void BM_OnMoveFinished(benchmark::State& state) {
 }
 BENCHMARK(BM_OnMoveFinished)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
+// The same step in a real game, some hinted moves into a curated deal: it also writes the
+// game in progress to its file, as it does after every move.
+void BM_OnMoveFinishedKeepingTheGame(benchmark::State& state) {
+    BenchTable table;
+    table.StartGameScreen();
+    GameManager& gm = table.Game();
+    for (int i = 0; i < 20 && gm.HintMove(); ++i) {
+        gm.PlayMove(*gm.HintMove(), false, 0, false);
+        table.Tick(1);
+    }
+    int sinceFrame = 0;
+    for (auto _ : state) {
+        gm.OnMoveFinished(true);
+        if (++sinceFrame == 64) {
+            state.PauseTiming();
+            table.Tick(1);
+            sinceFrame = 0;
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_OnMoveFinishedKeepingTheGame)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
 void BM_FrameWhileARunFlies(benchmark::State& state) {
     BenchTable table;
     table.StartGameScreen();

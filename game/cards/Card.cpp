@@ -20,10 +20,10 @@ void Card::UpdateDerivedFields() {
 }
 
 Card::Value Card::ValueForName(const std::string& cardName) {
-    if (cardName == "A") return Value::_A;
-    if (cardName == "J") return Value::_J;
-    if (cardName == "Q") return Value::_Q;
-    if (cardName == "K") return Value::_K;
+    if (cardName == "A") return Value::Ace;
+    if (cardName == "J") return Value::Jack;
+    if (cardName == "Q") return Value::Queen;
+    if (cardName == "K") return Value::King;
     for (int32_t n = 2; n <= 10; ++n)
         if (cardName == std::to_string(n)) return static_cast<Value>(n);
     return Value{};
@@ -46,10 +46,10 @@ std::string Card::NameForSuit() const {
 std::string Card::NameForValue() const {
     const auto n = static_cast<int32_t>(value);
     switch (value) {
-        case Value::_A: return "A";
-        case Value::_J: return "J";
-        case Value::_Q: return "Q";
-        case Value::_K: return "K";
+        case Value::Ace: return "A";
+        case Value::Jack: return "J";
+        case Value::Queen: return "Q";
+        case Value::King: return "K";
         default: return n >= 2 && n <= 10 ? std::to_string(n) : "";
     }
 }

@@ -12,7 +12,7 @@ public:
     enum class Color : int32_t { Black = 0, Red = 1 };
     // No member 0: that number stands for a rank name that was not recognised.
     enum class Value : int32_t {
-        _A = 1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _J, _Q, _K
+        Ace = 1, Two, Three, Four, Five, Six, Seven, Eight, Nine, Ten, Jack, Queen, King
     };
 
     static constexpr int32_t CARDS_PER_SUIT = 13;
@@ -23,8 +23,8 @@ public:
     }
     friend constexpr std::array<Color, 2> EnumMembers(Color) { return {Color::Black, Color::Red}; }
     friend constexpr std::array<Value, 13> EnumMembers(Value) {
-        return {Value::_A, Value::_2, Value::_3, Value::_4, Value::_5, Value::_6, Value::_7,
-                Value::_8, Value::_9, Value::_10, Value::_J, Value::_Q, Value::_K};
+        return {Value::Ace, Value::Two, Value::Three, Value::Four, Value::Five, Value::Six, Value::Seven,
+                Value::Eight, Value::Nine, Value::Ten, Value::Jack, Value::Queen, Value::King};
     }
 
     std::string card;

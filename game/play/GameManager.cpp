@@ -88,13 +88,19 @@ void GameManager::ChooseDealSource() {
         gd->tutorialShown = true;
         // Nothing is dealt while the tutorial is open.
         if (PopUp* tutorial = PopUp::ShowPopup(tutorialTemplate)) {
-            tutorial->OnPopupClosedCallback.Subscribe([this](PopUp*) { LoadWinningDeal(); });
+            // A game that a kill interrupted before the tutorial was saved as seen comes back.
+            tutorial->OnPopupClosedCallback.Subscribe([this](PopUp*) {
+                if (!TryResumeGameInProgress()) LoadWinningDeal();
+            });
             return;
         }
     }
     if (!gd->currentDeck.empty()) {
         StartCoroutine(DealCards());
-    } else if (testLoadCustomDeal && testCustomDeal) {
+        return;
+    }
+    if (TryResumeGameInProgress()) return;
+    if (testLoadCustomDeal && testCustomDeal) {
         LoadCustomDeal(testCustomDeal);
     } else if (engine::Random::value() <= WINNING_DEALS_PERCENTAGE) {
         LoadWinningDeal();
@@ -169,7 +175,10 @@ void GameManager::OnAllCardsDealt() {
         GameCard* last = slot->GetLastCard();
         _cardsList[c]->GetNode()->SetParent(last ? last->GetNode() : slot->GetNode(), true);
     }
-    StartGame();
+    if (_resumed)
+        ResumeGame();
+    else
+        StartGame();
 }
 
 void GameManager::StartGame() {
@@ -204,11 +213,13 @@ void GameManager::OnMoveFinished(bool saveUndoState) {
     for (engine::Node* panel : {msg_MoveCardsToFreecells, msg_Move1ofX})
         if (panel) engine::TweenRegistry::Current().Complete(static_cast<const void*>(panel));
     CheckForAutoComplete();
+    SaveGameInProgress();
 }
 
 bool GameManager::IsGameFinished() const { return _table.IsWon(); }
 
 void GameManager::RestartGame(bool isNewGame) {
+    ForgetGameInProgress();
     if (isNewGame) {
         // This screen still fades out: its cards keep a copy of the deck a new deal replaces.
         std::vector<Card>& deck = GDManager::Instance()->currentDeck;

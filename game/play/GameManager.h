@@ -19,6 +19,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/platform/DateTime.h"
 #include "game/cards/Card.h"
+#include "game/play/GameInProgress.h"
 #include "game/play/UndoState.h"
 #include "game/rules/Table.h"
 
@@ -52,6 +53,7 @@ public:
     static constexpr float CARD_DEAL_DURATION = 0.4f;
     static inline const std::string INVOKE_ON_ALL_CARDS_DEALT = "OnAllCardsDealt";
     static inline const std::string INVOKE_UPDATE_TIME = "UpdateTime";
+    static constexpr float GAME_CLOCK_SAVE_INTERVAL = 1.0f;
 
     GameManager();
 
@@ -273,7 +275,6 @@ public:
     int Score() const { return _score; }
     float PlayTime() const { return _time; }
     std::size_t UndoStatesCount() const { return _undoStatesStack.size(); }
-    const std::vector<UndoState>& UndoStates() const { return _undoStatesStack; }
     bool IsGameOver() const { return _isGameOver; }
 
 protected:
@@ -292,12 +293,20 @@ private:
     engine::Node* LandingNode(rules::Place place) const;
     engine::Vec2 LandingPosition(rules::Place place) const;
     engine::Node* SlotNode(rules::Place place) const;
-    // Flies the run of `move` to its target pile; on landing the model takes the move.
-    void FlyMove(const rules::Move& move, float duration, engine::Ease ease, bool animated,
+    // Flies the run of `move` to its target pile; on landing the model takes the move. False
+    // (logged) when the source pile does not hold the run.
+    bool FlyMove(const rules::Move& move, float duration, engine::Ease ease, bool animated,
                  std::function<void(GameCard*)> onLanded);
     void IndexCards();
     void BindTable();
+    // The game in progress on disk: written after every move and second, removed once won or
+    // replaced; a file that is refused is logged and kept aside.
+    void SaveGameInProgress();
+    void ForgetGameInProgress();
+    bool TryResumeGameInProgress();
+    void ResumeGame();
 
+    std::optional<GameInProgress> _resumed;  // dealt, to be put on the table when the deal lands
     std::vector<Card> _deck;  // what the cards show once a new game has cleared the shared deck
     rules::Table _table;
     std::array<GameCard*, CARDS_IN_DECK> _cardOf{};  // by suit and rank
@@ -310,6 +319,7 @@ private:
     float _startTime = 0;
     float _time = 0;
     float _lastTimeScoreDecreased = 0;
+    float _lastSavedTime = 0;
     int _columnsNum = 0;
     std::vector<engine::Button*> _allButtons;
     float _bottomPanelDefaultHeight = 0;

@@ -72,7 +72,9 @@ void GameManager::OnCardDropped(GameCard* gameCard, rules::Place to, bool onSlot
     const auto run = RunOf(*this, gameCard);
     if (!run) return;
     const rules::Move move{run->from, to, run->count};
-    if (AcceptsMove(gameCard, to)) {
+    // A column's slot takes cards only while the column is empty; its cards take the rest.
+    const bool slotOfAPile = onSlot && to.kind == rules::PlaceKind::Column && !_table.Pile(to).empty();
+    if (!slotOfAPile && AcceptsMove(gameCard, to)) {
         PlayMove(move, false, GameCard::CARD_CLICK_MOVE_DURATION, false);
         return;
     }
@@ -81,13 +83,13 @@ void GameManager::OnCardDropped(GameCard* gameCard, rules::Place to, bool onSlot
         ShowInfoMessage(msg_NotEnoughSpots, MESSAGE_STAY_DURATION, nullptr);
 }
 
-void GameManager::FlyMove(const rules::Move& move, float duration, engine::Ease ease, bool animated,
+bool GameManager::FlyMove(const rules::Move& move, float duration, engine::Ease ease, bool animated,
                           std::function<void(GameCard*)> onLanded) {
     const int fromSize = static_cast<int>(_table.Pile(move.from).size());
-    GameCard* card = CardAt(move.from, fromSize - move.count);
+    GameCard* card = move.count >= 1 && move.count <= fromSize ? CardAt(move.from, fromSize - move.count) : nullptr;
     if (!card) {
         engine::Log::Error("[GameManager Error!] a move from a pile without that many cards");
-        return;
+        return false;
     }
     engine::Node* parent = LandingNode(move.to);
     card->isBusy = true;
@@ -97,6 +99,7 @@ void GameManager::FlyMove(const rules::Move& move, float duration, engine::Ease 
         card->isBusy = false;
         onLanded(card);
     });
+    return true;
 }
 
 void GameManager::PlayMove(const rules::Move& move, bool animated, float duration, bool isAutoComplete) {
@@ -113,7 +116,7 @@ void GameManager::PlayMove(const rules::Move& move, bool animated, float duratio
         if (GameCard* card = CardAt(move.from, static_cast<int>(_table.Pile(move.from).size()) - 1))
             card->SetCardEnabled(false);
     }
-    FlyMove(move, duration, engine::Ease::InOutSine, animated, [this, move, target, locks](GameCard*) {
+    const bool flies = FlyMove(move, duration, engine::Ease::InOutSine, animated, [this, move, target, locks](GameCard*) {
         _landedMove = move;
         switch (move.to.kind) {
             case rules::PlaceKind::Foundation:
@@ -130,6 +133,7 @@ void GameManager::PlayMove(const rules::Move& move, bool animated, float duratio
         }
         EnableTouches(true, false);
     });
+    if (!flies && locks) EnableTouches(true, false);  // refused and logged: play goes on
 }
 
 void GameManager::OnCardDroppedTo_GameCard(GameCard*) {
@@ -149,8 +153,10 @@ void GameManager::OnCardDroppedTo_Freecell(SlotFreecell*) {
 
 void GameManager::OnCardDroppedTo_Foundation(SlotFoundation*) {
     UpdateScore(Points(&ScoreManager::cardSentToFoundation), false);
-    if (IsGameFinished())
+    if (IsGameFinished()) {
+        ForgetGameInProgress();  // a won game is not resumed
         ShowGameFinishedPopup();
+    }
     else
         OnMoveFinished(true);
 }

@@ -22,6 +22,9 @@ void GameManager::UpdateTime() {
     }
     RefreshTopLabels();
     if (_dailyGiftCounterEnabled) CheckForDailyGift();
+    // The clock alone is kept once a second: a write every tick would cost a phone more than
+    // a third of a second of play is worth.
+    if (_time - _lastSavedTime >= GAME_CLOCK_SAVE_INTERVAL) SaveGameInProgress();
 }
 
 void GameManager::RefreshTopLabels() {

@@ -25,12 +25,13 @@ void GameManager::OnButtonPressed_Cancel() {
     if (!move) return;  // a position put on the table: nothing moved to make it
     if (move->to.kind == rules::PlaceKind::Foundation) UpdateScore(-Points(&ScoreManager::cardSentToFoundation), false);
     EnableTouches(false, false);
-    FlyMove(rules::Inverse(*move), 0.25f, engine::Ease::InOutSine, true, [this](GameCard* card) {
+    const bool flies = FlyMove(rules::Inverse(*move), 0.25f, engine::Ease::InOutSine, true, [this](GameCard* card) {
         // A card back from a foundation still carries the foundation's disabled flag, and the
         // table refresh judges only column cards: in a free cell it has to be freed here.
         if (card->IsFreecellCard()) card->EnableCard(true);
         OnUndoFinished();
     });
+    if (!flies) EnableTouches(true, false);  // refused and logged: play goes on
 }
 
 void GameManager::OnUndoFinished() {
@@ -52,7 +53,8 @@ void GameManager::DebugUndoStates(bool justLast) {
             } else if (at) {
                 under = SlotNode(at->place)->Name();
             }
-            line += (line.empty() ? "" : separator) + ("[" + card->ToString() + " -> " + under + "]");
+            if (!line.empty()) line += separator;
+            line.append("[").append(card->ToString()).append(" -> ").append(under).append("]");
         }
         return line;
     };

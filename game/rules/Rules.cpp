@@ -32,7 +32,7 @@ bool CanBuildOn(TableCard card, TableCard onto) {
 }
 
 bool CanGoHome(TableCard card, const PileCards& foundation) {
-    if (foundation.empty()) return card.value == Card::Value::_A;
+    if (foundation.empty()) return card.value == Card::Value::Ace;
     return card.suit == foundation.back().suit && card.Rank() == foundation.back().Rank() + 1;
 }
 

@@ -42,7 +42,7 @@ void AddCardFan(Node* parent) {
         card->SetPivot({0.5f, 0});
         card->SetAnchoredPosition({t * 120, 20 - std::abs(t) * 14});
         card->SetLocalRotation(-t * 12);
-        const int index = Card(Card::Value::_A, suits[i]).spriteIndex;
+        const int index = Card(Card::Value::Ace, suits[i]).spriteIndex;
         engine::SpritePtr face = designs.empty() ? nullptr : designs.front()->cardSprites[index].Load();
         AddImage(card, face, Color::White(), false);
     }

@@ -54,23 +54,23 @@ const std::vector<TutorialIllustrations::Page>& TutorialIllustrations::Pages() {
         {"Build the four foundations up by suit, from Ace to King, to win the game.",
          [](Node* p) {
              AddFelt(p);
-             AddCard(p, {-240, 0}, V::_3, S::Club);
-             AddCard(p, {-80, 0}, V::_A, S::Diamond);
-             AddCard(p, {80, 0}, V::_2, S::Spade);
+             AddCard(p, {-240, 0}, V::Three, S::Club);
+             AddCard(p, {-80, 0}, V::Ace, S::Diamond);
+             AddCard(p, {80, 0}, V::Two, S::Spade);
              AddSlot(p, {240, 0}, "ui/slot_foundation.png");
          }},
         {"In the columns, put a card on one rank higher of the other colour: a red 8 on a black 9.",
          [](Node* p) {
              AddFelt(p);
-             AddColumn(p, -110, 110, {{V::_K, S::Spade}, {V::_Q, S::Heart}, {V::_J, S::Club}});
-             AddColumn(p, 110, 110, {{V::_9, S::Spade}, {V::_8, S::Heart}, {V::_7, S::Club}});
+             AddColumn(p, -110, 110, {{V::King, S::Spade}, {V::Queen, S::Heart}, {V::Jack, S::Club}});
+             AddColumn(p, 110, 110, {{V::Nine, S::Spade}, {V::Eight, S::Heart}, {V::Seven, S::Club}});
          }},
         {"Each free cell holds one card. Any card may go into an empty column.",
          [](Node* p) {
              AddFelt(p);
-             AddCard(p, {-240, 0}, V::_5, S::Diamond);
+             AddCard(p, {-240, 0}, V::Five, S::Diamond);
              AddSlot(p, {-80, 0}, "ui/slot_freecell.png");
-             AddCard(p, {80, 0}, V::_J, S::Spade);
+             AddCard(p, {80, 0}, V::Jack, S::Spade);
              AddSlot(p, {240, 0}, "ui/slot_freecell.png");
          }},
         {"Tap a card to send it where it fits, or drag it. Undo takes a move back; Hint shows a good one.",
@@ -81,7 +81,7 @@ const std::vector<TutorialIllustrations::Page>& TutorialIllustrations::Pages() {
                                  engine::Color::White(), false)
                  ->GetNode()
                  ->StretchToParent(-6, -6, -6, -6);
-             AddCard(hinted, {0, 0}, V::_A, S::Heart);
+             AddCard(hinted, {0, 0}, V::Ace, S::Heart);
              for (auto [icon, x] : {std::pair{"ui/icon_undo.png", 100.0f}, std::pair{"ui/icon_hint.png", 260.0f}})
                  Authoring::AddImage(Authoring::Place(p, "Icon", {0.5f, 0.5f}, {x, 0}, {128, 128}),
                                      Authoring::ContentSprite(icon), engine::Color::White(), false);

@@ -30,8 +30,6 @@ GameCard* GameCard::GetParentCard() const {
 
 GameCard* GameCard::GetLastCardInPile() { return Pile::LastCardOn(GetNode()); }
 
-int GameCard::RunLength() const { return 1 + Pile::CountCardsOn(GetNode()); }
-
 bool GameCard::IsFreecellCard() const { return GetNode()->GetComponentInParent<SlotFreecell>() != nullptr; }
 bool GameCard::IsColumnCard() const { return GetNode()->GetComponentInParent<SlotCard>() != nullptr; }
 bool GameCard::IsFoundationCard() const { return GetNode()->GetComponentInParent<SlotFoundation>() != nullptr; }

@@ -47,7 +47,6 @@ public:
     GameCard* GetChildCard() const;
     GameCard* GetParentCard() const;
     GameCard* GetLastCardInPile();
-    int RunLength() const;  // this card and every card lying on it
     bool IsFreecellCard() const;
     bool IsColumnCard() const;
     bool IsFoundationCard() const;

@@ -6,7 +6,7 @@ namespace {
 
 class AppFlow : public HeadlessGame {
 protected:
-    AppFlow() : HeadlessGame(false) {}
+    AppFlow() : HeadlessGame(HeadlessGameSetup::FromTheMainMenu()) {}
 
     std::vector<std::string> PopupNames() {
         std::vector<std::string> names;

@@ -33,14 +33,30 @@
 #include "game/table/SlotFoundation.h"
 #include "game/table/SlotFreecell.h"
 
+// How a headless game starts; outside the class so it can be a default argument there.
+struct HeadlessGameSetup {
+    bool straightToTheTable = true;  // the game screen first, past the first launch's tutorial
+    std::string recordAudio;         // the sound goes through OpenAL's loopback device into this file at quit
+    unsigned seed = 20240611;        // fixed, so that every run deals the same games
+
+    static HeadlessGameSetup FromTheMainMenu(std::string recordAudio = "") {
+        HeadlessGameSetup setup;
+        setup.straightToTheTable = false;
+        setup.recordAudio = std::move(recordAudio);
+        return setup;
+    }
+    static HeadlessGameSetup WithSeed(unsigned seed) {
+        HeadlessGameSetup setup;
+        setup.seed = seed;
+        return setup;
+    }
+};
+
 class HeadlessGame : public ::testing::Test {
 protected:
     using json = nlohmann::json;
 
-    // `straightToTheTable`: the game screen first, past the first launch's tutorial.
-    // `recordAudio`: the sound goes through OpenAL's loopback device into that file at quit.
-    explicit HeadlessGame(bool straightToTheTable = true, const std::string& recordAudio = "")
-        : app(Options(folder, recordAudio)) {
+    explicit HeadlessGame(HeadlessGameSetup setup = {}) : app(Options(folder, setup)) {
         engine::Files::SetContentRoots({FREECELL_GENERATED_CONTENT_DIR, FREECELL_SOURCE_CONTENT_DIR});
         AuthoredContent::Register(app.GetEngine().Scenes());
         GameDriverCommands::Register(app.Driver());
@@ -48,8 +64,8 @@ protected:
         app.onQuit.Subscribe([] {
             if (GDManager* gd = GDManager::Instance()) gd->OnApplicationQuit();
         });
-        EXPECT_TRUE(app.Launch(Loader::Startup, straightToTheTable ? GameScreen::kName : AuthoredContent::kFirstScreen));
-        if (straightToTheTable) GDManager::Instance()->tutorialShown = true;
+        EXPECT_TRUE(app.Launch(Loader::Startup, setup.straightToTheTable ? GameScreen::kName : AuthoredContent::kFirstScreen));
+        if (setup.straightToTheTable) GDManager::Instance()->tutorialShown = true;
     }
     ~HeadlessGame() override {
         GameConfig::Unload();
@@ -115,12 +131,12 @@ protected:
     engine::Application app;
 
 private:
-    static engine::AppOptions Options(const std::filesystem::path& folder, const std::string& recordAudio) {
+    static engine::AppOptions Options(const std::filesystem::path& folder, const HeadlessGameSetup& setup) {
         engine::AppOptions options;
-        options.recordAudio = recordAudio;
+        options.recordAudio = setup.recordAudio;
         options.headless = true;
         options.dataDir = folder.string();
-        options.seed = 20240611;
+        options.seed = setup.seed;
         return options;
     }
 };

@@ -72,7 +72,7 @@ Match TrackStart(const std::vector<float>& recording, const std::string& track, 
 
 class SoundRecording : public HeadlessGame {
 protected:
-    SoundRecording() : HeadlessGame(false, RecordingPath()) {
+    SoundRecording() : HeadlessGame(HeadlessGameSetup::FromTheMainMenu(RecordingPath())) {
         GDManager::Instance()->tutorialShown = true;  // the table at once, no tutorial over it
     }
     static std::string RecordingPath() {

@@ -83,7 +83,7 @@ GameManager& GameTestFixture::Game() const {
 Card GameTestFixture::ParseCard(const std::string& name) {
     std::optional<Card> card = CardName::Parse(name);
     EXPECT_TRUE(card) << name;
-    return card.value_or(Card(Card::Value::_A, Card::Suit::Club));
+    return card.value_or(Card(Card::Value::Ace, Card::Suit::Club));
 }
 
 GameCard* GameTestFixture::FindCard(const std::string& name) const {

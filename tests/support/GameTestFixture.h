@@ -63,7 +63,4 @@ protected:
     std::unique_ptr<engine::HeadlessAudioBackend> audio;
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<engine::EventSystem> events;
-
-private:
-    std::vector<Card> _positionDeck;
 };

@@ -30,11 +30,11 @@ TEST(CardConstruction, DerivesNameColourAndPicture) {
         Card::Color color;
         int spriteIndex;
     } cases[] = {
-        {Card(Value::_Q, Suit::Heart), "Q", 12, Card::Color::Red, 51},
-        {Card(Value::_A, Suit::Club), "A", 1, Card::Color::Black, 9},
-        {Card(Value::_2, Suit::Diamond), "2", 2, Card::Color::Red, 13},
-        {Card(Value::_K, Suit::Heart), "K", 13, Card::Color::Red, 50},
-        {Card(Value::_10, Suit::Spade), "10", 10, Card::Color::Black, 34},
+        {Card(Value::Queen, Suit::Heart), "Q", 12, Card::Color::Red, 51},
+        {Card(Value::Ace, Suit::Club), "A", 1, Card::Color::Black, 9},
+        {Card(Value::Two, Suit::Diamond), "2", 2, Card::Color::Red, 13},
+        {Card(Value::King, Suit::Heart), "K", 13, Card::Color::Red, 50},
+        {Card(Value::Ten, Suit::Spade), "10", 10, Card::Color::Black, 34},
         {Card("7", Suit::Spade), "7", 7, Card::Color::Black, 31},
         {Card("J", Suit::Diamond), "J", 11, Card::Color::Red, 23},
         // An unknown name and an undefined suit still give a card; it cannot be played out.
@@ -61,12 +61,12 @@ TEST(CardConstruction, TheFiftyTwoCardsUseEveryPictureOnce) {
 }
 
 TEST(CardText, ToStringIsRankBlankSymbolFromValueAndSuit) {
-    EXPECT_EQ(Card(Value::_K, Suit::Diamond).ToString(), "K \u2666");
-    EXPECT_EQ(Card(Value::_10, Suit::Heart).ToString(), "10 \u2665");
-    EXPECT_EQ(Card(Value::_A, Suit::Club).ToString(), "A \u2663");
-    EXPECT_EQ(Card(Value::_5, Suit::Spade).ToString(), "5 \u2660");
+    EXPECT_EQ(Card(Value::King, Suit::Diamond).ToString(), "K \u2666");
+    EXPECT_EQ(Card(Value::Ten, Suit::Heart).ToString(), "10 \u2665");
+    EXPECT_EQ(Card(Value::Ace, Suit::Club).ToString(), "A \u2663");
+    EXPECT_EQ(Card(Value::Five, Suit::Spade).ToString(), "5 \u2660");
 
-    Card renamed(Value::_Q, Suit::Heart);
+    Card renamed(Value::Queen, Suit::Heart);
     renamed.card = "K";
     EXPECT_EQ(renamed.ToString(), "Q \u2665");  // the name field is not what is shown
 

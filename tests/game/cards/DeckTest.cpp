@@ -58,18 +58,18 @@ TEST(DeckDeserialize, WarnsAboutBadCardsByPositionAndKeepsWhatWasRead) {
     const Card& badSuit = deck->cardsList[20];
     EXPECT_EQ(static_cast<int>(badSuit.suit), 4);
     EXPECT_EQ(badSuit.color, Card::Color::Black);
-    EXPECT_EQ(badSuit.value, Value::_9);
+    EXPECT_EQ(badSuit.value, Value::Nine);
 }
 
 TEST(DeckDeserialize, RecomputesDerivedFieldsSilentlyWithoutChecking) {
-    Deck deck({Card(Value::_A, Suit::Club), Card("X", static_cast<Suit>(7))});
+    Deck deck({Card(Value::Ace, Suit::Club), Card("X", static_cast<Suit>(7))});
     deck.cardsList[0].card = "Q";
     deck.cardsList[0].suit = Suit::Heart;
     LogCapture log;
     deck.DeserializeData(false);
     EXPECT_TRUE(log.lines.empty());
     const Card& c = deck.cardsList[0];
-    EXPECT_EQ(c.value, Value::_Q);
+    EXPECT_EQ(c.value, Value::Queen);
     EXPECT_EQ(c.color, Card::Color::Red);
     EXPECT_EQ(c.spriteIndex, 51);
 }
@@ -83,7 +83,7 @@ TEST(DeckText, ReadsOnlyCardAndSuitAndWritesThemBackInOrder) {
     ASSERT_TRUE(deck);
     EXPECT_EQ(deck->filename, "custom");
     ASSERT_EQ(deck->cardsList.size(), 3u);
-    EXPECT_EQ(deck->cardsList[0].value, Value::_K);
+    EXPECT_EQ(deck->cardsList[0].value, Value::King);
     EXPECT_EQ(deck->cardsList[0].spriteIndex, 50);
     EXPECT_EQ(deck->Serialize(false),
               R"({"cardsList":[{"card":"K","suit":3},{"card":"10","suit":0},{"card":"A","suit":2}]})");
@@ -162,6 +162,6 @@ TEST(DeckCompleteness, OnlyFiftyTwoDistinctKnownCardsMakeADeal) {
     short_.pop_back();
     EXPECT_EQ(Deck(short_).CompleteDeckFault().value_or(""), "51 cards, not 52");
     auto long_ = OrderedCards();
-    long_.emplace_back(Value::_A, Suit::Club);
+    long_.emplace_back(Value::Ace, Suit::Club);
     EXPECT_FALSE(Deck(long_).IsCompleteDeck());
 }

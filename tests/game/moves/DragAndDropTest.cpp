@@ -238,4 +238,11 @@ TEST_F(DragAndDrop, ACardFlyingBackCannotBePickedUp) {
     EXPECT_FALSE(TouchesLocked());
 }
 
+TEST_F(DragAndDrop, AColumnSlotUnderItsCardsRefusesEvenACardThatFitsTheLastOne) {
+    SetPosition({"KC 9S", "10H", "KS", "KH", "QC", "QD", "QS", "QH"});
+    Game().cardSlots[1]->OnCardDropped.Invoke(FindCard("9S"));
+    EXPECT_EQ(Column(0), Names("KC 9S"));
+    EXPECT_TRUE(Game().msg_NotEnoughSpots->ActiveSelf());
+}
+
 }  // namespace

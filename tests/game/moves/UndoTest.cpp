@@ -1,4 +1,4 @@
-// Taking moves back: snapshots after every move, the cards flying back, and the points.
+// Taking moves back: an undo entry after every move, the cards flying back, and the points.
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -110,10 +110,22 @@ TEST_F(GameLifecycle, OldScreenKeepsItsCardsWhileANewGameFillsTheDeck) {
     // The new deal fills the shared deck while the old screen still fades out.
     std::vector<Card>& deck = GDManager::Instance()->currentDeck;
     ASSERT_TRUE(deck.empty());
-    for (int i = 0; i < 52; ++i) deck.emplace_back(Card::Value::_K, Card::Suit::Heart);
+    for (int i = 0; i < 52; ++i) deck.emplace_back(Card::Value::King, Card::Suit::Heart);
     Tick();
     for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(old.Cards()[i]->ToString(), shown[i]);
     deck.clear();
+}
+
+TEST_F(GameLifecycle, AFlightCutShortByANewGameEndsWithItsScreen) {
+    StartGameScreen();
+    GameManager& old = Game();
+    ASSERT_TRUE(old.HintCard());
+    GDManager::Instance()->tapToMoveEnabled = true;
+    TapCard(old.HintCard()->ToString());
+    old.RestartGame(true);  // the screen is gone before the card lands
+    Advance(3.0f);
+    EXPECT_EQ(Game().Moves(), 0);
+    EXPECT_EQ(Game().UndoStatesCount(), 1u) << "the old screen's landing never ran";
 }
 
 TEST_F(GameLifecycle, NewGameLoadsAnotherWinningDeal) {

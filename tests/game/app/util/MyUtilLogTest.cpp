@@ -91,7 +91,7 @@ TEST(MyUtilLists, JoinsElementTextsByTheDelimiter) {
     EXPECT_EQ(MyUtil::ConvertListOrArrayToString(std::vector<std::string>{"a", "b"}, "|"), "a|b");
     EXPECT_EQ(MyUtil::ConvertListOrArrayToString(std::vector<int>{}), "");
 
-    const Card ace(Card::Value::_A, Card::Suit::Spade), ten(Card::Value::_10, Card::Suit::Heart);
+    const Card ace(Card::Value::Ace, Card::Suit::Spade), ten(Card::Value::Ten, Card::Suit::Heart);
     const int array[] = {4, 5};
     EXPECT_EQ(MyUtil::ConvertListOrArrayToString(std::vector<Card>{ace, ten}), "A \u2660, 10 \u2665");
     EXPECT_EQ(MyUtil::ConvertListOrArrayToString(std::vector<const Card*>{&ace, nullptr, &ten}, " "),

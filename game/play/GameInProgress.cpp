@@ -1,0 +1,93 @@
+#include "game/play/GameInProgress.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "game/cards/Deck.h"
+#include "game/rules/Rules.h"
+
+using nlohmann::json;
+
+namespace {
+
+json PlaceJson(rules::Place p) { return json::array({static_cast<int>(p.kind), p.index}); }
+
+std::optional<rules::Place> ReadPlace(const json& j) {
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number_integer() || !j[1].is_number_integer()) return std::nullopt;
+    const int kind = j[0].get<int>(), index = j[1].get<int>();
+    const int counts[] = {rules::COLUMNS, rules::FREECELLS, rules::FOUNDATIONS};
+    if (kind < 0 || kind > 2 || index < 0 || index >= counts[kind]) return std::nullopt;
+    return rules::Place{static_cast<rules::PlaceKind>(kind), index};
+}
+
+// The deal text's card records, as Deck reads them back.
+json DealJson(const std::vector<Card>& deck) {
+    json cards = json::array();
+    for (const Card& c : deck) cards.push_back({{"card", c.card}, {"suit", static_cast<int>(c.suit)}});
+    return cards;
+}
+
+bool FiniteTime(float t) { return std::isfinite(t) && t >= 0; }
+
+}  // namespace
+
+std::string GameInProgress::Serialize() const {
+    json moveList = json::array();
+    for (const rules::Move& m : moves) moveList.push_back({PlaceJson(m.from), PlaceJson(m.to), m.count});
+    return json{{"version", VERSION},
+                {"deal", DealJson(deck)},
+                {"moves", moveList},
+                {"score", score},
+                {"moveCounter", moveCounter},
+                {"time", time},
+                {"lastPenaltyTime", lastPenaltyTime},
+                {"isWinningDeal", isWinningDeal},
+                {"isRestartedGame", isRestartedGame},
+                {"dealIndex", dealIndex}}
+        .dump();
+}
+
+std::optional<GameInProgress> GameInProgress::Parse(std::string_view text, std::string& fault) {
+    const json j = json::parse(text, nullptr, false);
+    if (!j.is_object()) return fault = "not JSON", std::nullopt;
+    if (j.value("version", 0) != VERSION) return fault = "not version " + std::to_string(VERSION), std::nullopt;
+    GameInProgress game;
+    try {
+        std::optional<Deck> deck = Deck::Parse(json{{"cardsList", j.at("deal")}}.dump(), FILE_NAME);
+        if (!deck) return fault = "the deal cannot be read", std::nullopt;
+        deck->DeserializeData(false);
+        if (!deck->IsCompleteDeck()) return fault = "the deal is not 52 distinct cards", std::nullopt;
+        game.deck = std::move(deck->cardsList);
+        game.score = j.at("score").get<int>();
+        game.moveCounter = j.at("moveCounter").get<int>();
+        game.time = j.at("time").get<float>();
+        game.lastPenaltyTime = j.at("lastPenaltyTime").get<float>();
+        game.isWinningDeal = j.at("isWinningDeal").get<bool>();
+        game.isRestartedGame = j.at("isRestartedGame").get<bool>();
+        game.dealIndex = j.at("dealIndex").get<int>();
+        rules::Table table = rules::Table::Dealt(game.deck);
+        for (const json& m : j.at("moves")) {
+            const auto from = ReadPlace(m.at(0)), to = ReadPlace(m.at(1));
+            if (!from || !to || !m.at(2).is_number_integer()) return fault = "a move names no pile", std::nullopt;
+            const rules::Move move{*from, *to, m.at(2).get<int>()};
+            if (!rules::IsMovable(table, move.from, move.count) || !rules::Accepts(table, move))
+                return fault = "move " + std::to_string(game.moves.size() + 1) + " is not legal there", std::nullopt;
+            rules::Apply(table, move);
+            game.moves.push_back(move);
+        }
+    } catch (const json::exception& e) {
+        return fault = std::string("a field is missing or of the wrong type: ") + e.what(), std::nullopt;
+    }
+    if (game.score < 0 || game.moveCounter < 0 || !FiniteTime(game.time) || !FiniteTime(game.lastPenaltyTime) ||
+        game.lastPenaltyTime > game.time || game.dealIndex < 0)
+        return fault = "a number out of range", std::nullopt;
+    if (game.Position().IsWon()) return fault = "the game is won", std::nullopt;
+    return game;
+}
+
+rules::Table GameInProgress::Position() const {
+    rules::Table table = rules::Table::Dealt(deck);
+    for (const rules::Move& m : moves) rules::Apply(table, m);
+    return table;
+}

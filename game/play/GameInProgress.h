@@ -1,0 +1,33 @@
+#pragma once
+// The game in progress as it is kept on disk between runs: the deal, the moves that made the
+// position (they are also its undo history), score, move counter and clock. Its own file
+// beside the saved data; a file that fails any check is refused whole.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/cards/Card.h"
+#include "game/rules/Table.h"
+
+struct GameInProgress {
+    static constexpr int VERSION = 1;
+    static constexpr const char* FILE_NAME = "GameInProgress.json";
+
+    std::vector<Card> deck;           // dealing order
+    std::vector<rules::Move> moves;   // from the deal, oldest first: the undo entries
+    int score = 0;
+    int moveCounter = 0;
+    float time = 0;
+    float lastPenaltyTime = 0;
+    bool isWinningDeal = false;
+    bool isRestartedGame = false;
+    int dealIndex = 0;
+
+    std::string Serialize() const;
+    // The game in the text, or nothing with the reason in `fault`: not this version, not 52
+    // distinct cards, a move the rules refuse where it was made, a number out of range.
+    static std::optional<GameInProgress> Parse(std::string_view text, std::string& fault);
+    // The deal with every move played.
+    rules::Table Position() const;
+};

@@ -1,0 +1,112 @@
+// A game in progress comes back at the next launch: position, score, moves, clock and undo;
+// a damaged file is kept aside and a won or replaced game is not resumed.
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/app/GDManager.h"
+#include "game/play/GameInProgress.h"
+#include "game/play/GameManager.h"
+#include "game/table/GameCard.h"
+#include "tests/support/GameTestFixture.h"
+
+namespace {
+
+class Resume : public GameTestFixture {
+protected:
+    std::filesystem::path File() const { return dataDir / GameInProgress::FILE_NAME; }
+    // A new run of the app: nothing of the last one is kept but its files.
+    void Relaunch() {
+        GDManager::Instance()->currentDeck.clear();
+        StartGameScreen();
+    }
+    engine::Vec2 PointOf(rules::Place place) {
+        switch (place.kind) {
+            case rules::PlaceKind::Freecell: return FreecellPoint(place.index);
+            case rules::PlaceKind::Foundation: return FoundationPoint(place.index);
+            case rules::PlaceKind::Column: break;
+        }
+        return ColumnPoint(place.index);
+    }
+    // Drags the hinted move, as a player following the hints would.
+    void PlayHints(int count) {
+        for (int i = 0; i < count; ++i) {
+            ASSERT_TRUE(Game().HintCard());
+            DragCard(Game().HintCard()->ToString(), PointOf(Game().HintMove()->to));
+            Advance(0.3f);
+        }
+    }
+    std::string ModelColumn(int c) {
+        std::string names;
+        for (const rules::TableCard& card : Game().GetTable().columns[c])
+            names += (names.empty() ? "" : " ") + Card(card.value, card.suit).ToString();
+        return names;
+    }
+    void PressUndo() {
+        Game().OnButtonPressed_Cancel();
+        Advance(0.3f);
+    }
+};
+
+TEST_F(Resume, TheNextLaunchGoesOnFromWhereTheGameWas) {
+    StartGameScreen();
+    const rules::Table dealt = Game().GetTable();
+    PlayHints(4);
+    Advance(2.5f);
+    const rules::Table table = Game().GetTable();
+    const int score = Game().Score(), moves = Game().Moves();
+    const float time = Game().PlayTime();
+    ASSERT_NE(table, dealt);
+
+    GDManager::Instance()->currentDeck.clear();
+    LoadGameScreen();
+    GameManager& gm = Game();
+    for (int frame = 0; frame < 240 && gm.Moves() < 0; ++frame) Tick();
+    // Kept once a second and after every move: at most that much is lost.
+    EXPECT_LE(gm.PlayTime(), time + 0.34f);
+    EXPECT_GE(gm.PlayTime(), time - GameManager::GAME_CLOCK_SAVE_INTERVAL - 0.34f);
+    EXPECT_EQ(gm.GetTable(), table);
+    EXPECT_EQ(gm.Score(), score);
+    EXPECT_EQ(gm.Moves(), moves);
+    EXPECT_EQ(gm.UndoStatesCount(), 5u);
+    EXPECT_TRUE(gm.cancelButton->interactable());
+    EXPECT_FALSE(gm.touchStealer->raycastTarget);
+    for (int i = 0; i < 4; ++i) PressUndo();
+    EXPECT_EQ(gm.GetTable(), dealt);
+    for (int c = 0; c < rules::COLUMNS; ++c) EXPECT_EQ(Column(c), ModelColumn(c)) << "shown as the model has it";
+}
+
+TEST_F(Resume, ADamagedFileIsKeptAsideAndANewDealIsDealt) {
+    std::ofstream(File()) << "{\"version\": 1, \"deal\": [";
+    std::vector<std::string> log;
+    engine::Log::SetSink([&log](engine::Log::Level, std::string_view line) { log.emplace_back(line); });
+    StartGameScreen();
+    engine::Log::SetSink({});
+    bool told = false;
+    for (const std::string& line : log) told = told || line.find("is refused") != std::string::npos;
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(std::filesystem::exists(dataDir / (std::string(GameInProgress::FILE_NAME) + ".unreadable")));
+    EXPECT_EQ(Game().Moves(), 0);
+    EXPECT_EQ(Game().GetTable().CardsHome() + Game().GetTable().EmptyFreecells(), 4);
+}
+
+TEST_F(Resume, AWonOrReplacedGameIsNotResumed) {
+    StartGameScreen();
+    ASSERT_TRUE(std::filesystem::exists(File())) << "kept from the deal on";
+    SetPosition({"KH"}, {},
+                {"AC 2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC KC", "AD 2D 3D 4D 5D 6D 7D 8D 9D 10D JD QD KD",
+                 "AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS KS", "AH 2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH"});
+    TapCard("KH");
+    Advance(0.3f);
+    ASSERT_TRUE(Game().IsGameFinished());
+    EXPECT_FALSE(std::filesystem::exists(File()));
+
+    Relaunch();
+    EXPECT_TRUE(std::filesystem::exists(File()));
+    Game().RestartGame(true);
+    EXPECT_FALSE(std::filesystem::exists(File())) << "a new game replaces it";
+}
+
+}  // namespace
