@@ -49,7 +49,7 @@ void AddCardFan(Node* parent) {
 
 engine::Text* AddStat(Node* bar, const std::string& name, const std::string& caption, float x, const std::string& icon) {
     Node* group = Place(bar, name, {0.5f, 0.5f}, {x, 0}, {380, 120});
-    AddImage(Place(group, "Icon", {0, 0.5f}, {50, 0}, {64, 64}), ContentSprite(icon), Palette::kGold, false);
+    AddImage(Place(group, "Icon", {0, 0.5f}, {50, 0}, {64, 64}), ContentSprite("ui/" + icon), Palette::kGold, false);
     AddText(Place(group, "Caption", {0, 0.5f}, {230, 26}, {260, 50}), caption, 32, {1, 1, 1, 0.7f},
             engine::TextAnchor::MiddleLeft);
     return AddValueText(Place(group, "Value", {0, 0.5f}, {230, -24}, {260, 56}), "0", 46, Color::White(),

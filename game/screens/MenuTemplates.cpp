@@ -92,11 +92,11 @@ Node* VerticalList(Node* parent, const std::string& name, Vec2 position, Vec2 si
 
 engine::Template MenuTemplates::GameMenu() {
     return {"GameMenu", [](Node* parent) {
-                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "GameMenu", {kMenuWidth, 930}, "Menu", true);
+                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "GameMenu", {kMenuWidth, 872}, "Menu", true);
                 frame.popup->_touchOutsideToRemove = true;
                 auto* menu = frame.root->AddComponent<MenuButtons>();
                 const auto buttons = PopupBuilder::AddButtonColumn(
-                    frame.body, 340, kMenuButtonWidth,
+                    frame.body, 306, kMenuButtonWidth,
                     {{"NewGame", "New game"}, {"Restart", "Restart this deal"},
                      {"Settings", "Settings", ButtonStyle::Secondary}, {"MainMenu", "Main menu", ButtonStyle::Secondary}});
                 buttons[0]->onClick.Subscribe([menu] { menu->OnButtonPressed_NewGame(); });
@@ -110,13 +110,13 @@ engine::Template MenuTemplates::GameMenu() {
 
 engine::Template MenuTemplates::PauseMenu() {
     return {"PauseMenu", [](Node* parent) {
-                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "PauseMenu", {kMenuWidth, 770}, "Paused", false);
+                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "PauseMenu", {kMenuWidth, 712}, "Paused", false);
                 frame.popup->pauseEverything = true;
                 frame.popup->_showingStyle = frame.popup->_closingStyle = PopUp::AppearanceStyle::Slide_Top;
                 frame.popup->_closingEase = engine::Ease::InCubic;
                 auto* menu = frame.root->AddComponent<MenuButtons>();
                 const auto buttons = PopupBuilder::AddButtonColumn(
-                    frame.body, 260, kMenuButtonWidth,
+                    frame.body, 226, kMenuButtonWidth,
                     {{"Resume", "Resume"}, {"Restart", "Restart", ButtonStyle::Secondary},
                      {"MainMenu", "Main menu", ButtonStyle::Secondary}});
                 PopUp* popup = frame.popup;
