@@ -13,4 +13,5 @@ public:
     using GameTestFixture::SetPosition;
     using GameTestFixture::StartGameScreen;
     using GameTestFixture::Tick;
+    using GameTestFixture::engine;
 };
