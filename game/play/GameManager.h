@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
+#include "engine/ui/ModalStack.h"
 #include "game/cards/Card.h"
 #include "game/play/UndoState.h"
 
@@ -213,6 +214,7 @@ private:
     // The curated deal at `index`, or none when its text is broken (logged).
     bool TryLoadDeal(const TextAsset& asset);
 
+    engine::ModalStack::Holder _touchLock;  // while touches are locked
     std::vector<GameCard*> _cardsList;
     std::stack<UndoState> _undoStatesStack;
     int _moves = -1;

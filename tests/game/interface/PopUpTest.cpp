@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/play/GameManager.h"
+#include "game/table/SlotCard.h"
 #include "tests/game/interface/PopupFixture.h"
 
 namespace {
@@ -175,6 +177,22 @@ TEST_F(PopUpTest, SetBackgroundOpacityKeepsTheBackdropsColour) {
     const engine::Color after = popup->_backgroundImage->color();
     EXPECT_EQ((engine::Color{after.r, after.g, after.b, before.a}), before);
     EXPECT_FLOAT_EQ(after.a, 0.25f);
+}
+
+TEST_F(PopUpTest, CardsLandingUnderAPopupDoNotMakeTheTableTouchable) {
+    StartGameScreen(false);
+    Tick(2);  // the deal has begun: touches are locked
+    PopUp* popup = Open("OverTheDeal");
+    Advance(0.5f);
+    const engine::Vec2 card = CenterOf(Game().cardSlots[0]->GetNode());
+    Advance(2);  // the last card lands and the game unlocks its touches
+    ASSERT_FALSE(Game().Cards().empty());
+    engine::Node* hit = events->HitTest(card);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->IsChildOf(popup->GetNode())) << hit->Path();
+    popup->ClosePopupInstantly();
+    Tick(2);
+    EXPECT_FALSE(events->HitTest(card)->IsChildOf(popup->GetNode()));
 }
 
 }  // namespace
