@@ -14,7 +14,10 @@ namespace {
 
 constexpr int kShowFrames = 18;  // the 0.3 s show animation at 60 frames a second
 
+// With the argument 1 each frame is also drawn by the software renderer (what a screenshot
+// costs); with 0 only the engine's update runs.
 void BM_FrameWhilePopupAnimates(benchmark::State& state) {
+    const bool draw = state.range(0) != 0;
     BenchTable table;
     table.StartGameScreen();
     engine::Canvas::SetScreenSize(engine::Canvas::kDesignResolution);
@@ -27,7 +30,7 @@ void BM_FrameWhilePopupAnimates(benchmark::State& state) {
         state.ResumeTiming();
         for (int frame = 0; frame < kShowFrames; ++frame) {
             table.Tick(1);
-            renderer.Draw(table.engine->Scenes());
+            if (draw) renderer.Draw(table.engine->Scenes());
         }
         state.PauseTiming();
         popup->ClosePopupInstantly();
@@ -37,7 +40,7 @@ void BM_FrameWhilePopupAnimates(benchmark::State& state) {
     state.counters["frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * kShowFrames,
                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FrameWhilePopupAnimates)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWhilePopupAnimates)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Building the popup from its template, its first frame, and closing it until it is gone.
 void BM_OpenAndClosePopup(benchmark::State& state) {
