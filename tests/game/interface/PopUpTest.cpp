@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/app/Resources.h"
 #include "game/play/GameManager.h"
 #include "game/table/SlotCard.h"
 #include "tests/game/interface/PopupFixture.h"
@@ -193,6 +194,14 @@ TEST_F(PopUpTest, CardsLandingUnderAPopupDoNotMakeTheTableTouchable) {
     popup->ClosePopupInstantly();
     Tick(2);
     EXPECT_FALSE(events->HitTest(card)->IsChildOf(popup->GetNode()));
+}
+
+TEST_F(PopUpTest, APopupOpensFromATemplateRegisteredByNameAndAnUnknownNameOpensNone) {
+    Resources::Register<engine::Template>("Named", [] { return std::make_shared<engine::Template>(Simple("Named")); });
+    PopUp* named = PopUp::ShowPopup(std::string("Named"));
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->GetNode()->Parent(), canvas);
+    EXPECT_EQ(PopUp::ShowPopup(std::string("NoSuchPopup")), nullptr);
 }
 
 }  // namespace
