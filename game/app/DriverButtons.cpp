@@ -64,8 +64,10 @@ void DriverButtons::Register(HeadlessDriver& driver) {
             const engine::Vec2 centre = HeadlessDriver::CenterOf(*(*it)->GetNode());
             engine::Node* hit = engine::EventSystem::Current()->HitTest(centre);
             if (!hit || !hit->IsChildOf((*it)->GetNode())) continue;  // covered: a popup over it
+            // The tap may close the button's popup, and the button goes with it.
+            const std::string path = (*it)->GetNode()->Path();
             driver.TapAt(centre);
-            return json{{"tapped", (*it)->GetNode()->Path()}};
+            return json{{"tapped", path}};
         }
         throw HeadlessDriver::CommandError(named ? "every button '" + text + "' is covered"
                                                  : "no visible button '" + text + "'");
