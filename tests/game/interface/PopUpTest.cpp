@@ -191,9 +191,12 @@ TEST_F(PopUpTest, CardsLandingUnderAPopupDoNotMakeTheTableTouchable) {
     engine::Node* hit = events->HitTest(card);
     ASSERT_NE(hit, nullptr);
     EXPECT_TRUE(hit->IsChildOf(popup->GetNode())) << hit->Path();
+    std::weak_ptr<engine::Node> root = popup->GetNode()->Weak();
     popup->ClosePopupInstantly();
     Tick(2);
-    EXPECT_FALSE(events->HitTest(card)->IsChildOf(popup->GetNode()));
+    ASSERT_TRUE(root.expired());
+    ASSERT_NE(events->HitTest(card), nullptr);
+    EXPECT_FALSE(events->HitTest(card)->Path().starts_with("RootCanvas/OverTheDeal"));
 }
 
 TEST_F(PopUpTest, APopupOpensFromATemplateRegisteredByNameAndAnUnknownNameOpensNone) {
