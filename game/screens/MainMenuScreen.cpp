@@ -96,5 +96,4 @@ void MainMenuScreen::Build(engine::Scene& scene) {
     buttons[2]->onClick.Subscribe([] { ButtonClickMethods::ShowAllLeaderboards(); });
     buttons[3]->onClick.Subscribe([] { ButtonClickMethods::ShowPopup(MenuTemplates::Settings()); });
     buttons[4]->onClick.Subscribe([] { ButtonClickMethods::ShowPopup(MenuTemplates::Tutorial()); });
-    for (engine::Button* b : buttons) b->onClick.Subscribe([] { ButtonClickMethods::PlaySound_MenuClick(); });
 }
