@@ -14,4 +14,5 @@ public:
     using GameTestFixture::SetPosition;
     using GameTestFixture::StartGameScreen;
     using GameTestFixture::Tick;
+    using GameTestFixture::engine;
 };

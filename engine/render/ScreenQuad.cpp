@@ -9,11 +9,35 @@ namespace {
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+// Unrotated, unflipped rectangles go through SDL's copy and fill, whose software paths blend
+// many times faster than its triangle rasteriser; everything else through the triangles.
+bool DrawAxisAligned(SDL_Renderer* renderer, SDL_Texture* texture, UvRect uv, const SDL_FRect& dst, SDL_Color c) {
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        return SDL_RenderFillRectF(renderer, &dst) == 0;
+    }
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return false;
+    const SDL_Rect src{static_cast<int>(uv.u0 * w + 0.5f), static_cast<int>(uv.v0 * h + 0.5f),
+                       static_cast<int>((uv.u1 - uv.u0) * w + 0.5f), static_cast<int>((uv.v1 - uv.v0) * h + 0.5f)};
+    if (src.w <= 0 || src.h <= 0) return true;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    return SDL_RenderCopyF(renderer, texture, &src, &dst) == 0;
+}
+
 }  // namespace
 
 void ScreenQuad::Draw(SDL_Texture* texture, UvRect uv, Rect local, Color color) const {
     if (local.width <= 0 || local.height <= 0 || color.a <= 0) return;
     const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    if (toWorld.b == 0 && toWorld.c == 0 && toWorld.a > 0 && toWorld.d > 0 && uv.u1 > uv.u0 && uv.v1 > uv.v0) {
+        const Vec2 bottomLeft = toWorld.Apply({local.x, local.y});
+        const Vec2 topRight = toWorld.Apply({local.x + local.width, local.y + local.height});
+        const SDL_FRect dst{bottomLeft.x, screenHeight - topRight.y, topRight.x - bottomLeft.x, topRight.y - bottomLeft.y};
+        if (DrawAxisAligned(renderer, texture, uv, dst, c)) return;
+    }
     const Vec2 corners[4] = {{local.x, local.y + local.height},
                              {local.x + local.width, local.y + local.height},
                              {local.x + local.width, local.y},

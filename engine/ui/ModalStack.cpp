@@ -98,13 +98,21 @@ void ModalStack::ApplyPending() {
 
 bool ModalStack::AllowsTouch(const Node* node) const {
     const auto& layers = _state->layers;
+    auto inside = [node](const std::shared_ptr<Node>& root) { return root && node && node->IsChildOf(root.get()); };
     for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+        if (it->layer.lock) continue;
         auto root = it->layer.root.lock();
         if (it->hasRoot && (!root || root->IsDestroyed())) continue;  // gone, waiting to be popped
-        if (root && node && node->IsChildOf(root.get())) return true;
+        if (inside(root)) return true;
         if (it->layer.trapsInput) return false;
     }
-    return true;
+    bool locked = false;
+    for (const auto& entry : layers) {
+        if (!entry.layer.lock) continue;
+        if (inside(entry.layer.root.lock())) return true;
+        locked = true;
+    }
+    return !locked;
 }
 
 bool ModalStack::DeliverBack() {

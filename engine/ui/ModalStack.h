@@ -1,11 +1,12 @@
 #pragma once
-// The stack of modal layers (popups, and anything else that must keep touches off for a
-// while). Pushes and pops asked for during a frame take effect at its end, so a popup may close
-// itself from its own button's handler and the rest of that frame's input is not redirected
-// half-way. The top layers take the input: touches reach only nodes inside the layers from the
-// top down to the first one that traps input; a trapping layer without a root (a lock) lets
-// nothing through. The back key goes to the topmost layer that handles it. Pausing is counted:
-// the game is paused while at least one layer asks for it, whatever order they leave in.
+// The stack of modal layers: popups, and locks that keep touches off the screen for a while (a
+// card flight). Pushes and pops asked for during a frame take effect at its end, so a popup may
+// close itself from its own button's handler and the rest of that frame's input is not
+// redirected half-way. The top layers take the input: touches reach only nodes inside the
+// layers from the top down to the first one that traps input. Locks sit under every popup,
+// whenever they were taken: while one is held, what no popup takes reaches only the lock's own
+// node. The back key goes to the topmost layer that handles it. Pausing is counted: the game is
+// paused while at least one layer asks for it, whatever order they leave in.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,10 +20,11 @@ class Node;
 class ModalStack {
 public:
     struct Layer {
-        std::weak_ptr<Node> root;     // none: a lock that holds no touchable nodes
+        std::weak_ptr<Node> root;     // the popup's subtree, which takes the touches
         bool trapsInput = true;       // nothing below it can be touched
         bool pauses = false;          // holds the game's pause while on the stack
         std::function<void()> onBack; // none: the back key passes to the layers below
+        bool lock = false;            // under every popup; `root` (if any) stays touchable
         // A layer stays above every layer of a lower order, whenever that one came: a screen
         // that must be answered first (consent) lies above the popups drawn below it.
         int order = 0;
@@ -57,8 +59,8 @@ public:
     static ModalStack* Current();
 
     [[nodiscard]] Holder Push(Layer layer);
-    // A lock: traps every touch until the holder goes.
-    [[nodiscard]] Holder Lock() { return Push(Layer{}); }
+    // A lock: keeps touches off everything but `except` (and the popups) until the holder goes.
+    [[nodiscard]] Holder Lock(std::weak_ptr<Node> except = {}) { return Push({std::move(except), true, false, {}, true}); }
 
     // Performs the pushes and pops asked for so far (the engine's frame end does this).
     void ApplyPending();

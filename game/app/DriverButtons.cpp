@@ -64,7 +64,7 @@ void DriverButtons::Register(HeadlessDriver& driver) {
             const engine::Vec2 centre = HeadlessDriver::CenterOf(*(*it)->GetNode());
             engine::Node* hit = engine::EventSystem::Current()->HitTest(centre);
             if (!hit || !hit->IsChildOf((*it)->GetNode())) continue;  // covered: a popup over it
-            // The tap may close the popup that holds the button: its path is read first.
+            // The tap may close the button's popup, and the button goes with it.
             const std::string path = (*it)->GetNode()->Path();
             driver.TapAt(centre);
             return json{{"tapped", path}};

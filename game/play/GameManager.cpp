@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/ModalStack.h"
 #include "engine/ui/Text.h"
 #include "game/app/GDManager.h"
 #include "game/app/GSManager.h"
@@ -245,6 +246,14 @@ void GameManager::RefreshLabelsAndButtons() {
 
 void GameManager::EnableTouches(bool enable, bool disableButtons) {
     if (touchStealer) touchStealer->raycastTarget = !enable;
+    // A lock on the modal stack: unlocking takes only this one away, never a popup's, and a
+    // popup opened meanwhile still takes touches. The stealer stays touchable (the win
+    // animation's finisher listens on it).
+    if (enable) {
+        _touchLock.Reset();
+    } else if (engine::ModalStack* stack = engine::ModalStack::Current(); stack && !_touchLock && touchStealer) {
+        _touchLock = stack->Lock(touchStealer->GetNode()->Weak());
+    }
     if (!enable && !disableButtons) return;
     for (engine::Button* b : _allButtons) SetButtonInteractable(b, enable);
     RefreshLabelsAndButtons();

@@ -18,6 +18,7 @@
 #include "engine/core/Template.h"
 #include "engine/tween/Ease.h"
 #include "engine/platform/DateTime.h"
+#include "engine/ui/ModalStack.h"
 #include "game/cards/Card.h"
 #include "game/play/GameInProgress.h"
 #include "game/play/UndoState.h"
@@ -312,6 +313,7 @@ private:
     std::array<GameCard*, CARDS_IN_DECK> _cardOf{};  // by suit and rank
     std::optional<rules::Move> _landedMove;          // for the end-of-move step's undo entry
     std::optional<rules::Move> _hint;
+    engine::ModalStack::Holder _touchLock;  // while touches are locked
     std::vector<GameCard*> _cardsList;
     std::vector<UndoState> _undoStatesStack;
     int _moves = -1;

@@ -25,7 +25,7 @@ bool RatingManager::ShowRating() {
     // The table beneath waits; the back key leaves the prompt as "Not now" does. The prompt lies
     // on the table, under any popup (the daily gift), so popups come first for input too.
     if (auto* modals = engine::ModalStack::Current(); modals && container)
-        _promptLayer = modals->Push({container->Weak(), true, false, [this] { HideRating(); }, PROMPT_LAYER_ORDER});
+        _promptLayer = modals->Push({container->Weak(), true, false, [this] { HideRating(); }, false, PROMPT_LAYER_ORDER});
     StartCoroutine(SlideIn());
     return true;
 }

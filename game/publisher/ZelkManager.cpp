@@ -116,7 +116,7 @@ void ZelkManager::ShowGDPRConsent(const std::string& /*plugindata*/) {
 
     // No way to decline: the screen takes every touch and the back key.
     if (auto* modals = engine::ModalStack::Current())
-        _consentLayer = modals->Push({GDPRcanvas->Weak(), true, false, [] {}, CONSENT_LAYER_ORDER});
+        _consentLayer = modals->Push({GDPRcanvas->Weak(), true, false, [] {}, false, CONSENT_LAYER_ORDER});
 }
 
 void ZelkManager::VisitEula() { engine::AddressOpener::Open(MyDef::pub_eulaURL()); }

@@ -69,17 +69,22 @@ engine::Text* AddStat(Node* bar, const std::string& name, const std::string& cap
 }
 
 Node* AddMessagePanel(Node* parent, const std::string& name, const std::string& text) {
-    Node* panel = Place(parent, name, {0.5f, 0.5f}, {0, -120}, {900, 170});
-    AddImage(panel, ContentSprite("ui/panel.png"), {0, 0, 0, 0.78f}, false);
+    Node* panel = Place(parent, name, {0.5f, 0.5f}, {0, -120}, {940, 190});
+    // The rounded picture's shadow reaches past the panel; the text keeps clear of its corners.
+    Node* face = Stretch(panel, "Face");
+    face->StretchToParent(-32, -32, -32, -32);
+    auto* faceImage = AddImage(face, ContentSprite("ui/rounded_panel.png", {72, 72, 72, 72}), {0.07f, 0.09f, 0.12f, 0.9f}, false);
+    faceImage->type = engine::Image::Type::Sliced;
     panel->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
     Node* label = Stretch(panel, "Text");
+    label->StretchToParent(48, 16, 48, 16);
     AddText(label, text, 44, engine::Color::White());
     return panel;
 }
 
 // The hint's glowing frame around a card or a free cell; its picture reaches past the card by
 // this much on every side.
-constexpr float kHighlightMargin = 5;
+constexpr float kHighlightMargin = 8;
 
 engine::Template HighlightBorderTemplate() {
     return {"HighlightBorder", [](Node* parent) {

@@ -51,7 +51,7 @@ void AddCardFan(Node* parent) {
 engine::Text* AddStat(Node* bar, const std::string& name, const std::string& caption, float x, const std::string& icon,
                       Color tint) {
     Node* group = Place(bar, name, {0.5f, 0.5f}, {x, 0}, {380, 120});
-    AddImage(Place(group, "Icon", {0, 0.5f}, {50, 0}, {64, 64}), ContentSprite(icon), tint, false);
+    AddImage(Place(group, "Icon", {0, 0.5f}, {50, 0}, {64, 64}), ContentSprite("ui/" + icon), tint, false);
     AddText(Place(group, "Caption", {0, 0.5f}, {230, 26}, {260, 50}), caption, 32, {1, 1, 1, 0.7f},
             engine::TextAnchor::MiddleLeft);
     return AddValueText(Place(group, "Value", {0, 0.5f}, {230, -24}, {260, 56}), "0", 46, Color::White(),
@@ -99,7 +99,6 @@ void MainMenuScreen::Build(engine::Scene& scene) {
     buttons[2]->onClick.Subscribe([] { ButtonClickMethods::ShowAllLeaderboards(); });
     buttons[3]->onClick.Subscribe([] { ButtonClickMethods::ShowPopup(MenuTemplates::Settings()); });
     buttons[4]->onClick.Subscribe([] { ButtonClickMethods::ShowPopup(MenuTemplates::Tutorial()); });
-    for (engine::Button* b : buttons) b->onClick.Subscribe([] { ButtonClickMethods::PlaySound_MenuClick(); });
     // The app opens here: the publisher's bridge starts with it (the game screen's copies go).
     PublisherServices::Place(scene);
 }

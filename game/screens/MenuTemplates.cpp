@@ -13,7 +13,9 @@
 #include "game/app/ButtonClickMethods.h"
 #include "game/app/GDManager.h"
 #include "game/app/Languages.h"
+#include "game/interface/CurrentLanguageLabel.h"
 #include "game/interface/LanguageChooser.h"
+#include "game/interface/LocalizedText.h"
 #include "game/interface/MenuButtons.h"
 #include "game/interface/MenuSettings.h"
 #include "game/interface/PopUp.h"
@@ -59,7 +61,7 @@ engine::Button* AddSwitchRow(Node* list, const std::string& name, const std::str
 engine::Slider* AddSliderRow(Node* list, const std::string& name, engine::Text*& label) {
     Node* row = list->CreateChild(name);
     row->AddComponent<engine::LayoutElement>()->SetMinHeight(170);
-    label = Authoring::AddValueText(Authoring::Place(row, "Label", {0.5f, 1}, {0, -36}, {760, 70}), "",
+    label = Authoring::AddValueText(Authoring::Place(row, "Label", {0.5f, 1}, {0, -36}, {800, 70}), "",
                                     Palette::kBodySize - 4, Palette::kBody, engine::TextAnchor::MiddleLeft);
     Node* track = Authoring::Place(row, "Slider", {0.5f, 0}, {0, 50}, {740, 26});
     auto* trackImage = Authoring::AddImage(track, Authoring::ContentSprite("ui/pill.png", {24, 24, 24, 24}),
@@ -92,11 +94,11 @@ Node* VerticalList(Node* parent, const std::string& name, Vec2 position, Vec2 si
 
 engine::Template MenuTemplates::GameMenu() {
     return {"GameMenu", [](Node* parent) {
-                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "GameMenu", {kMenuWidth, 930}, "Menu", true);
+                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "GameMenu", {kMenuWidth, 872}, "Menu", true);
                 frame.popup->_touchOutsideToRemove = true;
                 auto* menu = frame.root->AddComponent<MenuButtons>();
                 const auto buttons = PopupBuilder::AddButtonColumn(
-                    frame.body, 340, kMenuButtonWidth,
+                    frame.body, 306, kMenuButtonWidth,
                     {{"NewGame", "New game"}, {"Restart", "Restart this deal"},
                      {"Settings", "Settings", ButtonStyle::Secondary}, {"MainMenu", "Main menu", ButtonStyle::Secondary}});
                 buttons[0]->onClick.Subscribe([menu] { menu->OnButtonPressed_NewGame(); });
@@ -110,13 +112,13 @@ engine::Template MenuTemplates::GameMenu() {
 
 engine::Template MenuTemplates::PauseMenu() {
     return {"PauseMenu", [](Node* parent) {
-                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "PauseMenu", {kMenuWidth, 770}, "Paused", false);
+                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "PauseMenu", {kMenuWidth, 712}, "Paused", false);
                 frame.popup->pauseEverything = true;
                 frame.popup->_showingStyle = frame.popup->_closingStyle = PopUp::AppearanceStyle::Slide_Top;
                 frame.popup->_closingEase = engine::Ease::InCubic;
                 auto* menu = frame.root->AddComponent<MenuButtons>();
                 const auto buttons = PopupBuilder::AddButtonColumn(
-                    frame.body, 260, kMenuButtonWidth,
+                    frame.body, 226, kMenuButtonWidth,
                     {{"Resume", "Resume"}, {"Restart", "Restart", ButtonStyle::Secondary},
                      {"MainMenu", "Main menu", ButtonStyle::Secondary}});
                 PopUp* popup = frame.popup;
@@ -168,11 +170,15 @@ engine::Template MenuTemplates::Settings() {
                 sliders->soundSlider->onValueChanged.Subscribe([sound](float) { sound->RefreshLabels(); });
                 sliders->musicSlider->onValueChanged.Subscribe([sound](float) { sound->RefreshLabels(); });
 
+                // The language row: its caption, and a button that names the language in force.
                 Node* languageRow = list->CreateChild("LanguageRow");
-                languageRow->AddComponent<engine::LayoutElement>()->SetMinHeight(170);
-                engine::Button* language = PopupBuilder::AddButton(languageRow, "Language", {0, -10},
-                                                                   {740, Palette::kButtonHeight}, "Language",
+                languageRow->AddComponent<engine::LayoutElement>()->SetMinHeight(150);
+                Authoring::AddText(Authoring::Place(languageRow, "Label", {0, 0.5f}, {210, 0}, {380, 110}), "Language",
+                                   Palette::kBodySize, Palette::kBody, engine::TextAnchor::MiddleLeft);
+                engine::Button* language = PopupBuilder::AddButton(languageRow, "Language", {190, 0}, {400, 116}, "",
                                                                    ButtonStyle::Secondary);
+                language->GetNode()->Find("Label")->GetComponent<LocalizedText>()->SetEnabled(false);
+                language->GetNode()->Find("Label")->AddComponent<CurrentLanguageLabel>();
                 PopUp* popup = frame.popup;
                 language->onClick.Subscribe([popup] { CloseThenOpen(popup, LanguageList()); });
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/app/ButtonClickMethods.h"
 #include "game/interface/PopUp.h"
 #include "game/screens/Authoring.h"
 #include "game/screens/Palette.h"
@@ -81,6 +82,7 @@ engine::Button* AddButton(Node* parent, const std::string& name, Vec2 position, 
     auto* button = node->AddComponent<engine::Button>();
     button->targetGraphic = face;
     button->normalColor = engine::Color::White();
+    button->onClick.Subscribe([] { ButtonClickMethods::PlaySound_MenuClick(); });
     AddLabel(node, "Label", {0, 3}, {size.x - 40, size.y}, caption, Palette::kButtonSize, Palette::kOnButton, true);
     return button;
 }

@@ -31,7 +31,8 @@ Frame Build(engine::Node* parent, const std::string& name, engine::Vec2 panelSiz
 // The rounded face of a panel, filling it (its shadow reaches past the panel's edges).
 engine::Node* AddPanelFace(engine::Node* panel);
 
-// A rounded button with a caption, centred at `position` from the centre of `parent`.
+// A rounded button with a caption, centred at `position` from the centre of `parent`; it plays
+// the menu click.
 engine::Button* AddButton(engine::Node* parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
                           const std::string& caption, ButtonStyle style = ButtonStyle::Primary);
 // A column of buttons of one width, top to bottom from `top` (from the centre of `parent`).

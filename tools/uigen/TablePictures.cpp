@@ -25,7 +25,17 @@ gfx::Canvas Slot(Color well) {
 
 gfx::Canvas ColumnSlot() { return Slot(gfx::WHITE.WithAlpha(0.07f)); }
 
-gfx::Canvas FreecellSlot() { return Slot(Color::Hex(0x000000, 0.18f)); }
+gfx::Canvas FreecellSlot() {
+    gfx::Canvas slot = Slot(Color::Hex(0x000000, 0.22f));
+    // Two small cards, one held over the other.
+    constexpr float W = 84, H = 118;
+    const float cx = CARD_PICTURE_WIDTH / 2.0f, cy = CARD_PICTURE_HEIGHT / 2.0f;
+    const Shape back = Shape::RoundedRect({cx - W / 2 - 16, cy - H / 2 + 12, W, H}, 12);
+    const Shape front = Shape::RoundedRect({cx - W / 2 + 16, cy - H / 2 - 12, W, H}, 12);
+    slot.Fill(back.InnerStroke(6).Minus(front.Grown(6)), gfx::WHITE.WithAlpha(0.35f));
+    slot.Fill(front.InnerStroke(6), gfx::WHITE.WithAlpha(0.35f));
+    return slot;
+}
 
 gfx::Canvas FoundationSlot(gfx::Font& bold) {
     gfx::Canvas slot = Slot(gfx::WHITE.WithAlpha(0.07f));
@@ -38,15 +48,17 @@ gfx::Canvas Highlight() {
     constexpr int M = HIGHLIGHT_MARGIN;
     gfx::Canvas highlight(CARD_PICTURE_WIDTH + 2 * M, CARD_PICTURE_HEIGHT + 2 * M);
     const Shape card = Shape::RoundedRect({M, M, CARD_PICTURE_WIDTH, CARD_PICTURE_HEIGHT}, gfx::CARD_CORNER_RADIUS);
-    const Color glow = Color::Hex(0xffcf33);
-    const Color core = Color::Hex(0xfffbe8);
+    const Color gold = Color::Hex(0xffc21a);
+    const Color light = Color::Hex(0xfff3c4);
+    constexpr float BAND = 9;  // pixels of solid gold outside the card's edge
     highlight.FillWhole([&](float x, float y) {
         const float d = card.Distance(x, y);
-        const float line = std::exp(-(d / 2.2f) * (d / 2.2f));
-        // The glow spreads outward over the table and only a little onto the card.
-        const float spread = d > 0 ? 5.5f : 2.5f;
-        const float halo = 0.85f * std::exp(-(d / spread) * (d / spread));
-        return Color::Lerp(glow, core, line).WithAlpha(std::max(line, halo));
+        // Solid over the band (with a light core line at the card's edge), anti-aliased at its
+        // outer edge, then a glow that fades out over the table; barely onto the card.
+        const float band = std::clamp(BAND + 0.5f - d, 0.0f, 1.0f) * std::clamp(d + 2.5f, 0.0f, 1.0f);
+        const float glow = d > BAND ? 0.55f * std::exp(-((d - BAND) / 3.5f) * ((d - BAND) / 3.5f)) : 0;
+        const float core = std::exp(-(d / 1.8f) * (d / 1.8f));
+        return Color::Lerp(gold, light, core).WithAlpha(std::max(band, glow));
     });
     return highlight;
 }

@@ -30,6 +30,22 @@ protected:
     int clicks = 0;
 };
 
+TEST_F(ButtonFixture, AHeldButtonLooksPressedUntilReleasedEvenWhenTheFingerSlidesOff) {
+    events.QueuePointerDown({500, 100});
+    engine.Tick(kFrame);
+    EXPECT_TRUE(button->IsPressed());
+    EXPECT_EQ(image->tint(), button->normalColor * button->pressedColor);
+    EXPECT_FLOAT_EQ(button->GetNode()->LocalScale().x, button->pressedScale);
+    events.QueuePointerMove({900, 900});
+    engine.Tick(kFrame);
+    events.QueuePointerUp({900, 900});
+    engine.Tick(kFrame);
+    EXPECT_FALSE(button->IsPressed());
+    EXPECT_EQ(image->tint(), button->normalColor);
+    EXPECT_FLOAT_EQ(button->GetNode()->LocalScale().x, 1);
+    EXPECT_EQ(clicks, 0) << "released elsewhere: no click";
+}
+
 TEST_F(ButtonFixture, InteractableStateTintsTheTargetAndGatesTheClick) {
     Tap();
     EXPECT_EQ(clicks, 1);

@@ -32,19 +32,32 @@ TEST_F(ModalStackTest, ChangesWaitForTheEndOfTheFrameAndTheTopTakesTheTouches) {
     EXPECT_EQ(HitName({100, 100}), "Behind");
 }
 
-TEST_F(ModalStackTest, ALayerThatDoesNotTrapLetsTouchesThroughAndALockTrapsAll) {
+TEST_F(ModalStackTest, ALayerThatDoesNotTrapLetsTouchesThrough) {
     ModalStack::Holder open = stack.Push({popup->Weak(), false, false, {}});
     engine.Tick(kFrame);
     EXPECT_EQ(HitName({100, 100}), "Behind");
-    ModalStack::Holder lock = stack.Lock();
+}
+
+TEST_F(ModalStackTest, ALockKeepsTouchesOffTheScreenButNotOffAPopupOpenedBeforeOrAfterIt) {
+    Node* stealer = Box(canvasNode, "Stealer", {900, 900}, {100, 100});
+    ModalStack::Holder lock = stack.Lock(stealer->Weak());
     engine.Tick(kFrame);
     EXPECT_EQ(HitName({100, 100}), "none");
-    EXPECT_EQ(HitName({500, 500}), "none");
+    EXPECT_EQ(HitName({900, 900}), "Stealer") << "its own node stays touchable";
+    ModalStack::Holder window = stack.Push({popup->Weak(), false, false, {}});
+    ModalStack::Holder secondLock = stack.Lock();
+    engine.Tick(kFrame);
+    EXPECT_EQ(HitName({500, 500}), "Popup");
+    EXPECT_EQ(HitName({100, 100}), "none");
+    lock.Reset();
+    secondLock.Reset();
+    engine.Tick(kFrame);
+    EXPECT_EQ(HitName({100, 100}), "Behind");
 }
 
 TEST_F(ModalStackTest, ALayerOfAHigherOrderStaysOnTopOfLaterOnes) {
     std::vector<std::string> heard;
-    ModalStack::Holder consent = stack.Push({popup->Weak(), true, false, [&] { heard.push_back("consent"); }, 1});
+    ModalStack::Holder consent = stack.Push({popup->Weak(), true, false, [&] { heard.push_back("consent"); }, false, 1});
     engine.Tick(kFrame);
     ModalStack::Holder later = stack.Push({behind->Weak(), true, false, [&] { heard.push_back("later"); }});
     engine.Tick(kFrame);

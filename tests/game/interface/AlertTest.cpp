@@ -105,4 +105,18 @@ TEST_F(AlertTest, TheBusyIndicatorKeepsItsLastSettingsAndGoesWhenHidden) {
     EXPECT_EQ(events->HitTest(Centre()), behind);
 }
 
+TEST_F(AlertTest, ShowingTheBusyIndicatorAgainReplacesOneStillFadingOut) {
+    WaitingCircle::Show(0.25f, 8, true);
+    Advance(0.5f);
+    WaitingCircle* first = WaitingCircle::Instance();
+    std::weak_ptr<engine::Node> firstNode = first->GetNode()->Weak();
+    WaitingCircle::Hide(1);
+    Tick(5);
+    WaitingCircle::Show(0, 0, true);
+    Advance(1.5f);
+    EXPECT_TRUE(firstNode.expired()) << "no invisible indicator left catching touches";
+    ASSERT_NE(WaitingCircle::Instance(), nullptr) << "the new one stays until it is hidden";
+    EXPECT_NE(events->HitTest(Centre()), behind);
+}
+
 }  // namespace

@@ -5,6 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/app/Resources.h"
+#include "game/play/GameManager.h"
+#include "game/table/SlotCard.h"
 #include "tests/game/interface/PopupFixture.h"
 
 namespace {
@@ -175,6 +178,33 @@ TEST_F(PopUpTest, SetBackgroundOpacityKeepsTheBackdropsColour) {
     const engine::Color after = popup->_backgroundImage->color();
     EXPECT_EQ((engine::Color{after.r, after.g, after.b, before.a}), before);
     EXPECT_FLOAT_EQ(after.a, 0.25f);
+}
+
+TEST_F(PopUpTest, CardsLandingUnderAPopupDoNotMakeTheTableTouchable) {
+    StartGameScreen(false);
+    Tick(2);  // the deal has begun: touches are locked
+    PopUp* popup = Open("OverTheDeal");
+    Advance(0.5f);
+    const engine::Vec2 card = CenterOf(Game().cardSlots[0]->GetNode());
+    Advance(2);  // the last card lands and the game unlocks its touches
+    ASSERT_FALSE(Game().Cards().empty());
+    engine::Node* hit = events->HitTest(card);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->IsChildOf(popup->GetNode())) << hit->Path();
+    std::weak_ptr<engine::Node> root = popup->GetNode()->Weak();
+    popup->ClosePopupInstantly();
+    Tick(2);
+    ASSERT_TRUE(root.expired());
+    ASSERT_NE(events->HitTest(card), nullptr);
+    EXPECT_FALSE(events->HitTest(card)->Path().starts_with("RootCanvas/OverTheDeal"));
+}
+
+TEST_F(PopUpTest, APopupOpensFromATemplateRegisteredByNameAndAnUnknownNameOpensNone) {
+    Resources::Register<engine::Template>("Named", [] { return std::make_shared<engine::Template>(Simple("Named")); });
+    PopUp* named = PopUp::ShowPopup(std::string("Named"));
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->GetNode()->Parent(), canvas);
+    EXPECT_EQ(PopUp::ShowPopup(std::string("NoSuchPopup")), nullptr);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST(GeneratedPictures, EveryPictureExistsAtItsSize) {
         {"backgrounds/slate.png", 576, 1024}, {"backgrounds/night.png", 576, 1024},
         {"backgrounds/marble.png", 576, 1024}, {"backgrounds/leather.png", 576, 1024},
         {"ui/slot.png", 268, 376},            {"ui/slot_freecell.png", 268, 376},
-        {"ui/slot_foundation.png", 268, 376}, {"ui/highlight.png", 288, 396},
+        {"ui/slot_foundation.png", 268, 376}, {"ui/highlight.png", 300, 408},
         {"ui/button.png", 128, 128},          {"ui/panel.png", 256, 256},
         {"ui/white.png", 8, 8},               {"ui/icon_undo.png", 128, 128},
         {"ui/icon_hint.png", 128, 128},       {"ui/icon_menu.png", 128, 128},

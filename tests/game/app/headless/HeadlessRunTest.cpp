@@ -111,7 +111,7 @@ TEST_F(HeadlessRun, SettingsAndTheTutorialSeenSurviveQuittingAndStartingAgain) {
     HeadlessAnswers first = RunHeadless(folder,
                                         "state\ntapbutton Jouer\nwait 1\nkey back\nwait 2\ntapbutton Menu\nwait 0.5\n"
                                         "tapbutton Réglages\nwait 0.8\ntapbutton Toucher pour déplacer\n"
-                                        "tapbutton Langue\nwait 0.8\ntapbutton Polish\nquit\n",
+                                        "tapbutton Français\nwait 0.8\ntapbutton Polish\nquit\n",
                                         "--language fr");
     ASSERT_EQ(first.exitCode, 0);
     for (const auto& answer : first.answers) EXPECT_TRUE(answer["ok"].get<bool>()) << answer.dump();

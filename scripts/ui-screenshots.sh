@@ -1,0 +1,49 @@
+#!/bin/sh
+# Draws the main menu and every popup of the app, in English and in German, into docs/ui/.
+# Usage: scripts/ui-screenshots.sh [BUILD_DIR]   (default build/debug)
+set -eu
+cd "$(dirname "$0")/.."
+game="${1:-build/debug}/game/freecell"
+out=docs/ui
+mkdir -p "$out"
+for language in en de; do
+    data=$(mktemp -d)
+    # A fixed seed deals a known deal, so "tapcard" below makes a move.
+    "$game" --headless --seed 3 --language "$language" --data-dir "$data" > /dev/null 2>&1 <<EOS
+wait 1
+screenshot $out/main-$language.png
+tapbutton Settings
+wait 1
+screenshot $out/settings-$language.png
+tapbutton Language
+wait 1
+screenshot $out/language-$language.png
+key back
+wait 1
+tapbutton Play
+wait 1
+screenshot $out/tutorial-$language.png
+key back
+wait 2.5
+tapbutton Menu
+wait 1
+screenshot $out/game-menu-$language.png
+key back
+wait 1
+key back
+wait 1
+screenshot $out/pause-$language.png
+key back
+wait 1
+tapcard 4H
+wait 1
+tapbutton Menu
+wait 1
+tapbutton NewGame
+wait 1
+screenshot $out/confirmation-$language.png
+quit
+EOS
+    rm -rf "$data"
+done
+echo "screenshots in $out"
