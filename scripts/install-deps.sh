@@ -9,7 +9,7 @@ packages=(
   libssl-dev
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick libx11-dev
   mono-mcs mono-runtime
   clang libclang-rt-14-dev
   freecell-solver-bin
