@@ -11,7 +11,7 @@ packages=(
   libsqlite3-dev libpq-dev postgresql chromium curl
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick libx11-dev
   mono-mcs mono-runtime
   clang libclang-rt-14-dev
   freecell-solver-bin
