@@ -230,9 +230,6 @@ bool Application::SaveScreenshot(const std::string& path) {
     }
     _shotRenderer->Draw(_engine->Scenes());
     _shotRenderer->Present();
-    const auto folder = std::filesystem::path(path).parent_path();
-    std::error_code error;
-    if (!folder.empty()) std::filesystem::create_directories(folder, error);
     return _shotTarget->SavePng(path);
 }
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <limits>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -37,17 +39,16 @@ void HeadlessDriver::AddCommand(std::string name, Command command) { _commands[s
 
 void HeadlessDriver::Run(std::istream& in, std::ostream& out) {
     _quit = false;
-    for (std::string line; !_quit && std::getline(in, line);) {
-        if (auto answer = Execute(line))
-            // Labels may hold text that is not valid UTF-8; it must not end the run.
-            out << answer->dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
-    }
+    for (std::string line; !_quit && std::getline(in, line);)
+        // Labels may hold text that is not valid UTF-8; it must not end the run.
+        out << Execute(line).dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
     _app.Quit();
 }
 
-std::optional<json> HeadlessDriver::Execute(const std::string& line) {
+json HeadlessDriver::Execute(const std::string& line) {
     std::vector<std::string> words = Words(line);
-    if (words.empty() || words[0].starts_with('#')) return std::nullopt;
+    // A client waits for one answer per line, so even a line with nothing to do gets one.
+    if (words.empty() || words[0].starts_with('#')) return Ok();
     const std::string name = words[0];
     words.erase(words.begin());
     auto it = _commands.find(name);
@@ -59,6 +60,8 @@ std::optional<json> HeadlessDriver::Execute(const std::string& line) {
         return answer;
     } catch (const std::exception& e) {
         return json{{"ok", false}, {"error", e.what()}};
+    } catch (...) {
+        return json{{"ok", false}, {"error", "'" + name + "' failed"}};
     }
 }
 
@@ -101,8 +104,9 @@ double HeadlessDriver::Number(const std::string& text) {
     double value = 0;
     const char* end = text.data() + text.size();
     auto [ptr, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || ptr != end || !std::isfinite(value))
-        throw CommandError("'" + text + "' is not a number");
+    // Every number ends up a float (coordinates) or a frame count.
+    if (error != std::errc() || ptr != end || !(std::abs(value) <= std::numeric_limits<float>::max()))
+        throw CommandError("'" + text + "' is not a number in the range of a float");
     return value;
 }
 
@@ -113,6 +117,25 @@ int HeadlessDriver::Count(const std::string& text) {
     if (error != std::errc() || ptr != end || value < 0)
         throw CommandError("'" + text + "' is not a whole number of 0 or more");
     return value;
+}
+
+int HeadlessDriver::FrameCount(const std::string& text) {
+    const int frames = Count(text);
+    if (frames > kMaxFrames) throw CommandError(FrameLimitError(text));
+    return frames;
+}
+
+int HeadlessDriver::FramesOfSeconds(const std::string& text) {
+    const double seconds = Number(text);
+    if (seconds < 0) throw CommandError("cannot wait a negative time");
+    const double frames = std::round(seconds / Application::kHeadlessFrameSeconds);
+    if (frames > kMaxFrames) throw CommandError(FrameLimitError(text + " s"));
+    return static_cast<int>(frames);
+}
+
+std::string HeadlessDriver::FrameLimitError(const std::string& asked) {
+    return "cannot advance " + asked + ": at most " + std::to_string(kMaxFrames) + " frames (" +
+           std::to_string(kMaxFrames / 60) + " s) a command";
 }
 
 std::string HeadlessDriver::Joined(const std::vector<std::string>& args, std::size_t first) {
@@ -128,14 +151,12 @@ Vec2 HeadlessDriver::DesignPoint(const std::string& x, const std::string& y) con
 void HeadlessDriver::AddBuiltIns() {
     AddCommand("frames", [this](const auto& args) {
         Expect(args.size() == 1, "frames N");
-        Frames(Count(args[0]));
+        Frames(FrameCount(args[0]));
         return Ok();
     });
     AddCommand("wait", [this](const auto& args) {
         Expect(args.size() == 1, "wait SECONDS");
-        const double seconds = Number(args[0]);
-        if (seconds < 0) throw CommandError("cannot wait a negative time");
-        Frames(static_cast<int>(std::lround(seconds / Application::kHeadlessFrameSeconds)));
+        Frames(FramesOfSeconds(args[0]));
         return Ok();
     });
     AddCommand("tap", [this](const auto& args) {
@@ -145,7 +166,7 @@ void HeadlessDriver::AddBuiltIns() {
     });
     AddCommand("drag", [this](const auto& args) {
         Expect(args.size() == 4 || args.size() == 5, "drag X1 Y1 X2 Y2 [FRAMES]");
-        const int frames = args.size() == 5 ? Count(args[4]) : kDefaultDragFrames;
+        const int frames = args.size() == 5 ? FrameCount(args[4]) : kDefaultDragFrames;
         if (frames < 1) throw CommandError("a drag needs at least 1 frame");
         DragBetween(DesignPoint(args[0], args[1]), DesignPoint(args[2], args[3]), frames);
         return Ok();
@@ -179,6 +200,11 @@ void HeadlessDriver::AddBuiltIns() {
     AddCommand("screenshot", [this](const auto& args) {
         Expect(!args.empty(), "screenshot FILE.png");
         const std::string file = Joined(args);
+        // Writes where it is told, never creates folders (the driver may run as any user).
+        const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+        std::error_code error;
+        if (!folder.empty() && !std::filesystem::is_directory(folder, error))
+            throw CommandError("no folder '" + folder.string() + "' for the screenshot");
         if (!_app.SaveScreenshot(file)) throw CommandError("cannot write the screenshot '" + file + "'");
         return json{{"ok", true}, {"file", file}};
     });

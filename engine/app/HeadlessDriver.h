@@ -8,11 +8,11 @@
 //                                  from the active screen's root)
 //   key back · pause · resume      the back key; the app sent to the background and back
 //   screenshot FILE.png · quit
-// The game adds its own commands. Blank lines and lines starting with '#' are skipped.
+// The game adds its own commands. Blank lines and lines starting with '#' do nothing and are
+// answered {"ok":true}: every line read gets exactly one answer.
 #include <functional>
 #include <iosfwd>
 #include <map>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,6 +34,8 @@ public:
         using std::runtime_error::runtime_error;
     };
     static constexpr int kDefaultDragFrames = 10;
+    // One hour at 60 frames a second: more in one command is a script's mistake, not a wait.
+    static constexpr int kMaxFrames = 60 * 60 * 60;
 
     explicit HeadlessDriver(Application& app);
 
@@ -42,8 +44,8 @@ public:
 
     // Reads until `quit` or the end of input, then quits the app (which raises onQuit).
     void Run(std::istream& in, std::ostream& out);
-    // The answer to one line; none for a line that is skipped.
-    std::optional<nlohmann::json> Execute(const std::string& line);
+    // The answer to one line.
+    nlohmann::json Execute(const std::string& line);
 
     // ---- the steps commands are made of (for the game's commands too) ----
     void Frames(int count);
@@ -53,14 +55,18 @@ public:
     Node* FindNode(const std::string& path) const;
     // The centre of a node's rectangle in screen pixels.
     static Vec2 CenterOf(const Node& node);
-    static double Number(const std::string& text);  // throws CommandError
-    static int Count(const std::string& text);      // a whole number >= 0; throws CommandError
+    // These throw CommandError for text they refuse.
+    static double Number(const std::string& text);  // finite, within the range of a float
+    static int Count(const std::string& text);      // a whole number >= 0
+    static int FrameCount(const std::string& text);       // a Count of at most kMaxFrames
+    static int FramesOfSeconds(const std::string& text);  // seconds >= 0 as frames, at most kMaxFrames
     // The arguments from `first` on joined by single spaces (names with spaces in them).
     static std::string Joined(const std::vector<std::string>& args, std::size_t first = 0);
 
 private:
     void AddBuiltIns();
     Vec2 DesignPoint(const std::string& x, const std::string& y) const;
+    static std::string FrameLimitError(const std::string& asked);
     Application& _app;
     std::map<std::string, Command, std::less<>> _commands;
     bool _quit = false;

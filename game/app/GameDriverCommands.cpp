@@ -131,14 +131,18 @@ Vec2 TargetPoint(GameManager& gm, const std::string& target) {
 }  // namespace
 
 void GameDriverCommands::Register(HeadlessDriver& driver) {
-    driver.AddCommand("state", [](const std::vector<std::string>&) { return State(); });
+    driver.AddCommand("state", [](const std::vector<std::string>& args) {
+        if (!args.empty()) throw HeadlessDriver::CommandError("usage: state");
+        return State();
+    });
     driver.AddCommand("tapcard", [&driver](const std::vector<std::string>& args) {
+        if (args.empty()) throw HeadlessDriver::CommandError("usage: tapcard CARD");
         GameManager& gm = RequireGame();
         driver.TapAt(RequireCard(gm, HeadlessDriver::Joined(args)).TouchPoint());
         return json::object();
     });
     driver.AddCommand("dragcard", [&driver](const std::vector<std::string>& args) {
-        if (args.size() < 2) throw HeadlessDriver::CommandError("dragcard CARD TARGET");
+        if (args.size() < 2) throw HeadlessDriver::CommandError("usage: dragcard CARD TARGET");
         GameManager& gm = RequireGame();
         // A display name has a blank in it ("10 ♥"): the target is the last word.
         const std::string target = args.back();

@@ -26,7 +26,8 @@ TEST_F(DriverCommands, StateTellsTheWholeTable) {
 
 TEST_F(DriverCommands, CardsAndTargetsThatDoNotExistAreErrors) {
     Do("wait 2.5");
-    for (const char* command : {"tapcard", "tapcard ZZ", "dragcard AS", "dragcard XX col1", "dragcard AS col9",
+    EXPECT_EQ(Do("tapcard", true).value("error", ""), "usage: tapcard CARD");
+    for (const char* command : {"state now", "tapcard ZZ", "dragcard AS", "dragcard XX col1", "dragcard AS col9",
                                 "dragcard AS cell0", "dragcard AS home5", "dragcard AS nowhere"}) {
         const json answer = Do(command, true);
         EXPECT_EQ(answer.value("ok", true), false) << command;

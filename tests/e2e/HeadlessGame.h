@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -40,11 +39,11 @@ protected:
 
     // The answer to a command; one that fails is reported unless `mayFail`.
     json Do(const std::string& command, bool mayFail = false) {
-        std::optional<json> answer = app.Driver().Execute(command);
+        json answer = app.Driver().Execute(command);
         if (!mayFail) {
-            EXPECT_TRUE(answer && answer->value("ok", false)) << command << ": " << (answer ? answer->dump() : "none");
+            EXPECT_TRUE(answer.value("ok", false)) << command << ": " << answer.dump();
         }
-        return answer.value_or(json::object());
+        return answer;
     }
     GameManager& Game() { return *app.GetEngine().Scenes().FindObjectOfType<GameManager>(); }
 

@@ -106,8 +106,8 @@ protected:
 
 TEST_F(HeadlessDriverTest, FramesAndWaitAdvanceUnscaledTimeInSixtiethsOfASecond) {
     Time::SetTimeScale(0);
-    const auto answers = Run("frames 3\n\n# a comment\nwait 0.5\n");
-    ASSERT_EQ(answers.size(), 2u);
+    const auto answers = Run("frames 3\n\n   \n# a comment\nwait 0.5\n");
+    ASSERT_EQ(answers.size(), 5u) << "one answer a line, blank and comment lines too";
     for (const json& a : answers) EXPECT_EQ(a, json({{"ok", true}}));
     EXPECT_EQ(Time::frameCount(), 33);
     EXPECT_NEAR(Time::unscaledTime(), 33 / 60.0, 1e-4);
@@ -118,6 +118,10 @@ TEST_F(HeadlessDriverTest, ErrorsAreAnsweredAndTheRunGoesOn) {
         "bogus",          "frames -1",       "frames 2.5", "wait",     "wait -1",        "wait soon",
         "tap 1",          "tap 1 y",         "drag 1 2 3", "drag 1 2 3 4 0", "tapnode Canvas/Nothing",
         "key home",       "pause now",       "screenshot", "quit now",
+        // What cannot be honoured: no overflow into a short wait, no wait of years.
+        "wait 1e9", "wait 1e300", "frames 2147483647", "frames 216001", "wait 3600.1", "drag 1 2 3 4 9999999",
+        // Coordinates a float cannot hold.
+        "tap 1e39 5", "tap 5 -1e39", "tap nan 1", "tap inf 1", "drag 1 2 3 1e400",
     };
     std::string script;
     for (const char* line : wrong) script += std::string(line) + "\n";
@@ -128,6 +132,12 @@ TEST_F(HeadlessDriverTest, ErrorsAreAnsweredAndTheRunGoesOn) {
         EXPECT_FALSE(answers[i].value("error", "").empty()) << wrong[i];
     }
     EXPECT_EQ(answers.back()["ok"], true);
+    EXPECT_EQ(Time::frameCount(), 1) << "a refused command advances nothing";
+}
+
+TEST_F(HeadlessDriverTest, TheLongestWaitIsAllowed) {
+    ASSERT_EQ(Run("wait 3600\n").at(0)["ok"], true);
+    EXPECT_EQ(Time::frameCount(), HeadlessDriver::kMaxFrames);
 }
 
 TEST_F(HeadlessDriverTest, TapsReachWhatIsOnTop) {
@@ -185,8 +195,14 @@ TEST_F(HeadlessDriverTest, TheGameAddsCommands) {
     EXPECT_EQ(answers[2], json({{"ok", false}, {"error", "said so"}}));
 }
 
+TEST_F(HeadlessDriverTest, ScreenshotWritesOnlyIntoAFolderThatExists) {
+    const auto answers = Run("screenshot " + (folder / "missing" / "frame.png").string() + "\n");
+    EXPECT_EQ(answers.at(0)["ok"], false);
+    EXPECT_FALSE(std::filesystem::exists(folder / "missing")) << "no folder is created";
+}
+
 TEST_F(HeadlessDriverTest, ScreenshotDrawsTheFrameAtTheDesignResolution) {
-    const auto file = folder / "shots" / "frame.png";
+    const auto file = folder / "frame.png";
     const auto answers = Run("screenshot " + file.string() + "\n");
     ASSERT_EQ(answers.at(0)["ok"], true) << answers.at(0).dump();
     SDL_Surface* shot = IMG_Load(file.c_str());
