@@ -194,6 +194,8 @@ void Application::StepFrame(float unscaledDt) {
 void Application::SetPaused(bool paused) {
     if (paused == _paused) return;
     _paused = paused;
+    // The game's clock, its penalty and timed hints run on scaled time.
+    _engine->Clock().inBackground = paused;
     if (auto* openAl = dynamic_cast<OpenAlAudioBackend*>(_audio.get())) openAl->SetDevicePaused(paused);
     onPause.Invoke(paused);
 }

@@ -37,7 +37,7 @@ void Time::SetTimeScale(float scale) {
 
 void Time::State::Advance(float unscaledDt) {
     unscaledDeltaTime = unscaledDt;
-    deltaTime = unscaledDt * timeScale;
+    deltaTime = inBackground ? 0 : unscaledDt * timeScale;
     unscaledTime += unscaledDt;
     time += deltaTime;
     ++frameCount;

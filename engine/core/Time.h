@@ -18,6 +18,9 @@ public:
         double time = 0, unscaledTime = 0;
         float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1;
         int frameCount = 0;
+        // While the app is in the background (or its window minimised) scaled time stands
+        // still whatever the time scale, which stays the game's own to set.
+        bool inBackground = false;
         void Advance(float unscaledDt);
     };
 };
