@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <set>
+#include <map>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -87,15 +87,25 @@ void Deck::DeserializeData(bool checkErrors) {
     }
 }
 
-bool Deck::IsCompleteDeck() const {
-    if (cardsList.size() != CARDS_IN_DECK) return false;
-    std::set<std::pair<Card::Value, Card::Suit>> seen;
-    for (const Card& c : cardsList) {
+bool Deck::IsCompleteDeck() const { return !CompleteDeckFault(); }
+
+std::optional<std::string> Deck::CompleteDeckFault() const {
+    std::map<std::pair<Card::Value, Card::Suit>, std::size_t> seen;
+    for (std::size_t i = 0; i < cardsList.size(); ++i) {
+        const Card& c = cardsList[i];
+        const std::string where = "card no " + std::to_string(i + 1) + ": ";
         const Card::Value value = Card::ValueForName(c.card);
-        if (!IsMember(value) || !IsMember(c.suit)) return false;
-        if (!seen.emplace(value, c.suit).second) return false;
+        if (!IsMember(value)) return where + "\"card\" \"" + c.card + "\" is not a rank";
+        if (!IsMember(c.suit))
+            return where + "\"suit\" " + std::to_string(static_cast<int32_t>(c.suit)) + " is not a suit";
+        const auto [first, isNew] = seen.emplace(std::pair(value, c.suit), i + 1);
+        if (!isNew)
+            return where + Card(value, c.suit).ToString() + " again (\"card\" and \"suit\" as card no " +
+                   std::to_string(first->second) + ")";
     }
-    return true;
+    if (cardsList.size() != CARDS_IN_DECK)
+        return std::to_string(cardsList.size()) + " cards, not " + std::to_string(CARDS_IN_DECK);
+    return std::nullopt;
 }
 
 std::string Deck::ToString() const {

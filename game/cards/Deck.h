@@ -29,6 +29,9 @@ public:
     void DeserializeData(bool checkErrors);
     // 52 distinct cards, each with a known rank and suit: a deal the table can play out.
     bool IsCompleteDeck() const;
+    // Why the deck is not one: the first card whose "card" or "suit" is wrong or repeated
+    // ("card no 7: \"suit\" 4 is not a suit"), or the count; nothing for a complete deck.
+    std::optional<std::string> CompleteDeckFault() const;
 
     // Eight cards a line, for the log.
     std::string ToString() const;

@@ -64,8 +64,8 @@ bool GameManager::TryLoadDeal(const TextAsset& asset) {
     std::optional<Deck> deck = Deck::Parse(asset.text(), asset.name);
     if (!deck) return false;
     deck->DeserializeData(false);
-    if (!deck->IsCompleteDeck()) {
-        engine::Log::Error("[GameManager Error!] deal " + asset.name + " is not 52 distinct cards; refused");
+    if (const auto fault = deck->CompleteDeckFault()) {
+        engine::Log::Error("[GameManager Error!] deal " + asset.name + " refused: " + *fault);
         return false;
     }
     GDManager* gd = GDManager::Instance();

@@ -141,22 +141,26 @@ TEST(DeckText, AcceptsAnyWhitespaceAndTheWholeInt32SuitRange) {
 TEST(DeckCompleteness, OnlyFiftyTwoDistinctKnownCardsMakeADeal) {
     EXPECT_TRUE(Deck(OrderedCards()).IsCompleteDeck());
 
+    // The refusal names the card and the field that is wrong.
     const struct {
         const char* why;
         std::string text;
+        const char* fault;
     } broken[] = {
-        {"a duplicate", DealText({{51, {{"card", "A"}, {"suit", 0}}}})},
-        {"an unknown rank", DealText({{5, {{"card", "X"}, {"suit", 0}}}})},
-        {"an undefined suit", DealText({{5, {{"card", "6"}, {"suit", 4}}}})},
+        {"a duplicate", DealText({{51, {{"card", "A"}, {"suit", 0}}}}),
+         "card no 52: A \u2663 again (\"card\" and \"suit\" as card no 1)"},
+        {"an unknown rank", DealText({{5, {{"card", "X"}, {"suit", 0}}}}), "card no 6: \"card\" \"X\" is not a rank"},
+        {"an undefined suit", DealText({{5, {{"card", "6"}, {"suit", 4}}}}), "card no 6: \"suit\" 4 is not a suit"},
     };
     for (const auto& b : broken) {
         auto deck = Deck::Parse(b.text, b.why);
         ASSERT_TRUE(deck) << b.why;
         EXPECT_FALSE(deck->IsCompleteDeck()) << b.why;
+        EXPECT_EQ(deck->CompleteDeckFault().value_or(""), b.fault) << b.why;
     }
     auto short_ = OrderedCards();
     short_.pop_back();
-    EXPECT_FALSE(Deck(short_).IsCompleteDeck());
+    EXPECT_EQ(Deck(short_).CompleteDeckFault().value_or(""), "51 cards, not 52");
     auto long_ = OrderedCards();
     long_.emplace_back(Value::_A, Suit::Club);
     EXPECT_FALSE(Deck(long_).IsCompleteDeck());

@@ -93,6 +93,9 @@ TEST_F(DealSources, IncompleteDeckIsRefused) {
     Advance(2.2f);
     EXPECT_EQ(GDManager::Instance()->lastWinningDealIndex, 0);
     EXPECT_EQ(gm.Cards().size(), 52u);
+    bool named = false;
+    for (const auto& line : log) named = named || line.find("duplicate refused: card no 2: ") != std::string::npos;
+    EXPECT_TRUE(named) << "the refusal names the repeated card";
 }
 
 TEST_F(DealSources, CheckOfWinningDealsStopsAtTheFirstEmptySlot) {
