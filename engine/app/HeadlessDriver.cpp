@@ -1,12 +1,8 @@
 #include "engine/app/HeadlessDriver.h"
 
-#include <charconv>
-#include <cmath>
 #include <filesystem>
-#include <limits>
 #include <istream>
 #include <ostream>
-#include <sstream>
 
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
@@ -17,13 +13,6 @@ namespace engine {
 namespace {
 
 using json = nlohmann::json;
-
-std::vector<std::string> Words(const std::string& line) {
-    std::istringstream stream(line);
-    std::vector<std::string> words;
-    for (std::string word; stream >> word;) words.push_back(word);
-    return words;
-}
 
 void Expect(bool ok, const char* usage) {
     if (!ok) throw HeadlessDriver::CommandError(std::string("usage: ") + usage);
@@ -46,15 +35,14 @@ void HeadlessDriver::Run(std::istream& in, std::ostream& out) {
 }
 
 json HeadlessDriver::Execute(const std::string& line) {
-    std::vector<std::string> words = Words(line);
     // A client waits for one answer per line, so even a line with nothing to do gets one.
-    if (words.empty() || words[0].starts_with('#')) return Ok();
-    const std::string name = words[0];
-    words.erase(words.begin());
+    const std::optional<Line> parsed = Parse(line);
+    if (!parsed) return Ok();
+    const std::string& name = parsed->command;
     auto it = _commands.find(name);
     if (it == _commands.end()) return json{{"ok", false}, {"error", "unknown command '" + name + "'"}};
     try {
-        json answer = it->second(words);
+        json answer = it->second(parsed->args);
         if (!answer.is_object()) answer = json{{"result", std::move(answer)}};
         if (!answer.contains("ok")) answer["ok"] = true;
         return answer;
@@ -99,50 +87,6 @@ Node* HeadlessDriver::FindNode(const std::string& path) const {
 }
 
 Vec2 HeadlessDriver::CenterOf(const Node& node) { return node.TransformPoint(node.LocalRect().Center()); }
-
-double HeadlessDriver::Number(const std::string& text) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, value);
-    // Every number ends up a float (coordinates) or a frame count.
-    if (error != std::errc() || ptr != end || !(std::abs(value) <= std::numeric_limits<float>::max()))
-        throw CommandError("'" + text + "' is not a number in the range of a float");
-    return value;
-}
-
-int HeadlessDriver::Count(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || ptr != end || value < 0)
-        throw CommandError("'" + text + "' is not a whole number of 0 or more");
-    return value;
-}
-
-int HeadlessDriver::FrameCount(const std::string& text) {
-    const int frames = Count(text);
-    if (frames > kMaxFrames) throw CommandError(FrameLimitError(text));
-    return frames;
-}
-
-int HeadlessDriver::FramesOfSeconds(const std::string& text) {
-    const double seconds = Number(text);
-    if (seconds < 0) throw CommandError("cannot wait a negative time");
-    const double frames = std::round(seconds / Application::kHeadlessFrameSeconds);
-    if (frames > kMaxFrames) throw CommandError(FrameLimitError(text + " s"));
-    return static_cast<int>(frames);
-}
-
-std::string HeadlessDriver::FrameLimitError(const std::string& asked) {
-    return "cannot advance " + asked + ": at most " + std::to_string(kMaxFrames) + " frames (" +
-           std::to_string(kMaxFrames / 60) + " s) a command";
-}
-
-std::string HeadlessDriver::Joined(const std::vector<std::string>& args, std::size_t first) {
-    std::string joined;
-    for (std::size_t i = first; i < args.size(); ++i) joined += (joined.empty() ? "" : " ") + args[i];
-    return joined;
-}
 
 Vec2 HeadlessDriver::DesignPoint(const std::string& x, const std::string& y) const {
     return _app.DesignToScreen({static_cast<float>(Number(x)), static_cast<float>(Number(y))});

@@ -13,6 +13,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -46,6 +47,14 @@ public:
     void Run(std::istream& in, std::ostream& out);
     // The answer to one line.
     nlohmann::json Execute(const std::string& line);
+
+    // A line's command and its arguments (words split at blanks); nothing for a blank or
+    // comment line.
+    struct Line {
+        std::string command;
+        std::vector<std::string> args;
+    };
+    static std::optional<Line> Parse(const std::string& line);
 
     // ---- the steps commands are made of (for the game's commands too) ----
     void Frames(int count);
