@@ -19,14 +19,14 @@ LogState& State() {
     return state;
 }
 
-void Write(Log::Level level, std::string_view line) {
+void Write(Log::Level level, std::string_view line, bool always = false) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     if (s.sink) {
         s.sink(level, line);
         return;
     }
-    if (!s.enabled) return;
+    if (!s.enabled && !always) return;
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
@@ -34,6 +34,7 @@ void Write(Log::Level level, std::string_view line) {
 
 void Log::Info(std::string_view line) { Write(Level::Info, line); }
 void Log::Error(std::string_view line) { Write(Level::Error, line); }
+void Log::Failure(std::string_view line) { Write(Level::Error, line, /*always=*/true); }
 
 void Log::SetEnabled(bool enabled) {
     std::lock_guard lock(State().mutex);

@@ -14,6 +14,9 @@ public:
 
     static void Info(std::string_view line);
     static void Error(std::string_view line);
+    // What the player must learn even when the developer's log is off (progress that could
+    // not be saved): written to standard error in every build; a sink hears it as an error.
+    static void Failure(std::string_view line);
 
     // Switches the standard-error output (off in shipped builds).
     static void SetEnabled(bool enabled);

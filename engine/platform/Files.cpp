@@ -31,8 +31,10 @@ std::vector<fs::path>& ContentRoots() {
     return roots;
 }
 
-void LogFailure(std::string_view what, const fs::path& file, int error) {
-    Log::Error(std::string(what) + " " + file.string() + ": " + std::strerror(error));
+void LogFailure(std::string_view what, const fs::path& file, int error, std::string* why = nullptr) {
+    const std::string line = std::string(what) + " " + file.string() + ": " + std::strerror(error);
+    Log::Error(line);
+    if (why) *why = line;
 }
 
 // A write killed before its rename leaves its temporary file behind; the next write of the
@@ -113,19 +115,18 @@ std::optional<std::vector<uint8_t>> Files::ReadAll(const fs::path& file, size_t 
     return bytes;
 }
 
-bool Files::WriteAtomically(const fs::path& file, std::string_view text) {
-    return WriteAtomically(file, std::span(reinterpret_cast<const uint8_t*>(text.data()),
-                                           text.size()));
+bool Files::WriteAtomically(const fs::path& file, std::string_view text, std::string* why) {
+    return WriteAtomically(file, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), why);
 }
 
-bool Files::WriteAtomically(const fs::path& file, std::span<const uint8_t> bytes) {
+bool Files::WriteAtomically(const fs::path& file, std::span<const uint8_t> bytes, std::string* why) {
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     RemoveStaleTemporaries(folder / file.filename());
     std::string temporary = (folder / file.filename()).string() + std::string(kTemporaryTag) +
                             std::string(kTemporarySuffixLength, 'X');
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
-        LogFailure("Cannot create a temporary file to write", file, errno);
+        LogFailure("Cannot create a temporary file to write", file, errno, why);
         return false;
     }
     bool written = WriteFully(fd, bytes) && ::fsync(fd) == 0;
@@ -136,7 +137,7 @@ bool Files::WriteAtomically(const fs::path& file, std::span<const uint8_t> bytes
     }
     if (!written || std::rename(temporary.c_str(), file.c_str()) != 0) {
         if (written) error = errno;
-        LogFailure("Cannot write", file, error);
+        LogFailure("Cannot write", file, error, why);
         ::unlink(temporary.c_str());
         return false;
     }

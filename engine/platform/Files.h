@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,9 +34,11 @@ public:
 
     // Replaces the file's contents through a temporary file in the same folder that is
     // flushed to the disk and then renamed over it, so that a crash or a kill at any moment
-    // leaves either the old or the new contents. On failure (logged) the old file is kept.
-    static bool WriteAtomically(const std::filesystem::path& file, std::span<const uint8_t> bytes);
-    static bool WriteAtomically(const std::filesystem::path& file, std::string_view text);
+    // leaves either the old or the new contents. On failure (logged, and told in `why` when
+    // given) the old file is kept.
+    static bool WriteAtomically(const std::filesystem::path& file, std::span<const uint8_t> bytes,
+                                std::string* why = nullptr);
+    static bool WriteAtomically(const std::filesystem::path& file, std::string_view text, std::string* why = nullptr);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The saved-data file: read once at launch, written when the app is paused and when it quits.
 #include <filesystem>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "game/app/GDManager.h"
 #include "game/app/GameDataFile.h"
@@ -15,6 +16,11 @@ GameDataFile::Form SaveDataForm() {
 
 void Log(const std::string& message, MyUtil::LogMessageType type) {
     MyUtil::PrintLogMessage(message, type, MyUtil::LoggingMode::Complete, GDManager::TypeName);
+}
+
+// The developer's log may be off, but progress that is not saved is never a silent loss.
+void ReportUnsaved(const std::string& why) {
+    engine::Log::Failure("FreeCell: progress NOT saved (" + why + "); the next save tries again");
 }
 
 }  // namespace
@@ -36,15 +42,16 @@ GameData GDManager::SavedData() {
 
 void GDManager::SaveData(GameData dataToSave) {
     const std::string file = SaveDataFileName();
-    // A refused file may still hold progress that can be recovered by hand: it is moved out
-    // of the way rather than overwritten.
-    if (_keepSavedFileAside) {
-        if (!GameDataFile::KeepAside(file)) return;  // logged; the next save tries again
+    std::string why;
+    // A refused file may still hold progress that can be recovered by hand, and a folder in
+    // the file's place may hold anything: either is moved out of the way, never deleted.
+    if (_keepSavedFileAside || GameDataFile::IsBlocked(file)) {
+        if (!GameDataFile::KeepAside(file, &why)) return ReportUnsaved(why);
         _keepSavedFileAside = false;
     }
     dataToSave.hashOfContents = GameDataFile::Hash(dataToSave);
-    if (GameDataFile::WriteFile(file, dataToSave, SaveDataForm()))
-        Log("Saved data written to " + file, MyUtil::LogMessageType::Info);
+    if (!GameDataFile::WriteFile(file, dataToSave, SaveDataForm(), &why)) return ReportUnsaved(why);
+    Log("Saved data written to " + file, MyUtil::LogMessageType::Info);
 }
 
 std::string GDManager::SaveDataFileName() const {

@@ -271,12 +271,23 @@ GameDataFile::Loaded GameDataFile::Load(const fs::path& file, Form form, bool ch
     return {Loaded::Outcome::Accepted, std::move(read.record), {}};
 }
 
-bool GameDataFile::WriteFile(const fs::path& file, const GameData& record, Form form) {
+bool GameDataFile::WriteFile(const fs::path& file, const GameData& record, Form form, std::string* why) {
     const auto bytes = Encode(record, form);
-    return bytes && engine::Files::WriteAtomically(file, *bytes);
+    if (!bytes) {
+        if (why) *why = "the record cannot be encoded";
+        return false;
+    }
+    return engine::Files::WriteAtomically(file, *bytes, why);
 }
 
-bool GameDataFile::KeepAside(const fs::path& file) {
+bool GameDataFile::IsBlocked(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(file, error);
+    // A link is replaced by the write like a file; a folder, a pipe or a device is not.
+    return fs::exists(status) && !fs::is_regular_file(status) && !fs::is_symlink(status);
+}
+
+bool GameDataFile::KeepAside(const fs::path& file, std::string* why) {
     std::error_code error;
     if (!fs::exists(fs::symlink_status(file, error))) return true;
     for (int number = 1;; ++number) {
@@ -285,7 +296,9 @@ bool GameDataFile::KeepAside(const fs::path& file) {
         if (fs::exists(fs::symlink_status(aside, error))) continue;
         fs::rename(file, aside, error);
         if (error) {
-            LogError("Cannot keep " + file.string() + " aside as " + aside.string() + ": " + error.message());
+            const std::string line = "Cannot keep " + file.string() + " aside as " + aside.string() + ": " + error.message();
+            LogError(line);
+            if (why) *why = line;
             return false;
         }
         MyUtil::PrintLogMessage("Kept the refused file aside as " + aside.string(), MyUtil::LogMessageType::Info,

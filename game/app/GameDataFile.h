@@ -62,10 +62,16 @@ public:
     // Missing, or the record when it can be read and (if asked) its hash matches.
     static Loaded Load(const std::filesystem::path& file, Form form, bool checkHash);
     // Writes the record as it is (its hash included) so that an interruption leaves the old
-    // file or the new one; false (logged) when it could not, the old file kept.
-    static bool WriteFile(const std::filesystem::path& file, const GameData& record, Form form);
+    // file or the new one; false (logged, and told in `why` when given) when it could not,
+    // the old file kept.
+    static bool WriteFile(const std::filesystem::path& file, const GameData& record, Form form,
+                          std::string* why = nullptr);
+    // Something other than a file (a folder, a pipe) stands where the file belongs, so that
+    // no write can replace it.
+    static bool IsBlocked(const std::filesystem::path& file);
     // Renames the file to the first free name of "<file>.unreadable", "<file>.unreadable-2", …
-    // so that a file the game refused is not lost at the next save. True when nothing is left
-    // at the file's path; false (logged) when it could not be moved.
-    static bool KeepAside(const std::filesystem::path& file);
+    // so that a file the game refused (or whatever blocks its name) is not lost at the next
+    // save. True when nothing is left at the file's path; false (logged, told in `why`) when it
+    // could not be moved.
+    static bool KeepAside(const std::filesystem::path& file, std::string* why = nullptr);
 };

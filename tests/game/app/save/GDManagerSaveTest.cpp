@@ -2,11 +2,14 @@
 // pause writes, and that no file the player had is ever lost.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -170,6 +173,55 @@ TEST_F(GDManagerSave, ARefusedFileIsKeptAsideAtTheFirstSave) {
     EXPECT_EQ(Loaded().record->goldAmount, 30);
     EXPECT_EQ(Contents(aside), refusedBytes);
     EXPECT_FALSE(fs::exists(aside.string() + "-2"));
+}
+
+// A folder where the file belongs blocks every save; it may hold anything, so it is moved
+// aside like a refused file, whole, and the save goes through.
+TEST_F(GDManagerSave, AFolderInTheFilesPlaceIsKeptAsideWholeAndTheSaveGoesThrough) {
+    fs::create_directories(SaveFile() / "inside");
+    ASSERT_TRUE(engine::Files::WriteAtomically(SaveFile() / "inside" / "keep", std::string("mine")));
+    Data().goldAmount = 12;
+    Data().SaveData();
+    ASSERT_EQ(Loaded().outcome, Outcome::Accepted);
+    EXPECT_EQ(Loaded().record->goldAmount, 12);
+    const fs::path aside = SaveFile().string() + ".unreadable";
+    EXPECT_EQ(Contents(aside / "inside" / "keep"), std::vector<std::uint8_t>({'m', 'i', 'n', 'e'}));
+}
+
+// Standard error as a file while `write` runs.
+std::string StandardErrorOf(const std::function<void()>& write) {
+    const fs::path file = fs::temp_directory_path() / ("stderr-" + std::to_string(getpid()));
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(fd, STDERR_FILENO);
+    close(fd);
+    write();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    const auto bytes = engine::Files::ReadAll(file);
+    fs::remove(file);
+    return bytes ? std::string(bytes->begin(), bytes->end()) : "";
+}
+
+// The developer's log is off in shipped builds; a player's progress is never lost unheard.
+TEST_F(GDManagerSave, AFailedSaveIsToldOnStandardErrorWithTheLogOffAndTheNextSaveTriesAgain) {
+    const fs::path notAFolder = dataDir / "not-a-folder";
+    ASSERT_TRUE(engine::Files::WriteAtomically(notAFolder, std::string("a file")));
+    engine::Files::SetPersistentDataPath(notAFolder);
+    const bool wasEnabled = engine::Log::Enabled();
+    engine::Log::SetEnabled(false);
+    const std::string told = StandardErrorOf([&] { Data().SaveData(); });
+    engine::Log::SetEnabled(wasEnabled);
+    EXPECT_NE(told.find("progress NOT saved"), std::string::npos) << told;
+    EXPECT_NE(told.find(notAFolder.string()), std::string::npos) << "says where: " << told;
+
+    engine::Files::SetPersistentDataPath(dataDir);
+    Data().goldAmount = 8;
+    Data().SaveData();
+    ASSERT_EQ(Loaded().outcome, Outcome::Accepted);
+    EXPECT_EQ(Loaded().record->goldAmount, 8);
 }
 
 // Kills real saves at random moments, each time checking that the file is whole: the last
