@@ -1,3 +1,5 @@
+#include <cctype>
+#include <algorithm>
 #include "game/app/GameDataFile.h"
 
 #include <charconv>
@@ -258,8 +260,15 @@ GameDataFile::Read GameDataFile::Decode(std::span<const std::uint8_t> bytes, For
     return FromNrbf(root.value());
 }
 
-GameDataFile::Form GameDataFile::FormOf(std::span<const std::uint8_t> bytes) {
-    return !bytes.empty() && bytes.front() == 0 ? Form::Binary : Form::Json;
+std::optional<GameDataFile::Form> GameDataFile::FormOf(std::span<const std::uint8_t> bytes) {
+    // The stream header record: type 0, root id, header id, format version 1.0 (little endian).
+    constexpr std::uint8_t kVersion[] = {1, 0, 0, 0, 0, 0, 0, 0};
+    if (bytes.size() >= 17 && bytes[0] == 0 && std::equal(std::begin(kVersion), std::end(kVersion), bytes.begin() + 9))
+        return Form::Binary;
+    // The JSON form is one object, pretty-printed or not.
+    const auto first = std::find_if(bytes.begin(), bytes.end(), [](std::uint8_t b) { return !std::isspace(b); });
+    if (first != bytes.end() && *first == '{') return Form::Json;
+    return std::nullopt;
 }
 
 GameDataFile::Loaded GameDataFile::Load(const fs::path& file, Form form, bool checkHash) {

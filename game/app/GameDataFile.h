@@ -56,8 +56,9 @@ public:
     // Nothing (logged) only for a record the format cannot hold.
     static std::optional<std::vector<std::uint8_t>> Encode(const GameData& record, Form form);
     static Read Decode(std::span<const std::uint8_t> bytes, Form form);
-    // A binary stream starts with its header record, whose type is 0; JSON text never does.
-    static Form FormOf(std::span<const std::uint8_t> bytes);
+    // Told by the headers: a binary stream starts with its header record (type 0, format
+    // version 1.0), the JSON form with an object; nothing for bytes that are neither.
+    static std::optional<Form> FormOf(std::span<const std::uint8_t> bytes);
 
     // Missing, or the record when it can be read and (if asked) its hash matches.
     static Loaded Load(const std::filesystem::path& file, Form form, bool checkHash);

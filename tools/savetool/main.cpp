@@ -3,10 +3,11 @@
 //   savetool rehash FILE        recomputes the hash and stores it; the file keeps its form
 //   savetool to-json IN OUT     writes the record of IN in the JSON form (hash kept as stored)
 //   savetool to-dat IN OUT      writes it in the binary form (hash kept as stored)
-// Either form is read; which one a file holds is told by its first byte. The hash framing is
+// Either form is read; which one a file holds is told by its header. The hash framing is
 // the game's (FREECELL_SAVE_HASH_PREFIX and _SUFFIX override it for both).
 // Exit codes: 0 done (dump: the hash matches), 1 dump: the hash does not match, 2 failure.
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,15 +30,27 @@ struct Stored {
 
 // The record as stored, its hash unchecked.
 std::optional<Stored> ReadRecord(const std::string& file) {
+    std::error_code error;
+    // A pipe or a device would block the read or never end.
+    if (std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error)) {
+        std::fprintf(stderr, "savetool: %s: not a regular file\n", file.c_str());
+        return std::nullopt;
+    }
     const auto bytes = engine::Files::ReadAll(file, GameDataFile::kMaxFileBytes);  // logs why not
     if (!bytes) return std::nullopt;
-    const GameDataFile::Form form = GameDataFile::FormOf(*bytes);
-    GameDataFile::Read read = GameDataFile::Decode(*bytes, form);
+    const std::optional<GameDataFile::Form> form = GameDataFile::FormOf(*bytes);
+    if (!form) {
+        std::fprintf(stderr, "savetool: %s: %s\n", file.c_str(),
+                     bytes->empty() ? "empty, not a saved game"
+                                    : "neither form of saved data (no binary stream header, no JSON object)");
+        return std::nullopt;
+    }
+    GameDataFile::Read read = GameDataFile::Decode(*bytes, *form);
     if (!read.record) {
         std::fprintf(stderr, "savetool: %s: %s\n", file.c_str(), read.error.c_str());
         return std::nullopt;
     }
-    return Stored{std::move(*read.record), form};
+    return Stored{std::move(*read.record), *form};
 }
 
 int Write(const std::string& file, const GameData& record, GameDataFile::Form form) {

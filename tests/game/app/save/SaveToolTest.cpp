@@ -1,6 +1,8 @@
 // The support tool reads and writes the files the game does, through the game's own code.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "engine/platform/Files.h"
 #include "game/app/GameDataFile.h"
 #include "tests/engine/platform/TemporaryFolder.h"
@@ -70,6 +72,42 @@ TEST(SaveTool, RefusesWhatIsNotASavedGame) {
         EXPECT_FALSE(run.output.empty());
     }
     EXPECT_EQ(engine::Files::ReadAll(file), std::vector<std::uint8_t>({0, 1, 2}));
+}
+
+TEST(SaveTool, RefusesAPipeWithoutWaitingOnIt) {
+    TemporaryFolder folder;
+    const auto pipe = (folder / "Settings.dat").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const ProgramRun run = SaveTool({"dump", pipe}, true);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("not a regular file"), std::string::npos) << run.output;
+}
+
+// The form is told by its header, so a damaged file is reported as what it is.
+TEST(SaveTool, TellsTheFormsApartByTheirHeaders) {
+    TemporaryFolder folder;
+    const auto file = (folder / "Settings.dat").string();
+    std::vector<std::uint8_t> binary = *GameDataFile::Encode(Hashed(SampleGameData()), Form::Binary);
+    std::vector<std::uint8_t> damaged = binary;
+    damaged[0] = 0x7b ^ 0xff;
+    const struct {
+        std::vector<std::uint8_t> bytes;
+        const char* said;
+    } cases[] = {
+        {{}, "empty, not a saved game"},
+        {damaged, "neither form of saved data"},
+        {{'\n', ' ', '[', ']'}, "neither form of saved data"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(engine::Files::WriteAtomically(file, c.bytes));
+        const ProgramRun run = SaveTool({"dump", file}, true);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
+    }
+    EXPECT_EQ(GameDataFile::FormOf(binary), Form::Binary);
+    EXPECT_EQ(GameDataFile::FormOf(*GameDataFile::Encode(SampleGameData(), Form::Json)), Form::Json);
+    binary[9] = 2;  // format version 2.0
+    EXPECT_EQ(GameDataFile::FormOf(binary), std::nullopt);
 }
 
 }  // namespace
