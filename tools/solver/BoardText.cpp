@@ -36,6 +36,24 @@ std::optional<int> FoundationRank(const std::string& text) {
     return static_cast<int>(rank);
 }
 
+// A game builds no column taller than 19 cards: 7 dealt, the last a King, and Queen to Ace on
+// it. A card at row r (from 0) was dealt (r < 7) or laid on a card one rank higher at row
+// r - 1, so r + rank never exceeds 19 on a board a game reaches; a board where it does would
+// also let moves grow a column past what a position holds.
+constexpr int LONGEST_COLUMN = 19;
+static_assert(LONGEST_COLUMN < Position::COLUMN_CAPACITY);
+
+std::string UnreachableColumn(const Position& position) {
+    for (int column = 0; column < Position::COLUMNS; ++column)
+        for (int row = 0; row < position.Height(column); ++row) {
+            const Card card = position.At(column, row);
+            if (row + card.Rank() > LONGEST_COLUMN)
+                return "column " + std::to_string(column + 1) + " cannot occur in a game: " + card.Text() + " at row " +
+                       std::to_string(row + 1) + " could carry it past " + std::to_string(LONGEST_COLUMN) + " cards";
+        }
+    return {};
+}
+
 }  // namespace
 
 std::optional<Position> BoardText::Read(std::string_view text, std::string* error) {
@@ -82,7 +100,8 @@ std::optional<Position> BoardText::Read(std::string_view text, std::string* erro
         }
         ++column;
     }
-    const std::string problem = position.Problem();
+    std::string problem = position.Problem();
+    if (problem.empty()) problem = UnreachableColumn(position);
     if (!problem.empty()) return Fail(error, problem);
     return position;
 }

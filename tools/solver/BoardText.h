@@ -12,7 +12,8 @@ namespace solver {
 // the top card ("KD 2S 10H ..."; a leading ':' is allowed, and a line of only ':' is an empty
 // column), and optionally a line
 // "Freecells: 8D - - -" and a line "Foundations: C-0 D-A S-2 H-0". Blank lines and lines
-// starting with '#' are ignored.
+// starting with '#' are ignored. Boards no game can reach are refused: not 52 distinct cards,
+// or a column taller than a game builds.
 class BoardText {
 public:
     static std::optional<Position> Read(std::string_view text, std::string* error);

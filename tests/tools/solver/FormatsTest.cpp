@@ -94,6 +94,48 @@ TEST(BoardText, RefusesBoardsThatAreNotADeck) {
     }
 }
 
+// A whole deck as a board: `first` as column 1, every other card spread over columns 2 to 8.
+std::string BoardWithFirstColumn(const std::string& first) {
+    std::vector<std::string> columns(8);
+    columns[0] = first;
+    int next = 1;
+    for (int suit = 0; suit < 4; ++suit)
+        for (int rank = 1; rank <= 13; ++rank) {
+            const std::string card = solver::Card(rank, suit).Text();
+            if ((" " + first + " ").find(" " + card + " ") != std::string::npos) continue;
+            columns[next] += card + " ";
+            next = next % 7 + 1;
+        }
+    std::string text;
+    for (const std::string& column : columns) text += ": " + column + "\n";
+    return text;
+}
+
+// The tallest column a game builds is 19 cards; a taller one, or one whose cards could carry
+// it taller, let a move write past the end of the column.
+TEST(BoardText, RefusesColumnsNoGameBuilds) {
+    const std::string tallest = "2C 3C 4C 5C 6C 7C KS QH JS TH 9S 8H 7S 6H 5S 4H 3S 2H AS";
+    const auto read = solver::BoardText::Read(BoardWithFirstColumn(tallest), nullptr);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Height(0), 19);
+
+    const struct {
+        std::string column;
+        const char* error;
+    } cases[] = {
+        {"8C " + tallest, "column 1 cannot occur in a game: KS at row 8 could carry it past 19 cards"},
+        {"2C 3C 4C 5C 6C 7C 8C 9C TC JC QC KC AD 2D 3D 4D 5D 6D 7D",
+         "column 1 cannot occur in a game: JC at row 10 could carry it past 19 cards"},
+        {"KC QC JC TC 9C 8C 7C 6C 5C 4C 3C 2C AC KD QD JD TD 9D 8D 7D",
+         "column 1 cannot occur in a game: KD at row 14 could carry it past 19 cards"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(solver::BoardText::Read(BoardWithFirstColumn(c.column), &error)) << c.column;
+        EXPECT_EQ(error, c.error) << c.column;
+    }
+}
+
 TEST(MoveNotation, ReadsAndWritesTheStandardLetters) {
     std::string error;
     const auto moves = solver::Move::ParseList(" 3a 38\n a8\t5h ", &error);
