@@ -16,6 +16,11 @@ std::uint32_t Below(std::mt19937& gen, std::uint32_t n) {
     return x % n;
 }
 
+std::optional<Random::GivenSeed>& Given() {
+    static std::optional<Random::GivenSeed> given;
+    return given;
+}
+
 }  // namespace
 
 SeededRandom::SeededRandom() : _gen(std::random_device{}()) {}
@@ -36,7 +41,12 @@ int Random::Range(int minInclusive, int maxExclusive) { return Global().Range(mi
 float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * Global().Value();
 }
-void Random::InitState(std::uint32_t seed) { Global() = SeededRandom(seed); }
+void Random::InitState(std::uint32_t seed) {
+    Global() = SeededRandom(seed);
+    Given() = GivenSeed{seed, Given() ? Given()->times + 1 : 1};
+}
+
+std::optional<Random::GivenSeed> Random::LastGivenSeed() { return Given(); }
 
 SeededRandom& Random::Global() {
     static SeededRandom global;

@@ -2,6 +2,7 @@
 // Two independent generators: the engine's global one (seedable from the command line for
 // reproducible runs) and seedable instances for code that needs its own sequence.
 #include <cstdint>
+#include <optional>
 #include <random>
 
 namespace engine {
@@ -28,6 +29,14 @@ public:
     static float Range(float minInclusive, float maxInclusive);
     static void InitState(std::uint32_t seed);
     static SeededRandom& Global();
+
+    // The seed InitState was last given (the run's --seed) and how many times one was given:
+    // generators of their own re-seed from it, so that a seeded run repeats every choice.
+    struct GivenSeed {
+        std::uint32_t seed;
+        unsigned times;
+    };
+    static std::optional<GivenSeed> LastGivenSeed();
 };
 
 }  // namespace engine

@@ -22,7 +22,7 @@ public:
         using std::swap;
         int n = static_cast<int>(list.size());
         while (n > 1) {
-            const int k = _rndGen.Next(n);
+            const int k = Generator().Next(n);
             --n;
             swap(list[k], list[n]);
         }
@@ -37,10 +37,14 @@ public:
     // Every descendant whose tag equals `tag`, depth-first pre-order, inactive ones included.
     static std::vector<engine::Node*> GetChildrenWithTag(const engine::Node* parent, std::string_view tag);
 
-    // Reproducible shuffles for tests; the game keeps the platform-seeded sequence.
+    // Reproducible shuffles for tests. A run given a seed (--seed) reseeds the shuffle from it
+    // too; otherwise the sequence is seeded by the platform.
     static void SeedRandomGenerator(std::uint32_t seed);
 
 private:
+    // _rndGen, first re-seeded from the run's seed when one was given since it was last seeded.
+    static engine::SeededRandom& Generator();
     // Used only by Shuffle; independent of the engine's global generator.
     static engine::SeededRandom _rndGen;
+    static unsigned _runSeedsTaken;  // Random::GivenSeed::times when _rndGen was last seeded
 };
