@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "engine/app/MainLoopPolicy.h"
+#include "engine/app/StopSignal.h"
 #include "engine/app/WindowInput.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/audio/OpenAlAudioBackend.h"
@@ -101,6 +102,8 @@ int Application::Run(const std::function<void()>& startup, const std::string& fi
         Quit();
         return 1;
     }
+    // A window hears SIGTERM and SIGINT as SDL's quit event; the driver needs its own ear.
+    if (_options.headless) StopSignal::Install();
     if (!_options.headless) {
         RunWindowLoop();
     } else if (_options.scriptFile.empty()) {

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "engine/app/Application.h"
+#include "engine/app/StopSignal.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/input/EventSystem.h"
@@ -28,7 +29,7 @@ void HeadlessDriver::AddCommand(std::string name, Command command) { _commands[s
 
 void HeadlessDriver::Run(std::istream& in, std::ostream& out) {
     _quit = false;
-    for (std::string line; !_quit && std::getline(in, line);)
+    for (std::string line; !_quit && !StopSignal::Requested() && std::getline(in, line);)
         // Labels may hold text that is not valid UTF-8; it must not end the run.
         out << Execute(line).dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
     _app.Quit();
@@ -54,7 +55,8 @@ json HeadlessDriver::Execute(const std::string& line) {
 }
 
 void HeadlessDriver::Frames(int count) {
-    for (int i = 0; i < count; ++i) _app.StepFrame(Application::kHeadlessFrameSeconds);
+    // A stop signal cuts a long wait short; the run then quits and saves.
+    for (int i = 0; i < count && !StopSignal::Requested(); ++i) _app.StepFrame(Application::kHeadlessFrameSeconds);
 }
 
 void HeadlessDriver::TapAt(Vec2 screen) {

@@ -116,6 +116,10 @@ std::string DriverProcess::Finish(int timeoutSeconds) {
     return "hang (still running " + std::to_string(timeoutSeconds) + " s after its input ended)";
 }
 
+void DriverProcess::Signal(int signal) {
+    if (_pid > 0) ::kill(_pid, signal);
+}
+
 // "exit 0", "exit N" or "signal N"; empty while it runs (when not waiting).
 std::string DriverProcess::ExitStatus(bool wait) {
     if (_pid <= 0) return "gone";

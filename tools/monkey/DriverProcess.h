@@ -20,8 +20,10 @@ public:
 
     // The answer to one command; nothing when none came (see Failure()).
     std::optional<nlohmann::json> Ask(const std::string& command, int timeoutSeconds);
-    // Closes its input and waits for it to end; its exit status as Failure() words it.
+    // Closes its input and waits for it to end: "exit N", "signal N" or "hang (…)".
     std::string Finish(int timeoutSeconds);
+    // Sends it a signal (SIGTERM: the way a system stops a program).
+    void Signal(int signal);
     // Why the last Ask had no answer: "hang", "crash (…)" or "unreadable answer …".
     const std::string& Failure() const { return _failure; }
 
