@@ -129,7 +129,13 @@ std::vector<std::string> MonkeyMoves::Next(const json& state) {
             return {"dragcard " + state["hint"]["card"].get<std::string>() + " " + state["hint"]["target"].get<std::string>()};
     }
     const auto cards = table ? CardNames(state) : std::vector<std::string>{};
-    if (roll < 45 && !cards.empty()) return {"dragcard " + Pick(cards) + " " + RandomTarget(state)};
+    if (roll < 41 && !cards.empty()) return {"dragcard " + Pick(cards) + " " + RandomTarget(state)};
+    if (roll < 45 && !cards.empty()) {
+        // The same card taken again while it may still be flying to where the first drag sent it.
+        const std::string card = Pick(cards);
+        return {"dragcard " + card + " " + RandomTarget(state), "frames " + std::to_string(Between(0, 15)),
+                "dragcard " + card + " " + RandomTarget(state)};
+    }
     if (roll < 55 && !cards.empty()) return {"tapcard " + Pick(cards)};
     if (roll < 67) {
         if (auto press = ButtonPress(state)) return *press;

@@ -199,6 +199,7 @@ int main(int argc, char** argv) {
         wins += result.wins;
         if (!result.failures.empty()) ++failed;
         for (const std::string& failure : result.failures) std::printf("FAIL %s\n", failure.c_str());
+        if (runs % 25 == 0) std::printf("... %d runs, %ld commands, %d failed, %.0f s\n", runs, commands, failed, elapsed());
         std::fflush(stdout);
     }
     std::printf("monkey: %d runs (seeds %u-%u), %ld commands, %d solution moves, %d games won, %d failed, %.0f s\n",
