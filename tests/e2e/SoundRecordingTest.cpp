@@ -124,4 +124,24 @@ TEST_F(SoundRecording, EachScreenPlaysItsTrackAndAMoveSoundsWhereTheCardIsDroppe
     EXPECT_NEAR(laid.seconds, dropped, 0.05);
 }
 
+TEST_F(SoundRecording, TheWinPlaysItsFanfareAsTheGameOverPopupOpens) {
+    ChangeScreen("Game");
+    Do("wait 2.5");
+    WinWithTheSolution();
+    Do("wait 2.5");
+    const double tapped = app.Recording()->Seconds();
+    Do("tap 576 1024");  // past its first two seconds, a tap ends the dance and the popup opens
+    Do("wait 2");
+    ASSERT_TRUE(Do("state")["popups"].dump().find("MenuFinished") != std::string::npos);
+    app.Quit();
+
+    const std::vector<float> recording = LeftChannel(RecordingPath());
+    std::filesystem::remove(RecordingPath());
+    const std::vector<float> fanfare = LeftChannel(Content("sounds/win.wav"));
+    ASSERT_GT(fanfare.size(), static_cast<std::size_t>(kRate / 10));
+    const Match played = Find(recording, fanfare, 0, kRate / 10, tapped, tapped + 1.0);
+    EXPECT_GT(played.correlation, 0.8) << "the fanfare over the music";
+    EXPECT_LT(played.seconds - tapped, 0.6) << "as the popup opens";
+}
+
 }  // namespace
