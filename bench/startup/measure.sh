@@ -46,6 +46,16 @@ drag_back_and_forth() {
   done
 }
 
+# Play sits at (288, 600) of the 576 × 1024 window.
+to_the_table() {
+  local window
+  window=$(xdotool search --sync --pid "$1" | head -n 1)
+  xdotool mousemove --window "$window" 288 600 click 1
+  sleep 1.5
+  xdotool key --window "$window" Escape
+  sleep 3
+}
+
 results="$work/results.txt"
 for run in $(seq "$runs"); do
   for program in floor game; do
@@ -56,6 +66,8 @@ for run in $(seq "$runs"); do
       line=$("$build/bench/startup/first_frame_probe" "$build/game/freecell" --seed 1 --data-dir "$work/data" 2>>"$work/programs.log")
     fi
     pid=$(printf '%s' "$line" | sed 's/.*"pid":\([0-9]*\).*/\1/')
+    # The game opens on its main menu: Play, then the first launch's tutorial is closed.
+    [ "$program" = game ] && to_the_table "$pid"
     idle=$(cpu_share "$pid" 5)
     moving=-
     [ "$program" = game ] && moving=$(cpu_share "$pid" 5 drag_back_and_forth)
