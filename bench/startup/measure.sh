@@ -46,10 +46,12 @@ drag_back_and_forth() {
   done
 }
 
-# Play sits at (288, 600) of the 576 × 1024 window.
+# In the 576 × 1024 window: the first launch's consent (Accept at 288, 748), then Play (288, 600).
 to_the_table() {
   local window
   window=$(xdotool search --sync --pid "$1" | head -n 1)
+  xdotool mousemove --window "$window" 288 748 click 1
+  sleep 1
   xdotool mousemove --window "$window" 288 600 click 1
   sleep 1.5
   xdotool key --window "$window" Escape
@@ -66,7 +68,7 @@ for run in $(seq "$runs"); do
       line=$("$build/bench/startup/first_frame_probe" "$build/game/freecell" --seed 1 --data-dir "$work/data" 2>>"$work/programs.log")
     fi
     pid=$(printf '%s' "$line" | sed 's/.*"pid":\([0-9]*\).*/\1/')
-    # The game opens on its main menu: Play, then the first launch's tutorial is closed.
+    # The game opens on its main menu: to the table, past the first launch's tutorial.
     [ "$program" = game ] && to_the_table "$pid"
     idle=$(cpu_share "$pid" 5)
     moving=-

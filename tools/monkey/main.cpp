@@ -145,6 +145,10 @@ private:
     // In the background the game's clock and its penalty stand still.
     void CheckResumed(const json& state) {
         if (!_pausedAt.contains("time") || !state.contains("time")) return;
+        // A new game asked for just before the pause loads behind its cover meanwhile.
+        const bool newGame = state.value("moves", -1) <= 0 && state["time"].is_number() &&
+                             state["time"].get<double>() < _pausedAt.value("time", 0.0);
+        if (newGame) return;
         if (state["time"] != _pausedAt["time"] || state["score"] != _pausedAt["score"])
             Fail("the clock or the score moved while paused: " + _pausedAt["time"].dump() + " s, " +
                  _pausedAt["score"].dump() + " points at the pause, " + state["time"].dump() + " s, " +
