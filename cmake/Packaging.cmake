@@ -1,7 +1,10 @@
-# What an installed game needs, and a Debian package of it (cpack -G DEB in a Release build).
+# What an installed game needs (and the leaderboard service), and a Debian package of both
+# (cpack -G DEB in a Release build).
 include(GNUInstallDirs)
 
-install(TARGETS freecell RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS freecell freecell-leaderboards RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The leaderboard service, for whoever hosts the boards (not started until enabled).
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/freecell-leaderboards.service DESTINATION lib/systemd/system)
 # The game looks for its content in ../share/freecell/content beside the program: the data
 # kept with the code (the solutions are for the tests only) and what the generators made.
 set(installed_content ${CMAKE_INSTALL_DATADIR}/freecell/content)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installs it into a fresh Debian root (debootstrap, chroot) and
-# checks that the installed game answers --version and plays a headless game there.
+# checks that the installed game answers --version and plays a headless game there, and that
+# the leaderboard service is installed with its systemd unit.
 # Usage: scripts/test-package.sh [ROOT_FOLDER]   (needs root; a few minutes on first run)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,6 +30,8 @@ $sudo chroot "$root" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q /t
 echo "== installed: $($sudo chroot "$root" freecell --version)"
 $sudo chroot "$root" test -f /usr/share/applications/freecell.desktop
 $sudo chroot "$root" test -f /usr/share/icons/hicolor/256x256/apps/freecell.png
+$sudo chroot "$root" test -f /lib/systemd/system/freecell-leaderboards.service
+echo "== installed service: $($sudo chroot "$root" freecell-leaderboards --db /tmp/boards.sqlite new-board Test | head -n 1 | cut -c1-8)…"
 state=$(printf 'wait 2\nstate\nquit\n' |
         $sudo chroot "$root" env HOME=/tmp freecell --headless --seed 1 --data-dir /tmp/freecell-data | sed -n 2p)
 cards=$(printf '%s' "$state" | python3 -c 'import json,sys; s=json.load(sys.stdin); print(sum(len(c) for c in s["columns"]))')
