@@ -7,8 +7,12 @@ namespace {
 
 constexpr int kDesignWidth = 1152, kDesignHeight = 2048;
 
+// A state of another screen has no table: its piles are null (a const json's [] of a missing
+// key would read freed memory).
 json TableOf(const json& state) {
-    return json{{"columns", state["columns"]}, {"freecells", state["freecells"]}, {"foundations", state["foundations"]}};
+    return json{{"columns", state.value("columns", json())},
+                {"freecells", state.value("freecells", json())},
+                {"foundations", state.value("foundations", json())}};
 }
 
 bool IsFreshDeal(const json& state) {
