@@ -31,9 +31,11 @@ echo "== installed: $($sudo chroot "$root" freecell --version)"
 $sudo chroot "$root" test -f /usr/share/applications/freecell.desktop
 $sudo chroot "$root" test -f /usr/share/icons/hicolor/256x256/apps/freecell.png
 $sudo chroot "$root" test -f /lib/systemd/system/freecell-leaderboards.service
+$sudo chroot "$root" rm -f /tmp/boards.sqlite
 echo "== installed service: $($sudo chroot "$root" freecell-leaderboards --db /tmp/boards.sqlite new-board Test | head -n 1 | cut -c1-8)…"
-state=$(printf 'wait 2\nstate\nquit\n' |
-        $sudo chroot "$root" env HOME=/tmp freecell --headless --seed 1 --data-dir /tmp/freecell-data | sed -n 2p)
+# From the main menu to the table, past the first launch's tutorial.
+state=$(printf 'wait 1\ntapbutton Play\nwait 1\nkey back\nwait 3\nstate\nquit\n' |
+        $sudo chroot "$root" env HOME=/tmp freecell --headless --seed 1 --data-dir /tmp/freecell-data | sed -n 6p)
 cards=$(printf '%s' "$state" | python3 -c 'import json,sys; s=json.load(sys.stdin); print(sum(len(c) for c in s["columns"]))')
 echo "== headless game in the fresh root: $cards cards dealt"
 [ "$cards" = 52 ]
