@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "game/app/GameData.h"
 #include "game/app/MySingleton.h"
+#include "game/app/Statistics.h"
 #include "game/cards/Card.h"
 
 namespace engine { class Scene; }
@@ -42,6 +43,12 @@ public:
     std::optional<std::string> lastDailyGiftDateString;
     std::string selectedTheme_Background, selectedTheme_Cards;
     std::vector<std::string> unlockedThemes_Backgrounds, unlockedThemes_Cards;
+
+    // ---- the record of games, in a file of its own ----
+    const Statistics& GameStatistics() const { return _statistics; }
+    void LoadStatistics();
+    // Adds a played game and writes the file at once, so no quitting path loses it.
+    void RecordGame(const Statistics::Game& game);
 
     // Only the most recent subscriber hears the back key.
     engine::Event<> OnAndroidBackButtonPressed;
@@ -76,4 +83,5 @@ private:
     bool _keepSavedFileAside = false;
     bool _noSavedData = false;  // no file at launch: the first launch  // the file at launch was refused: move it before saving
     engine::Node* _fader = nullptr;
+    Statistics _statistics;
 };

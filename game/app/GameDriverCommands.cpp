@@ -118,6 +118,11 @@ json State() {
         state["gold"] = gd->goldAmount;
         state["totalWins"] = gd->totalWins;
         state["bestScore"] = gd->bestScore;
+        // As the statistics file has them, with the win rate the popup shows.
+        json statistics = json::parse(gd->GameStatistics().ToJson());
+        statistics.erase("version");
+        statistics["overall"]["winRate"] = gd->GameStatistics().Overall().WinRate();
+        state["statistics"] = statistics;
     }
     state["music"] = MusicPlaying();
     return state;

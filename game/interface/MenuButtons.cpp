@@ -45,6 +45,8 @@ void MenuButtons::CloseThen(Action action) {
 
 void MenuButtons::Run(Action action, GameManager* game) {
     GDManager* gd = GDManager::Instance();
+    // Leaving for the main menu keeps the deal to resume; any other deal replaces it.
+    if (game && action != Action::MainMenu) game->RecordAbandonedGame();
     gd->isRestartedGame = action == Action::RestartFinished;
     switch (action) {
         case Action::NewGame:

@@ -116,6 +116,11 @@ public:
     void OnMoveFinished(bool saveUndoState);
     bool IsGameFinished() const;
     void RestartGame(bool isNewGame);
+    // A deal left for another one (new or restarted) after a move and before its win counts
+    // as played and lost; nothing is recorded otherwise.
+    void RecordAbandonedGame();
+    // The curated deal's name; empty for a shuffled or given deal.
+    std::string DealName() const;
     void RefreshLabelsAndButtons();
     void EnableTouches(bool enable, bool disableButtons);
 
@@ -190,6 +195,7 @@ public:
     // the gold and the win, are recorded; the congratulation and the win animation, then
     // the game-over popup.
     void ShowGameFinishedPopup();
+    void RecordPlayedGame(bool won);
     engine::Template gameFinishedPopupTemplate;
     engine::AudioClipPtr sfxGameWin;
     // Computed once at the win, for the game-over popup.

@@ -26,6 +26,7 @@
 #include "game/screens/Authoring.h"
 #include "game/screens/Palette.h"
 #include "game/screens/PopupBuilder.h"
+#include "game/screens/StatisticsPopup.h"
 #include "game/screens/TutorialIllustrations.h"
 
 using engine::Node;
@@ -94,18 +95,20 @@ Node* VerticalList(Node* parent, const std::string& name, Vec2 position, Vec2 si
 
 engine::Template MenuTemplates::GameMenu() {
     return {"GameMenu", [](Node* parent) {
-                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "GameMenu", {kMenuWidth, 872}, "Menu", true);
+                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "GameMenu", {kMenuWidth, 1032}, "Menu", true);
                 frame.popup->_touchOutsideToRemove = true;
                 auto* menu = frame.root->AddComponent<MenuButtons>();
                 const auto buttons = PopupBuilder::AddButtonColumn(
-                    frame.body, 306, kMenuButtonWidth,
+                    frame.body, 386, kMenuButtonWidth,
                     {{"NewGame", "New game"}, {"Restart", "Restart this deal"},
+                     {"Statistics", "Statistics", ButtonStyle::Secondary},
                      {"Settings", "Settings", ButtonStyle::Secondary}, {"MainMenu", "Main menu", ButtonStyle::Secondary}});
                 buttons[0]->onClick.Subscribe([menu] { menu->OnButtonPressed_NewGame(); });
                 buttons[1]->onClick.Subscribe([menu] { menu->OnButtonPressed_Restart(); });
                 PopUp* popup = frame.popup;
-                buttons[2]->onClick.Subscribe([popup] { CloseThenOpen(popup, Settings()); });
-                buttons[3]->onClick.Subscribe([menu] { menu->OnButtonPressed_MainMenu(); });
+                buttons[2]->onClick.Subscribe([popup] { CloseThenOpen(popup, StatisticsPopup::Template()); });
+                buttons[3]->onClick.Subscribe([popup] { CloseThenOpen(popup, Settings()); });
+                buttons[4]->onClick.Subscribe([menu] { menu->OnButtonPressed_MainMenu(); });
                 return frame.root;
             }};
 }

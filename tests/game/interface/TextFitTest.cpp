@@ -14,6 +14,7 @@
 #include "game/screens/GameScreen.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/screens/MenuTemplates.h"
+#include "game/screens/StatisticsPopup.h"
 #include "tests/game/interface/PopupFixture.h"
 
 namespace {
@@ -25,7 +26,7 @@ protected:
     void CheckScreen(const std::string& code, std::vector<std::string>& faults, std::set<std::string>& untranslated) {
         for (const engine::Template& t : {MenuTemplates::GameMenu(), MenuTemplates::PauseMenu(), MenuTemplates::Settings(),
                                           MenuTemplates::LanguageList(), MenuTemplates::Tutorial(), AlertTemplates::Alert(),
-                                          AlertTemplates::AlertYesNo()})
+                                          AlertTemplates::AlertYesNo(), StatisticsPopup::Template()})
             engine::Instantiate(t, PopUp::RootCanvas());
         Alert::ShowAlertWithYesNoButtons(engine::Tr("Are you sure?"), engine::Tr("Leave this deal for a new one?"), false,
                                          nullptr);
