@@ -78,6 +78,11 @@ json TableState(GameManager& gm) {
                                           : json();
     // The dance of a won game: its variant, and whether its main timer still runs.
     state["won"] = gm.IsWon();
+    switch (gm.Winnability()) {
+        case WinnabilityCheck::Verdict::Winnable: state["winnable"] = "yes"; break;
+        case WinnabilityCheck::Verdict::Lost: state["winnable"] = "no"; break;
+        case WinnabilityCheck::Verdict::Unknown: state["winnable"] = "unknown"; break;
+    }
     state["winAnimation"] = gm.IsWon()
                                 ? json{{"variant", GDManager::Instance()->lastWinningAnimationIndex},
                                        {"running", engine::TweenRegistry::Current().IsTweening(GameManager::WIN_ANIMATION_ID)}}

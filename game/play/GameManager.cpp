@@ -201,10 +201,13 @@ void GameManager::OnMoveFinished(bool saveUndoState) {
     }
     if (saveUndoState) SaveUndoState(landed);
     UpdateAllCards();
+    const bool wasLost = _winnability == WinnabilityCheck::Verdict::Lost;
     SetHintCard();
     RefreshLabelsAndButtons();
     UpdateColumnCardsDistances();
-    if (!_hintCard) {
+    const bool lost = _winnability == WinnabilityCheck::Verdict::Lost;
+    if (lost && !wasLost) ShowGameLost();
+    if (!_hintCard && !lost) {
         ShowInfoMessage(msg_NoUsefulMoves, std::numeric_limits<float>::max(), nullptr);
     } else {
         if (msg_NoUsefulMoves) engine::TweenRegistry::Current().Complete(static_cast<const void*>(msg_NoUsefulMoves));

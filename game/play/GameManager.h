@@ -22,6 +22,7 @@
 #include "game/cards/Card.h"
 #include "game/play/GameInProgress.h"
 #include "game/play/UndoState.h"
+#include "game/play/WinnabilityCheck.h"
 #include "game/rules/Table.h"
 
 namespace engine { class Node; class Button; class Image; class Text; class LayoutElement; class CanvasGroup; }
@@ -258,6 +259,11 @@ public:
     engine::AudioClipPtr sfxCardHint;
 
     void SetHintCard();
+    // Whether the table can still be won, asked of the solver once per table; a lost table
+    // reached by a move is told to the player.
+    WinnabilityCheck::Verdict Winnability() const { return _winnability; }
+    void CheckWinnability();
+    void ShowGameLost();
     void AnimateHintMoves();
     void AutoHintSetup();
     void OnButtonPressed_Hint();
@@ -319,6 +325,9 @@ private:
     std::array<GameCard*, CARDS_IN_DECK> _cardOf{};  // by suit and rank
     std::optional<rules::Move> _landedMove;          // for the end-of-move step's undo entry
     std::optional<rules::Move> _hint;
+    std::optional<rules::Table> _checkedTable;  // the table the winnability answer is for
+    WinnabilityCheck::Verdict _winnability = WinnabilityCheck::Verdict::Unknown;
+    std::optional<rules::Move> _solverMove;  // the first move of a solution found on it
     engine::ModalStack::Holder _touchLock;  // while touches are locked
     std::vector<GameCard*> _cardsList;
     std::vector<UndoState> _undoStatesStack;

@@ -13,6 +13,7 @@
 #include "game/screens/AlertTemplates.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/MainMenuScreen.h"
+#include "game/screens/LostGamePopup.h"
 #include "game/screens/MenuTemplates.h"
 #include "game/screens/StatisticsPopup.h"
 #include "tests/game/interface/PopupFixture.h"
@@ -26,7 +27,7 @@ protected:
     void CheckScreen(const std::string& code, std::vector<std::string>& faults, std::set<std::string>& untranslated) {
         for (const engine::Template& t : {MenuTemplates::GameMenu(), MenuTemplates::PauseMenu(), MenuTemplates::Settings(),
                                           MenuTemplates::LanguageList(), MenuTemplates::Tutorial(), AlertTemplates::Alert(),
-                                          AlertTemplates::AlertYesNo(), StatisticsPopup::Template()})
+                                          AlertTemplates::AlertYesNo(), StatisticsPopup::Template(), LostGamePopup::Template(nullptr)})
             engine::Instantiate(t, PopUp::RootCanvas());
         Alert::ShowAlertWithYesNoButtons(engine::Tr("Are you sure?"), engine::Tr("Leave this deal for a new one?"), false,
                                          nullptr);
