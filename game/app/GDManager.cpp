@@ -28,7 +28,7 @@ void GDManager::SetSfxVolume(float volume) {
 void GDManager::OnInitialized() {
     MySingleton<GDManager>::OnInitialized();
     LoadData();
-    LoadStatistics();
+    LoadStatisticsAndPreferences();
     engine::Device::SetTargetFrameRate(MyDef::frameRate);
     engine::Device::SetMultiTouchEnabled(MyDef::multiTouchEnabled);
     // At the very first launch the system's language is taken when the game has it.

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "game/app/GameData.h"
 #include "game/app/MySingleton.h"
+#include "game/app/Preferences.h"
 #include "game/app/Statistics.h"
 #include "game/cards/Card.h"
 
@@ -44,9 +45,13 @@ public:
     std::string selectedTheme_Background, selectedTheme_Cards;
     std::vector<std::string> unlockedThemes_Backgrounds, unlockedThemes_Cards;
 
+    // ---- the later settings, in a file of their own (written when one changes) ----
+    Preferences preferences;
+    void SavePreferences();
+
     // ---- the record of games, in a file of its own ----
     const Statistics& GameStatistics() const { return _statistics; }
-    void LoadStatistics();
+    void LoadStatisticsAndPreferences();
     // Adds a played game and writes the file at once, so no quitting path loses it.
     void RecordGame(const Statistics::Game& game);
 

@@ -101,6 +101,7 @@ public:
     engine::LayoutElement* bottomPanel = nullptr;
     engine::Text* scoreLabel = nullptr;
     engine::Text* moveLabel = nullptr;
+    engine::Image* winnableMark = nullptr;  // by the move counter, on its setting
     engine::Text* timeLabel = nullptr;
     engine::Template tutorialTemplate;  // shown once, at the first launch
     RatingManager* ratingManager = nullptr;
@@ -263,6 +264,7 @@ public:
     // reached by a move is told to the player.
     WinnabilityCheck::Verdict Winnability() const { return _winnability; }
     void CheckWinnability();
+    void RefreshWinnableMark();
     void ShowGameLost();
     void AnimateHintMoves();
     void AutoHintSetup();

@@ -134,9 +134,9 @@ engine::Template MenuTemplates::PauseMenu() {
 
 engine::Template MenuTemplates::Settings() {
     return {"Settings", [](Node* parent) {
-                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "Settings", {980, 1360}, "Settings", true);
+                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "Settings", {980, 1490}, "Settings", true);
                 frame.popup->_touchOutsideToRemove = true;
-                Node* list = VerticalList(frame.body, "List", {0, -10}, {840, 1180}, 6);
+                Node* list = VerticalList(frame.body, "List", {0, -10}, {840, 1310}, 6);
 
                 auto* switches = frame.root->AddComponent<MenuSettings>();
                 switches->spriteOn = Authoring::ContentSprite("ui/toggle_on.png");
@@ -147,6 +147,8 @@ engine::Template MenuTemplates::Settings() {
                 switches->autoHintButton->onClick.Subscribe([switches] { switches->OnButtonPressed_AutoHint(); });
                 switches->autoCompleteButton->onClick.Subscribe([switches] { switches->OnButtonPressed_AutoComplete(); });
                 switches->tapToMoveButton->onClick.Subscribe([switches] { switches->OnButtonPressed_TapToMove(); });
+                switches->winnableMarkButton = AddSwitchRow(list, "WinnableMark", "Show if still winnable");
+                switches->winnableMarkButton->onClick.Subscribe([switches] { switches->OnButtonPressed_WinnableMark(); });
 
                 auto* sound = frame.root->AddComponent<SfxMusicOnOff>();
                 sound->spriteOn = switches->spriteOn;

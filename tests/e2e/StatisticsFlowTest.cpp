@@ -51,7 +51,7 @@ TEST_F(StatisticsFlow, WinsAndAbandonedDealsAreRecordedAndTheStreakSurvivesARela
 
     // Quitting and launching again reads the record back from its file.
     app.Quit();
-    GDManager::Instance()->LoadStatistics();
+    GDManager::Instance()->LoadStatisticsAndPreferences();
     EXPECT_EQ(Statistics(), stats);
     Do("tapbutton New game");  // the game-over popup's
     Do("wait 3");

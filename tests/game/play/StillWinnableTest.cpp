@@ -1,6 +1,9 @@
 // The solver's verdict on the table after every change: a table with every free cell and
 // column blocked is lost; where the hint's passes find nothing on a table that can still be
 // won, the hint is the solver's move; a table with cards missing is not judged.
+#include "engine/core/Node.h"
+#include "engine/ui/Image.h"
+#include "game/app/GDManager.h"
 #include "game/play/GameManager.h"
 #include "game/table/GameCard.h"
 #include "tests/support/GameTestFixture.h"
@@ -42,6 +45,21 @@ TEST_F(StillWinnable, TheHintTakesTheSolversMoveWhereThePassesFindNothing) {
     EXPECT_EQ(*Game().HintMove(), (rules::Move{rules::Place::Column(0), rules::Place::Column(1), 1}));
     ASSERT_NE(Game().HintCard(), nullptr);
     EXPECT_EQ(Game().HintCard()->ToString(), Names("7H"));
+}
+
+TEST_F(StillWinnable, TheMarkByTheMoveCounterShowsAKnownVerdictOnlyWhenItsSettingIsOn) {
+    engine::Node* mark = Game().winnableMark->GetNode();
+    SetPosition(kBlockedColumns, {"KC", "QC", "JC", "TC"});
+    EXPECT_FALSE(mark->ActiveSelf()) << "off by default";
+
+    GDManager::Instance()->preferences.winnableMarkEnabled = true;
+    Game().RefreshWinnableMark();
+    ASSERT_TRUE(mark->ActiveSelf());
+    const engine::Color lost = Game().winnableMark->color();
+    EXPECT_GT(lost.r, lost.g) << "red for a lost table";
+
+    SetPosition({"KH"}, {}, {"AC 2C 3C 4C 5C 6C 7C 8C 9C TC JC QC KC"});
+    EXPECT_FALSE(mark->ActiveSelf()) << "nothing while the verdict is unknown";
 }
 
 }  // namespace
