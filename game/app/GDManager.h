@@ -2,6 +2,7 @@
 // The game-data service: the player's settings and progress for the whole run (public
 // fields every screen reads and changes), the values that live only for the run, the saved
 // file, screen changes with their fading cover, and the back key.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,8 @@ public:
     int lastWinningAnimationIndex = 0;
     int randomMusicIndex = -1;
     bool isRestartedGame = false;
+    std::optional<std::uint32_t> dealNumber;  // the classic numbered deal on the table, if any
+    static inline std::optional<std::uint32_t> dealAtLaunch;  // the command line's --deal
     bool isRatingManagerCalled = false;
 
     // ---- mirrored by the saved data ----

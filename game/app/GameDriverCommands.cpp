@@ -77,6 +77,7 @@ json TableState(GameManager& gm) {
     state["hint"] = gm.HintCard() && hint ? json{{"card", gm.HintCard()->ToString()}, {"target", PlaceName(hint->to)}}
                                           : json();
     // The dance of a won game: its variant, and whether its main timer still runs.
+    state["deal"] = gm.DealName();
     state["won"] = gm.IsWon();
     switch (gm.Winnability()) {
         case WinnabilityCheck::Verdict::Winnable: state["winnable"] = "yes"; break;

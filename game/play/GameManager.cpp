@@ -1,4 +1,5 @@
 #include "game/play/GameManager.h"
+#include "game/play/NumberedDeal.h"
 
 #include <utility>
 
@@ -91,7 +92,12 @@ void GameManager::ChooseDealSource() {
         if (PopUp* tutorial = PopUp::ShowPopup(tutorialTemplate)) {
             // A game that a kill interrupted before the tutorial was saved as seen comes back.
             tutorial->OnPopupClosedCallback.Subscribe([this](PopUp*) {
-                if (!TryResumeGameInProgress()) LoadWinningDeal();
+                if (TryResumeGameInProgress()) return;
+                // A deal asked for at launch (--deal) waits for the tutorial too.
+                if (!GDManager::Instance()->currentDeck.empty())
+                    StartCoroutine(DealCards());
+                else
+                    LoadWinningDeal();
             });
             return;
         }
@@ -225,13 +231,28 @@ bool GameManager::IsGameFinished() const { return _table.IsWon(); }
 void GameManager::RestartGame(bool isNewGame) {
     ForgetGameInProgress();
     if (isNewGame) {
-        // This screen still fades out: its cards keep a copy of the deck a new deal replaces.
-        std::vector<Card>& deck = GDManager::Instance()->currentDeck;
-        _deck = deck;
-        for (std::size_t i = 0; i < _cardsList.size() && i < _deck.size(); ++i) _cardsList[i]->SetCard(&_deck[i]);
-        deck.clear();
+        KeepShownDeck();
+        GDManager::Instance()->currentDeck.clear();
+        GDManager::Instance()->dealNumber.reset();
     }
     GDManager::Instance()->RestartCurrentScene(true);
+}
+
+void GameManager::PlayNumberedDeal(std::uint32_t number) {
+    RecordAbandonedGame();
+    ForgetGameInProgress();
+    KeepShownDeck();
+    GDManager* gd = GDManager::Instance();
+    gd->isRestartedGame = false;
+    gd->currentDeck = NumberedDeal::Deck(number);
+    gd->dealNumber = number;
+    gd->RestartCurrentScene(true);
+}
+
+// This screen still fades out: its cards keep a copy of the deck a new deal replaces.
+void GameManager::KeepShownDeck() {
+    _deck = GDManager::Instance()->currentDeck;
+    for (std::size_t i = 0; i < _cardsList.size() && i < _deck.size(); ++i) _cardsList[i]->SetCard(&_deck[i]);
 }
 
 void GameManager::SetButtonInteractable(engine::Button* button, bool interactable) {

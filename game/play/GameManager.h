@@ -121,7 +121,9 @@ public:
     // A deal left for another one (new or restarted) after a move and before its win counts
     // as played and lost; nothing is recorded otherwise.
     void RecordAbandonedGame();
-    // The curated deal's name; empty for a shuffled or given deal.
+    // Leaves this deal (recorded as abandoned after a move) for the classic deal `number`.
+    void PlayNumberedDeal(std::uint32_t number);
+    // The curated deal's name, "#N" for a numbered deal; empty for a shuffled or given deal.
     std::string DealName() const;
     void RefreshLabelsAndButtons();
     void EnableTouches(bool enable, bool disableButtons);
@@ -318,6 +320,7 @@ private:
     // replaced; a file that is refused is logged and kept aside.
     void SaveGameInProgress();
     void ForgetGameInProgress();
+    void KeepShownDeck();
     bool TryResumeGameInProgress();
     void ResumeGame();
 

@@ -4,6 +4,7 @@
 #include "engine/platform/Clock.h"
 #include "game/app/GDManager.h"
 #include "game/play/GameManager.h"
+#include "game/play/NumberedDeal.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ std::string LocalDateAndTime() {
 }  // namespace
 
 std::string GameManager::DealName() const {
+    if (const auto number = GDManager::Instance()->dealNumber) return NumberedDeal::Name(*number);
     const int index = GDManager::Instance()->lastWinningDealIndex;
     if (!isWinningDeal || index < 0 || index >= static_cast<int>(winningDeals.size())) return {};
     return winningDeals[index].name;
