@@ -25,6 +25,7 @@
 #include "game/interface/TutorialPages.h"
 #include "game/screens/Authoring.h"
 #include "game/screens/Palette.h"
+#include "game/screens/DealNumberPopup.h"
 #include "game/screens/PopupBuilder.h"
 #include "game/screens/StatisticsPopup.h"
 #include "game/screens/TutorialIllustrations.h"
@@ -95,20 +96,22 @@ Node* VerticalList(Node* parent, const std::string& name, Vec2 position, Vec2 si
 
 engine::Template MenuTemplates::GameMenu() {
     return {"GameMenu", [](Node* parent) {
-                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "GameMenu", {kMenuWidth, 1032}, "Menu", true);
+                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "GameMenu", {kMenuWidth, 1192}, "Menu", true);
                 frame.popup->_touchOutsideToRemove = true;
                 auto* menu = frame.root->AddComponent<MenuButtons>();
                 const auto buttons = PopupBuilder::AddButtonColumn(
-                    frame.body, 386, kMenuButtonWidth,
+                    frame.body, 466, kMenuButtonWidth,
                     {{"NewGame", "New game"}, {"Restart", "Restart this deal"},
+                     {"DealNumber", "Deal number", ButtonStyle::Secondary},
                      {"Statistics", "Statistics", ButtonStyle::Secondary},
                      {"Settings", "Settings", ButtonStyle::Secondary}, {"MainMenu", "Main menu", ButtonStyle::Secondary}});
                 buttons[0]->onClick.Subscribe([menu] { menu->OnButtonPressed_NewGame(); });
                 buttons[1]->onClick.Subscribe([menu] { menu->OnButtonPressed_Restart(); });
                 PopUp* popup = frame.popup;
-                buttons[2]->onClick.Subscribe([popup] { CloseThenOpen(popup, StatisticsPopup::Template()); });
-                buttons[3]->onClick.Subscribe([popup] { CloseThenOpen(popup, Settings()); });
-                buttons[4]->onClick.Subscribe([menu] { menu->OnButtonPressed_MainMenu(); });
+                buttons[2]->onClick.Subscribe([popup] { CloseThenOpen(popup, DealNumberPopup::Template()); });
+                buttons[3]->onClick.Subscribe([popup] { CloseThenOpen(popup, StatisticsPopup::Template()); });
+                buttons[4]->onClick.Subscribe([popup] { CloseThenOpen(popup, Settings()); });
+                buttons[5]->onClick.Subscribe([menu] { menu->OnButtonPressed_MainMenu(); });
                 return frame.root;
             }};
 }

@@ -65,4 +65,28 @@ TEST_F(NumberedDealFlow, ANumberedDealIsNamedRecordedAndNotCurated) {
     EXPECT_EQ(Do("state")["deal"], DealtDealName()) << "a new game is a curated deal again";
 }
 
+TEST_F(NumberedDealFlow, TheDealNumberPopupRefusesAWrongNumberAndWarnsBeforeTheUnwinnableDeal) {
+    const std::string body = "RootCanvas/DealNumber/Content/Panel/Body/";
+    Do("wait 2.5");
+    Do("tapbutton Menu");
+    Do("wait 0.5");
+    Do("tapbutton Deal number");
+    Do("wait 1");
+    Do("tapnode " + body + "Number");
+    Do("type 0");
+    Do("tapbutton Play");
+    EXPECT_TRUE(Do("state")["labels"].contains(body + "Problem")) << "no deal 0";
+
+    Do("tapnode " + body + "Number");
+    Do("type 11982");
+    Do("tapbutton Play");
+    Do("wait 1");
+    ASSERT_EQ(Do("state")["popups"].back()["buttons"], json::array({"No", "Yes"})) << "a warning first";
+    Do("tapbutton Yes");
+    Do("wait 3");
+    const json state = Do("state");
+    EXPECT_EQ(state["deal"], "#11982");
+    EXPECT_EQ(state["columns"][0].size(), 7u);
+}
+
 }  // namespace
