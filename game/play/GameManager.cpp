@@ -1,4 +1,5 @@
 #include "game/play/GameManager.h"
+#include "engine/input/EventSystem.h"
 #include "game/play/NumberedDeal.h"
 
 #include <utility>
@@ -50,6 +51,8 @@ void GameManager::ResetDefinitions() {
 void GameManager::Awake() { _scoreManager = GetComponent<ScoreManager>(); }
 
 void GameManager::Start() {
+    if (auto* events = engine::EventSystem::Current())
+        _shortcutSubscription = events->shortcutPressed.Subscribe([this](const std::string& key) { OnShortcut(key); });
     ApplyDebugSwitches();
     BindTable();
     _columnsNum = static_cast<int>(cardSlots.size());
@@ -224,6 +227,10 @@ void GameManager::OnMoveFinished(bool saveUndoState) {
         if (panel) engine::TweenRegistry::Current().Complete(static_cast<const void*>(panel));
     CheckForAutoComplete();
     SaveGameInProgress();
+}
+
+void GameManager::OnDestroy() {
+    if (auto* events = engine::EventSystem::Current()) events->shortcutPressed.Unsubscribe(_shortcutSubscription);
 }
 
 bool GameManager::IsGameFinished() const { return _table.IsWon(); }

@@ -267,6 +267,8 @@ public:
     WinnabilityCheck::Verdict Winnability() const { return _winnability; }
     void CheckWinnability();
     void RefreshWinnableMark();
+    // A key from the keyboard ("u", "ctrl+z", "3"): the desktop's shortcuts and two-key moves.
+    void OnShortcut(const std::string& key);
     void ShowGameLost();
     void AnimateHintMoves();
     void AutoHintSetup();
@@ -297,6 +299,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void ApplyDebugSwitches();
@@ -333,6 +336,8 @@ private:
     std::optional<rules::Table> _checkedTable;  // the table the winnability answer is for
     WinnabilityCheck::Verdict _winnability = WinnabilityCheck::Verdict::Unknown;
     std::optional<rules::Move> _solverMove;  // the first move of a solution found on it
+    std::optional<rules::Place> _keyedSource;  // the first key of a two-key move
+    std::uint64_t _shortcutSubscription = 0;
     engine::ModalStack::Holder _touchLock;  // while touches are locked
     std::vector<GameCard*> _cardsList;
     std::vector<UndoState> _undoStatesStack;
