@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
             "../share/freecell/content", {FREECELL_GENERATED_CONTENT_DIR, FREECELL_SOURCE_CONTENT_DIR}));
     else
         engine::Files::SetContentRoots({parsed.options->contentDir});
+    GDManager::dealAtLaunch = parsed.options->deal;
     AuthoredContent::Register(app.GetEngine().Scenes());
     GameDriverCommands::Register(app.Driver());
     app.onPause.Subscribe([](bool paused) {

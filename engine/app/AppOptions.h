@@ -11,6 +11,7 @@ namespace engine {
 struct AppOptions {
     bool headless = false;
     std::optional<std::uint32_t> seed;  // seeds the global random generator
+    std::optional<std::uint32_t> deal;  // the first game deals this classic numbered deal
     std::string dataDir;                // empty: the platform's per-user folder
     std::string scriptFile;             // headless commands; empty: standard input
     std::string contentDir;             // the content, generated and kept; empty: the build's folders

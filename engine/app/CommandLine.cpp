@@ -8,12 +8,24 @@
 namespace engine {
 namespace {
 
-bool ParseSeed(const std::string& text, std::optional<std::uint32_t>& seed) {
+// The options that take a whole number, with the range each accepts.
+struct NumberOption {
+    const char* name;
+    std::optional<std::uint32_t> AppOptions::*member;
+    std::uint32_t least, most;
+    const char* error;
+};
+constexpr NumberOption kNumberOptions[] = {
+    {"--seed", &AppOptions::seed, 0, 4294967295u, "--seed needs a whole number from 0 to 4294967295"},
+    {"--deal", &AppOptions::deal, 1, 2147483647u, "--deal needs a deal number from 1 to 2147483647"},
+};
+
+bool ParseNumber(const std::string& text, const NumberOption& option, AppOptions& options) {
     std::uint32_t value = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || ptr != end) return false;
-    seed = value;
+    if (text.empty() || error != std::errc() || ptr != end || value < option.least || value > option.most) return false;
+    options.*(option.member) = value;
     return true;
 }
 
@@ -30,7 +42,7 @@ constexpr std::pair<const char*, std::string AppOptions::*> kPathOptions[] = {
 const char* CommandLine::Usage() {
     return "usage: freecell [--headless] [--seed N] [--data-dir DIR] [--script FILE] [--publisher-sim]\n"
            "                [--language CODE] [--content-dir DIR] [--record-audio FILE.wav]\n"
-           "                [--clock \"YYYY-MM-DD HH:MM:SS\"]\n"
+           "                [--clock \"YYYY-MM-DD HH:MM:SS\"] [--deal N]\n"
            "       freecell --help | --version\n"
            "\n"
            "  --headless             play without a window, reading driver commands one a line\n"
@@ -44,6 +56,7 @@ const char* CommandLine::Usage() {
            "  --record-audio FILE    mix the sound into FILE (WAV) instead of playing it\n"
            "  --clock TIME           with --headless: the local time starts at TIME and runs with the\n"
            "                         frames (\"YYYY-MM-DD HH:MM:SS\")\n"
+           "  --deal N               the first game deals the classic numbered deal N\n"
            "  --help                 show this text\n"
            "  --version              show the version\n";
 }
@@ -72,10 +85,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             options.headless = true;
         } else if (arg == "--publisher-sim") {
             options.publisherSim = true;
-        } else if (arg == "--seed") {
+        } else if (const auto number = std::ranges::find(kNumberOptions, arg, [](const auto& option) { return std::string(option.name); });
+                   number != std::end(kNumberOptions)) {
             const std::string* v = value();
-            if (!v || !ParseSeed(*v, options.seed))
-                return {std::nullopt, "--seed needs a whole number from 0 to 4294967295"};
+            if (!v || !ParseNumber(*v, *number, options)) return {std::nullopt, number->error};
         } else if (arg == "--clock") {
             const std::string* v = value();
             if (!v || !(options.clock = DateTime::ParseIso(*v)))

@@ -128,9 +128,18 @@ void HeadlessDriver::AddBuiltIns() {
         TapAt(centre);
         return answer;
     });
+    // The back key, or a shortcut key as the window gives it: a letter or a digit, with
+    // "ctrl+" before it for the control key.
     AddCommand("key", [this](const auto& args) {
-        Expect(args.size() == 1 && args[0] == "back", "key back");
-        _app.Events().QueueBack();
+        Expect(args.size() == 1, "key back | key [ctrl+]KEY");
+        const std::string& name = args[0];
+        const std::string key = name.rfind("ctrl+", 0) == 0 ? name.substr(5) : name;
+        const bool shortcut = key.size() == 1 && ((key[0] >= 'a' && key[0] <= 'z') || (key[0] >= '0' && key[0] <= '9'));
+        Expect(name == "back" || shortcut, "key back | key [ctrl+]KEY (a letter or a digit)");
+        if (name == "back")
+            _app.Events().QueueBack();
+        else
+            _app.Events().QueueShortcut(name);
         Frames(1);
         return Ok();
     });

@@ -58,6 +58,9 @@ WindowInput::Happening WindowInput::Handle(const SDL_Event& e, Vec2 pixelSize, f
                 _events.QueueBack();
             else
                 QueueEditing(e.key.keysym.sym, e.key.keysym.mod);
+            if (const SDL_Keycode key = e.key.keysym.sym;
+                !e.key.repeat && ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9)))
+                _events.QueueShortcut(std::string((e.key.keysym.mod & KMOD_CTRL) ? "ctrl+" : "") + static_cast<char>(key));
             return Happening::None;
         case SDL_TEXTINPUT:
             _events.QueueText(e.text.text);

@@ -51,6 +51,7 @@ void EventSystem::QueuePointerDown(Vec2 screen) { _queue.push_back({RawEvent::Ki
 void EventSystem::QueuePointerMove(Vec2 screen) { _queue.push_back({RawEvent::Kind::Move, screen}); }
 void EventSystem::QueuePointerUp(Vec2 screen) { _queue.push_back({RawEvent::Kind::Up, screen}); }
 void EventSystem::QueueBack() { _queue.push_back({RawEvent::Kind::Back, {}}); }
+void EventSystem::QueueShortcut(std::string name) { _queue.push_back({RawEvent::Kind::Shortcut, {}, std::move(name)}); }
 void EventSystem::QueueText(std::string utf8) { _queue.push_back({RawEvent::Kind::Text, {}, std::move(utf8)}); }
 void EventSystem::QueueEditKey(EditKey key, bool extend) { _queue.push_back({RawEvent::Kind::Key, {}, {}, key, extend}); }
 
@@ -104,6 +105,9 @@ void EventSystem::Dispatch() {
                 break;
             case RawEvent::Kind::Key:
                 if (ITextInputHandler* focus = FocusedText()) focus->OnEditKey(e.key, e.extend);
+                break;
+            case RawEvent::Kind::Shortcut:
+                if (!FocusedText()) shortcutPressed.Invoke(e.text);
                 break;
         }
     }

@@ -43,6 +43,8 @@ public:
     // Typing, for the control with the text focus; dispatched with the pointer events.
     void QueueText(std::string utf8);
     void QueueEditKey(EditKey key, bool extend = false);
+    // A key for the screen: a letter or a digit, "ctrl+" before it with the control key held.
+    void QueueShortcut(std::string name);
 
     // Gives the text focus to `handler` on `node` (a press outside the node takes it away);
     // none clears it. The platform shows its text input (the on-screen keyboard on a phone)
@@ -57,6 +59,8 @@ public:
     float dragThreshold = 10;  // pixels
     // The back key (Escape on desktop) when no layer of the modal stack took it.
     Event<> backPressed;
+    // A shortcut key ("u", "ctrl+z", "1") while no control has the text focus.
+    Event<const std::string&> shortcutPressed;
     ModalStack& Modals() { return _modals; }
 
     // Topmost touch target under a screen point, or none; none also when the modal stack
@@ -77,7 +81,7 @@ private:
     ITextInputHandler* FocusedText() const;
 
     struct RawEvent {
-        enum class Kind { Down, Move, Up, Back, Text, Key } kind;
+        enum class Kind { Down, Move, Up, Back, Text, Key, Shortcut } kind;
         Vec2 position;
         std::string text = {};
         EditKey key = EditKey::Submit;

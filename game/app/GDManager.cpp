@@ -19,6 +19,7 @@
 #include "game/app/Languages.h"
 #include "game/app/MyDef.h"
 #include "game/app/MyUtil.h"
+#include "game/play/NumberedDeal.h"
 
 void GDManager::SetSfxVolume(float volume) {
     _sfxVolume = volume;
@@ -28,6 +29,11 @@ void GDManager::SetSfxVolume(float volume) {
 void GDManager::OnInitialized() {
     MySingleton<GDManager>::OnInitialized();
     LoadData();
+    LoadStatisticsAndPreferences();
+    if (dealAtLaunch) {
+        currentDeck = NumberedDeal::Deck(*dealAtLaunch);
+        dealNumber = dealAtLaunch;
+    }
     engine::Device::SetTargetFrameRate(MyDef::frameRate);
     engine::Device::SetMultiTouchEnabled(MyDef::multiTouchEnabled);
     // At the very first launch the system's language is taken when the game has it.

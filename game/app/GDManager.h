@@ -2,6 +2,7 @@
 // The game-data service: the player's settings and progress for the whole run (public
 // fields every screen reads and changes), the values that live only for the run, the saved
 // file, screen changes with their fading cover, and the back key.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,8 @@
 #include "engine/core/Math.h"
 #include "game/app/GameData.h"
 #include "game/app/MySingleton.h"
+#include "game/app/Preferences.h"
+#include "game/app/Statistics.h"
 #include "game/cards/Card.h"
 
 namespace engine { class Scene; }
@@ -32,6 +35,8 @@ public:
     int lastWinningAnimationIndex = 0;
     int randomMusicIndex = -1;
     bool isRestartedGame = false;
+    std::optional<std::uint32_t> dealNumber;  // the classic numbered deal on the table, if any
+    static inline std::optional<std::uint32_t> dealAtLaunch;  // the command line's --deal
     bool isRatingManagerCalled = false;
 
     // ---- mirrored by the saved data ----
@@ -42,6 +47,16 @@ public:
     std::optional<std::string> lastDailyGiftDateString;
     std::string selectedTheme_Background, selectedTheme_Cards;
     std::vector<std::string> unlockedThemes_Backgrounds, unlockedThemes_Cards;
+
+    // ---- the later settings, in a file of their own (written when one changes) ----
+    Preferences preferences;
+    void SavePreferences();
+
+    // ---- the record of games, in a file of its own ----
+    const Statistics& GameStatistics() const { return _statistics; }
+    void LoadStatisticsAndPreferences();
+    // Adds a played game and writes the file at once, so no quitting path loses it.
+    void RecordGame(const Statistics::Game& game);
 
     // Only the most recent subscriber hears the back key.
     engine::Event<> OnAndroidBackButtonPressed;
@@ -76,4 +91,5 @@ private:
     bool _keepSavedFileAside = false;
     bool _noSavedData = false;  // no file at launch: the first launch  // the file at launch was refused: move it before saving
     engine::Node* _fader = nullptr;
+    Statistics _statistics;
 };

@@ -77,7 +77,13 @@ json TableState(GameManager& gm) {
     state["hint"] = gm.HintCard() && hint ? json{{"card", gm.HintCard()->ToString()}, {"target", PlaceName(hint->to)}}
                                           : json();
     // The dance of a won game: its variant, and whether its main timer still runs.
+    state["deal"] = gm.DealName();
     state["won"] = gm.IsWon();
+    switch (gm.Winnability()) {
+        case WinnabilityCheck::Verdict::Winnable: state["winnable"] = "yes"; break;
+        case WinnabilityCheck::Verdict::Lost: state["winnable"] = "no"; break;
+        case WinnabilityCheck::Verdict::Unknown: state["winnable"] = "unknown"; break;
+    }
     state["winAnimation"] = gm.IsWon()
                                 ? json{{"variant", GDManager::Instance()->lastWinningAnimationIndex},
                                        {"running", engine::TweenRegistry::Current().IsTweening(GameManager::WIN_ANIMATION_ID)}}
@@ -118,6 +124,11 @@ json State() {
         state["gold"] = gd->goldAmount;
         state["totalWins"] = gd->totalWins;
         state["bestScore"] = gd->bestScore;
+        // As the statistics file has them, with the win rate the popup shows.
+        json statistics = json::parse(gd->GameStatistics().ToJson());
+        statistics.erase("version");
+        statistics["overall"]["winRate"] = gd->GameStatistics().Overall().WinRate();
+        state["statistics"] = statistics;
     }
     state["music"] = MusicPlaying();
     return state;

@@ -24,27 +24,31 @@ void MenuButtons::CloseThen(Action action) {
     }
     if (popup->PopupHiddingStarted()) return;  // one action per menu
     GameManager* game = _gameManager;
-    popup->OnPopupClosedCallback.Subscribe([action, game](PopUp*) {
-        // A deal in progress is not thrown away without asking; the component has gone with its
-        // popup, so the confirmation carries what it needs.
-        const bool inProgress = game && action != Action::RestartFinished && game->Moves() > 0 && !game->IsGameOver();
-        if (!inProgress) {
-            Run(action, game);
-            return;
-        }
-        const char* question = action == Action::MainMenu ? "Leave this deal for the main menu?"
-                               : action == Action::Restart ? "Start this deal again from the beginning?"
-                                                          : "Leave this deal for a new one?";
-        Alert::ShowAlertWithYesNoButtons(engine::Tr("Are you sure?"), engine::Tr(question), true,
-                                         [action, game](PopUp::PressedButtonID id) {
-                                             if (id == PopUp::PressedButtonID::Yes) Run(action, game);
-                                         });
-    });
+    popup->OnPopupClosedCallback.Subscribe([action, game](PopUp*) { AskThenRun(action, game); });
     popup->ClosePopup();
+}
+
+void MenuButtons::AskThenRun(Action action, GameManager* game) {
+    // A deal in progress is not thrown away without asking; the menu's component may have gone
+    // with its popup, so the confirmation carries what it needs.
+    const bool inProgress = game && action != Action::RestartFinished && game->Moves() > 0 && !game->IsGameOver();
+    if (!inProgress) {
+        Run(action, game);
+        return;
+    }
+    const char* question = action == Action::MainMenu ? "Leave this deal for the main menu?"
+                           : action == Action::Restart ? "Start this deal again from the beginning?"
+                                                      : "Leave this deal for a new one?";
+    Alert::ShowAlertWithYesNoButtons(engine::Tr("Are you sure?"), engine::Tr(question), true,
+                                     [action, game](PopUp::PressedButtonID id) {
+                                         if (id == PopUp::PressedButtonID::Yes) Run(action, game);
+                                     });
 }
 
 void MenuButtons::Run(Action action, GameManager* game) {
     GDManager* gd = GDManager::Instance();
+    // Leaving for the main menu keeps the deal to resume; any other deal replaces it.
+    if (game && action != Action::MainMenu) game->RecordAbandonedGame();
     gd->isRestartedGame = action == Action::RestartFinished;
     switch (action) {
         case Action::NewGame:

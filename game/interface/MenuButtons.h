@@ -15,11 +15,14 @@ public:
     // Leaves the game for the main menu screen.
     void OnButtonPressed_MainMenu();
 
+    enum class Action { NewGame, WinningDeal, Restart, RestartFinished, MainMenu };
+    // Runs the action, asking first when it would leave a deal in progress (also for keys).
+    static void AskThenRun(Action action, GameManager* game);
+
 protected:
     void Start() override;
 
 private:
-    enum class Action { NewGame, WinningDeal, Restart, RestartFinished, MainMenu };
     void CloseThen(Action action);
     static void Run(Action action, GameManager* game);
     GameManager* _gameManager = nullptr;

@@ -15,6 +15,7 @@ void MenuSettings::RefreshLabels() {
     SwitchPicture::Show(autoHintButton, gd->autoHintEnabled, spriteOn, spriteOff);
     SwitchPicture::Show(autoCompleteButton, gd->autoCompleteEnabled, spriteOn, spriteOff);
     SwitchPicture::Show(tapToMoveButton, gd->tapToMoveEnabled, spriteOn, spriteOff);
+    SwitchPicture::Show(winnableMarkButton, gd->preferences.winnableMarkEnabled, spriteOn, spriteOff);
 }
 
 void MenuSettings::OnButtonPressed_AutoHint() {
@@ -32,4 +33,12 @@ void MenuSettings::OnButtonPressed_AutoComplete() {
 void MenuSettings::OnButtonPressed_TapToMove() {
     GDManager::Instance()->tapToMoveEnabled = !GDManager::Instance()->tapToMoveEnabled;
     RefreshLabels();
+}
+
+void MenuSettings::OnButtonPressed_WinnableMark() {
+    GDManager* gd = GDManager::Instance();
+    gd->preferences.winnableMarkEnabled = !gd->preferences.winnableMarkEnabled;
+    gd->SavePreferences();
+    RefreshLabels();
+    if (_gameManager) _gameManager->RefreshWinnableMark();
 }

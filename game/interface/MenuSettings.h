@@ -14,10 +14,12 @@ public:
     engine::Button* autoHintButton = nullptr;
     engine::Button* autoCompleteButton = nullptr;
     engine::Button* tapToMoveButton = nullptr;
+    engine::Button* winnableMarkButton = nullptr;
 
     void OnButtonPressed_AutoHint();
     void OnButtonPressed_AutoComplete();
     void OnButtonPressed_TapToMove();
+    void OnButtonPressed_WinnableMark();
     void RefreshLabels();
 
 protected:

@@ -1,4 +1,6 @@
 #include "game/play/GameManager.h"
+#include "engine/input/EventSystem.h"
+#include "game/play/NumberedDeal.h"
 
 #include <utility>
 
@@ -49,6 +51,8 @@ void GameManager::ResetDefinitions() {
 void GameManager::Awake() { _scoreManager = GetComponent<ScoreManager>(); }
 
 void GameManager::Start() {
+    if (auto* events = engine::EventSystem::Current())
+        _shortcutSubscription = events->shortcutPressed.Subscribe([this](const std::string& key) { OnShortcut(key); });
     ApplyDebugSwitches();
     BindTable();
     _columnsNum = static_cast<int>(cardSlots.size());
@@ -91,7 +95,12 @@ void GameManager::ChooseDealSource() {
         if (PopUp* tutorial = PopUp::ShowPopup(tutorialTemplate)) {
             // A game that a kill interrupted before the tutorial was saved as seen comes back.
             tutorial->OnPopupClosedCallback.Subscribe([this](PopUp*) {
-                if (!TryResumeGameInProgress()) LoadWinningDeal();
+                if (TryResumeGameInProgress()) return;
+                // A deal asked for at launch (--deal) waits for the tutorial too.
+                if (!GDManager::Instance()->currentDeck.empty())
+                    StartCoroutine(DealCards());
+                else
+                    LoadWinningDeal();
             });
             return;
         }
@@ -201,10 +210,13 @@ void GameManager::OnMoveFinished(bool saveUndoState) {
     }
     if (saveUndoState) SaveUndoState(landed);
     UpdateAllCards();
+    const bool wasLost = _winnability == WinnabilityCheck::Verdict::Lost;
     SetHintCard();
     RefreshLabelsAndButtons();
     UpdateColumnCardsDistances();
-    if (!_hintCard) {
+    const bool lost = _winnability == WinnabilityCheck::Verdict::Lost;
+    if (lost && !wasLost) ShowGameLost();
+    if (!_hintCard && !lost) {
         ShowInfoMessage(msg_NoUsefulMoves, std::numeric_limits<float>::max(), nullptr);
     } else {
         if (msg_NoUsefulMoves) engine::TweenRegistry::Current().Complete(static_cast<const void*>(msg_NoUsefulMoves));
@@ -217,18 +229,37 @@ void GameManager::OnMoveFinished(bool saveUndoState) {
     SaveGameInProgress();
 }
 
+void GameManager::OnDestroy() {
+    if (auto* events = engine::EventSystem::Current()) events->shortcutPressed.Unsubscribe(_shortcutSubscription);
+}
+
 bool GameManager::IsGameFinished() const { return _table.IsWon(); }
 
 void GameManager::RestartGame(bool isNewGame) {
     ForgetGameInProgress();
     if (isNewGame) {
-        // This screen still fades out: its cards keep a copy of the deck a new deal replaces.
-        std::vector<Card>& deck = GDManager::Instance()->currentDeck;
-        _deck = deck;
-        for (std::size_t i = 0; i < _cardsList.size() && i < _deck.size(); ++i) _cardsList[i]->SetCard(&_deck[i]);
-        deck.clear();
+        KeepShownDeck();
+        GDManager::Instance()->currentDeck.clear();
+        GDManager::Instance()->dealNumber.reset();
     }
     GDManager::Instance()->RestartCurrentScene(true);
+}
+
+void GameManager::PlayNumberedDeal(std::uint32_t number) {
+    RecordAbandonedGame();
+    ForgetGameInProgress();
+    KeepShownDeck();
+    GDManager* gd = GDManager::Instance();
+    gd->isRestartedGame = false;
+    gd->currentDeck = NumberedDeal::Deck(number);
+    gd->dealNumber = number;
+    gd->RestartCurrentScene(true);
+}
+
+// This screen still fades out: its cards keep a copy of the deck a new deal replaces.
+void GameManager::KeepShownDeck() {
+    _deck = GDManager::Instance()->currentDeck;
+    for (std::size_t i = 0; i < _cardsList.size() && i < _deck.size(); ++i) _cardsList[i]->SetCard(&_deck[i]);
 }
 
 void GameManager::SetButtonInteractable(engine::Button* button, bool interactable) {

@@ -22,6 +22,7 @@
 #include "game/cards/Card.h"
 #include "game/play/GameInProgress.h"
 #include "game/play/UndoState.h"
+#include "game/play/WinnabilityCheck.h"
 #include "game/rules/Table.h"
 
 namespace engine { class Node; class Button; class Image; class Text; class LayoutElement; class CanvasGroup; }
@@ -100,6 +101,7 @@ public:
     engine::LayoutElement* bottomPanel = nullptr;
     engine::Text* scoreLabel = nullptr;
     engine::Text* moveLabel = nullptr;
+    engine::Image* winnableMark = nullptr;  // by the move counter, on its setting
     engine::Text* timeLabel = nullptr;
     engine::Template tutorialTemplate;  // shown once, at the first launch
     RatingManager* ratingManager = nullptr;
@@ -116,6 +118,13 @@ public:
     void OnMoveFinished(bool saveUndoState);
     bool IsGameFinished() const;
     void RestartGame(bool isNewGame);
+    // A deal left for another one (new or restarted) after a move and before its win counts
+    // as played and lost; nothing is recorded otherwise.
+    void RecordAbandonedGame();
+    // Leaves this deal (recorded as abandoned after a move) for the classic deal `number`.
+    void PlayNumberedDeal(std::uint32_t number);
+    // The curated deal's name, "#N" for a numbered deal; empty for a shuffled or given deal.
+    std::string DealName() const;
     void RefreshLabelsAndButtons();
     void EnableTouches(bool enable, bool disableButtons);
 
@@ -190,6 +199,7 @@ public:
     // the gold and the win, are recorded; the congratulation and the win animation, then
     // the game-over popup.
     void ShowGameFinishedPopup();
+    void RecordPlayedGame(bool won);
     engine::Template gameFinishedPopupTemplate;
     engine::AudioClipPtr sfxGameWin;
     // Computed once at the win, for the game-over popup.
@@ -252,6 +262,14 @@ public:
     engine::AudioClipPtr sfxCardHint;
 
     void SetHintCard();
+    // Whether the table can still be won, asked of the solver once per table; a lost table
+    // reached by a move is told to the player.
+    WinnabilityCheck::Verdict Winnability() const { return _winnability; }
+    void CheckWinnability();
+    void RefreshWinnableMark();
+    // A key from the keyboard ("u", "ctrl+z", "3"): the desktop's shortcuts and two-key moves.
+    void OnShortcut(const std::string& key);
+    void ShowGameLost();
     void AnimateHintMoves();
     void AutoHintSetup();
     void OnButtonPressed_Hint();
@@ -281,6 +299,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void ApplyDebugSwitches();
@@ -304,6 +323,7 @@ private:
     // replaced; a file that is refused is logged and kept aside.
     void SaveGameInProgress();
     void ForgetGameInProgress();
+    void KeepShownDeck();
     bool TryResumeGameInProgress();
     void ResumeGame();
 
@@ -313,6 +333,11 @@ private:
     std::array<GameCard*, CARDS_IN_DECK> _cardOf{};  // by suit and rank
     std::optional<rules::Move> _landedMove;          // for the end-of-move step's undo entry
     std::optional<rules::Move> _hint;
+    std::optional<rules::Table> _checkedTable;  // the table the winnability answer is for
+    WinnabilityCheck::Verdict _winnability = WinnabilityCheck::Verdict::Unknown;
+    std::optional<rules::Move> _solverMove;  // the first move of a solution found on it
+    std::optional<rules::Place> _keyedSource;  // the first key of a two-key move
+    std::uint64_t _shortcutSubscription = 0;
     engine::ModalStack::Holder _touchLock;  // while touches are locked
     std::vector<GameCard*> _cardsList;
     std::vector<UndoState> _undoStatesStack;

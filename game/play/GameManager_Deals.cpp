@@ -26,6 +26,7 @@ std::string TextAsset::text() const {
 void GameManager::LoadWinningDeal() {
     isWinningDeal = true;
     GDManager* gd = GDManager::Instance();
+    gd->dealNumber.reset();
     const int n = static_cast<int>(winningDeals.size());
     if (n > 0) {
         int index = engine::Random::Range(0, n);
@@ -77,6 +78,7 @@ bool GameManager::TryLoadDeal(const TextAsset& asset) {
 }
 
 void GameManager::CreateRandomDeck() {
+    GDManager::Instance()->dealNumber.reset();
     std::vector<Card>& deck = GDManager::Instance()->currentDeck;
     deck.clear();
     if (testDealOrder2) {

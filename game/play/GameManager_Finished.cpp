@@ -50,6 +50,7 @@ void GameManager::ShowGameFinishedPopup() {
         gd->goldAmount += gold;
         gd->totalWins += 1;
     }
+    RecordPlayedGame(true);
     // Signed-in players who share their results see them on the boards.
     GKManager::Instance()->SubmitGameResult(_score, _time);
     ShowInfoMessage(msg_Congratulations, kCongratulationsStay, nullptr);

@@ -26,6 +26,8 @@ void GameManager::SetHintCard() {
     if (_isGameOver) return;
     ResetHint();
     _hint = rules::FindHint(_table);
+    CheckWinnability();
+    if (!_hint && _winnability == WinnabilityCheck::Verdict::Winnable) _hint = _solverMove;
     if (!_hint) return;
     const rules::Place to = _hint->to;
     _hintCard = CardAt(_hint->from, static_cast<int>(_table.Pile(_hint->from).size()) - _hint->count);

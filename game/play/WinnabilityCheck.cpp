@@ -5,6 +5,8 @@
 WinnabilityCheck::Answer WinnabilityCheck::Check(const solver::Position& position, std::uint64_t maxPositions,
                                                  double maxSeconds) {
     Answer answer;
+    // A table missing cards (a test's, or a broken save) is no deal the solver can judge.
+    if (!position.Problem().empty()) return answer;
     if (position.IsWon()) {
         answer.verdict = Verdict::Winnable;
         return answer;

@@ -1,7 +1,8 @@
 #pragma once
 // Whether the table can still be won, answered by our solver within a few milliseconds of CPU
 // after a move, on the game's one thread. A search that runs out of its budget answers
-// Unknown: only a complete search proves a position lost.
+// Unknown: only a complete search proves a position lost. A position that does not hold the
+// 52 cards once each is Unknown too.
 #include <cstdint>
 #include <optional>
 

@@ -136,6 +136,10 @@ void GameScreen::Build(engine::Scene& scene) {
     engine::Text* scoreLabel = AddStat(topBar, "Score", "SCORE", -380);
     engine::Text* timeLabel = AddStat(topBar, "Time", "TIME", 0);
     engine::Text* moveLabel = AddStat(topBar, "Moves", "MOVES", 380);
+    // Whether the table can still be won: a small dot after the move counter's caption.
+    Node* mark = Place(moveLabel->GetNode()->Parent(), "WinnableMark", {0.5f, 1}, {100, -28}, {26, 26});
+    engine::Image* winnableMark = AddImage(mark, ContentSprite("ui/slider_knob.png"), Color::White(), false);
+    mark->SetActive(false);
 
     Node* topSlots = gameplayArea->CreateChild("TopSlots");
     topSlots->AddComponent<engine::LayoutElement>()->SetMinHeight(kTopSlotsHeight);
@@ -210,6 +214,7 @@ void GameScreen::Build(engine::Scene& scene) {
     gm->ratingManager = ratingManager;
     gm->scoreLabel = scoreLabel;
     gm->moveLabel = moveLabel;
+    gm->winnableMark = winnableMark;
     gm->timeLabel = timeLabel;
     gm->sfxCardDealing = ContentSound("card_deal.wav");
     gm->sfxCardMove = ContentSound("card_move.wav");

@@ -19,6 +19,7 @@
 #include "game/screens/MenuTemplates.h"
 #include "game/screens/Palette.h"
 #include "game/screens/PopupBuilder.h"
+#include "game/screens/StatisticsPopup.h"
 #include "game/screens/PublisherServices.h"
 
 using namespace Authoring;
@@ -33,7 +34,7 @@ constexpr float kAuthoredDragThreshold = 10;
 
 // Four aces fanned out above the title.
 void AddCardFan(Node* parent) {
-    Node* fan = Place(parent, "CardFan", {0.5f, 1}, {0, -380}, {700, 400});
+    Node* fan = Place(parent, "CardFan", {0.5f, 1}, {0, -300}, {700, 400});
     const auto& designs = Theme_Card::Configured();
     const Card::Suit suits[] = {Card::Suit::Spade, Card::Suit::Heart, Card::Suit::Club, Card::Suit::Diamond};
     for (int i = 0; i < 4; ++i) {
@@ -72,15 +73,15 @@ void MainMenuScreen::Build(engine::Scene& scene) {
     AddImage(Stretch(canvasNode, "Background"), background ? background->sprite.Load() : nullptr, Color::White(), false);
 
     AddCardFan(canvasNode);
-    Node* title = Place(canvasNode, "Title", {0.5f, 1}, {0, -740}, {1000, 200});
+    Node* title = Place(canvasNode, "Title", {0.5f, 1}, {0, -650}, {1000, 200});
     AddValueText(Place(title, "Shadow", {0.5f, 0.5f}, {4, -6}, {1000, 200}), "FreeCell", 150, {0, 0, 0, 0.35f},
                  engine::TextAnchor::MiddleCenter, true);
     AddValueText(Place(title, "Text", {0.5f, 0.5f}, {0, 0}, {1000, 200}), "FreeCell", 150, Color::White(),
                  engine::TextAnchor::MiddleCenter, true);
-    AddText(Place(canvasNode, "Subtitle", {0.5f, 1}, {0, -860}, {900, 70}), "Solitaire", 52, Palette::kGold,
+    AddText(Place(canvasNode, "Subtitle", {0.5f, 1}, {0, -770}, {900, 70}), "Solitaire", 52, Palette::kGold,
             engine::TextAnchor::MiddleCenter, true);
 
-    Node* stats = Place(canvasNode, "Stats", {0.5f, 1}, {0, -1010}, {820, 130});
+    Node* stats = Place(canvasNode, "Stats", {0.5f, 1}, {0, -920}, {820, 130});
     auto* statsFace = AddImage(stats, ContentSprite("ui/rounded_panel.png", {72, 72, 72, 72}), {0, 0, 0, 0.35f}, false);
     statsFace->type = engine::Image::Type::Sliced;
     auto* labels = stats->AddComponent<PlayerStatsLabels>();
@@ -88,17 +89,19 @@ void MainMenuScreen::Build(engine::Scene& scene) {
     labels->goldLabel = AddStat(stats, "Gold", "Gold", -200, "icon_gold.png", Color::White());
     labels->winsLabel = AddStat(stats, "Wins", "Wins", 200, "icon_trophy.png", Palette::kGold);
 
-    Node* menu = Place(canvasNode, "Menu", {0.5f, 0}, {0, 530}, {700, 800});
+    Node* menu = Place(canvasNode, "Menu", {0.5f, 0}, {0, 530}, {700, 1000});
     const auto buttons = PopupBuilder::AddButtonColumn(
-        menu, 380, 640,
+        menu, 478, 640,
         {{"Play", "Play"}, {"Themes", "Themes", ButtonStyle::Secondary},
-         {"Leaderboards", "Leaderboards", ButtonStyle::Secondary}, {"Settings", "Settings", ButtonStyle::Secondary},
+         {"Leaderboards", "Leaderboards", ButtonStyle::Secondary},
+         {"Statistics", "Statistics", ButtonStyle::Secondary}, {"Settings", "Settings", ButtonStyle::Secondary},
          {"HowToPlay", "How to play", ButtonStyle::Secondary}});
     buttons[0]->onClick.Subscribe([] { ButtonClickMethods::ChangeScene(SceneNames::Game); });
     buttons[1]->onClick.Subscribe([] { PopUp::ShowPopup(kDesignMenuResource); });
     buttons[2]->onClick.Subscribe([] { ButtonClickMethods::ShowAllLeaderboards(); });
-    buttons[3]->onClick.Subscribe([] { ButtonClickMethods::ShowPopup(MenuTemplates::Settings()); });
-    buttons[4]->onClick.Subscribe([] { ButtonClickMethods::ShowPopup(MenuTemplates::Tutorial()); });
+    buttons[3]->onClick.Subscribe([] { ButtonClickMethods::ShowPopup(StatisticsPopup::Template()); });
+    buttons[4]->onClick.Subscribe([] { ButtonClickMethods::ShowPopup(MenuTemplates::Settings()); });
+    buttons[5]->onClick.Subscribe([] { ButtonClickMethods::ShowPopup(MenuTemplates::Tutorial()); });
     // The app opens here: the publisher's bridge starts with it (the game screen's copies go).
     PublisherServices::Place(scene);
 }

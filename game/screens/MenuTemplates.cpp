@@ -25,7 +25,9 @@
 #include "game/interface/TutorialPages.h"
 #include "game/screens/Authoring.h"
 #include "game/screens/Palette.h"
+#include "game/screens/DealNumberPopup.h"
 #include "game/screens/PopupBuilder.h"
+#include "game/screens/StatisticsPopup.h"
 #include "game/screens/TutorialIllustrations.h"
 
 using engine::Node;
@@ -94,18 +96,22 @@ Node* VerticalList(Node* parent, const std::string& name, Vec2 position, Vec2 si
 
 engine::Template MenuTemplates::GameMenu() {
     return {"GameMenu", [](Node* parent) {
-                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "GameMenu", {kMenuWidth, 872}, "Menu", true);
+                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "GameMenu", {kMenuWidth, 1192}, "Menu", true);
                 frame.popup->_touchOutsideToRemove = true;
                 auto* menu = frame.root->AddComponent<MenuButtons>();
                 const auto buttons = PopupBuilder::AddButtonColumn(
-                    frame.body, 306, kMenuButtonWidth,
+                    frame.body, 466, kMenuButtonWidth,
                     {{"NewGame", "New game"}, {"Restart", "Restart this deal"},
+                     {"DealNumber", "Deal number", ButtonStyle::Secondary},
+                     {"Statistics", "Statistics", ButtonStyle::Secondary},
                      {"Settings", "Settings", ButtonStyle::Secondary}, {"MainMenu", "Main menu", ButtonStyle::Secondary}});
                 buttons[0]->onClick.Subscribe([menu] { menu->OnButtonPressed_NewGame(); });
                 buttons[1]->onClick.Subscribe([menu] { menu->OnButtonPressed_Restart(); });
                 PopUp* popup = frame.popup;
-                buttons[2]->onClick.Subscribe([popup] { CloseThenOpen(popup, Settings()); });
-                buttons[3]->onClick.Subscribe([menu] { menu->OnButtonPressed_MainMenu(); });
+                buttons[2]->onClick.Subscribe([popup] { CloseThenOpen(popup, DealNumberPopup::Template()); });
+                buttons[3]->onClick.Subscribe([popup] { CloseThenOpen(popup, StatisticsPopup::Template()); });
+                buttons[4]->onClick.Subscribe([popup] { CloseThenOpen(popup, Settings()); });
+                buttons[5]->onClick.Subscribe([menu] { menu->OnButtonPressed_MainMenu(); });
                 return frame.root;
             }};
 }
@@ -131,9 +137,9 @@ engine::Template MenuTemplates::PauseMenu() {
 
 engine::Template MenuTemplates::Settings() {
     return {"Settings", [](Node* parent) {
-                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "Settings", {980, 1360}, "Settings", true);
+                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "Settings", {980, 1490}, "Settings", true);
                 frame.popup->_touchOutsideToRemove = true;
-                Node* list = VerticalList(frame.body, "List", {0, -10}, {840, 1180}, 6);
+                Node* list = VerticalList(frame.body, "List", {0, -10}, {840, 1310}, 6);
 
                 auto* switches = frame.root->AddComponent<MenuSettings>();
                 switches->spriteOn = Authoring::ContentSprite("ui/toggle_on.png");
@@ -144,6 +150,8 @@ engine::Template MenuTemplates::Settings() {
                 switches->autoHintButton->onClick.Subscribe([switches] { switches->OnButtonPressed_AutoHint(); });
                 switches->autoCompleteButton->onClick.Subscribe([switches] { switches->OnButtonPressed_AutoComplete(); });
                 switches->tapToMoveButton->onClick.Subscribe([switches] { switches->OnButtonPressed_TapToMove(); });
+                switches->winnableMarkButton = AddSwitchRow(list, "WinnableMark", "Show if still winnable");
+                switches->winnableMarkButton->onClick.Subscribe([switches] { switches->OnButtonPressed_WinnableMark(); });
 
                 auto* sound = frame.root->AddComponent<SfxMusicOnOff>();
                 sound->spriteOn = switches->spriteOn;

@@ -3,7 +3,7 @@
 #include "engine/core/Template.h"
 
 namespace MenuTemplates {
-engine::Template GameMenu();     // new game, restart this deal, settings, main menu
+engine::Template GameMenu();     // new game, restart, deal number, statistics, settings, main menu
 engine::Template PauseMenu();    // resume, restart, main menu; pauses the game
 engine::Template Settings();     // switches, volumes, language
 engine::Template LanguageList();

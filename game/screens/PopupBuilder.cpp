@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/app/ButtonClickMethods.h"
@@ -103,6 +104,26 @@ engine::Text* AddLabel(Node* parent, const std::string& name, Vec2 position, Vec
                        int fontSize, engine::Color color, bool bold) {
     Node* node = Authoring::Place(parent, name, {0.5f, 0.5f}, position, size);
     return Authoring::AddText(node, text, fontSize, color, engine::TextAnchor::MiddleCenter, bold);
+}
+
+Node* AddBand(Node* parent, const std::string& name, Vec2 position, Vec2 size, engine::Color color) {
+    Node* band = Authoring::Place(parent, name, {0.5f, 0.5f}, position, size);
+    Authoring::AddImage(band, Sliced("ui/raised_button.png", Palette::kButtonBorder), color, false)->type =
+        engine::Image::Type::Sliced;
+    return band;
+}
+
+engine::Text* AddStatRow(Node* stats, const std::string& name, int index, const std::string& caption,
+                         engine::Color valueColor) {
+    const float y = -(kStatRowSize.y / 2 + static_cast<float>(index) * (kStatRowSize.y + kStatRowGap));
+    Node* row = Authoring::Place(stats, name, {0.5f, 1}, {0, y}, kStatRowSize);
+    Authoring::AddImage(row, Sliced("ui/raised_button.png", Palette::kButtonBorder), Palette::kRow, false)->type =
+        engine::Image::Type::Sliced;
+    row->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+    Authoring::AddText(Authoring::Place(row, "Caption", {0, 0.5f}, {300, 4}, {520, kStatRowSize.y}), caption,
+                       Palette::kBodySize, Palette::kBody, engine::TextAnchor::MiddleLeft);
+    return Authoring::AddValueText(Authoring::Place(row, "Value", {1, 0.5f}, {-160, 4}, {240, kStatRowSize.y}), "0",
+                                   50, valueColor, engine::TextAnchor::MiddleRight, true);
 }
 
 }  // namespace PopupBuilder

@@ -48,4 +48,15 @@ std::vector<engine::Button*> AddButtonColumn(engine::Node* parent, float top, fl
 engine::Text* AddLabel(engine::Node* parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
                        const std::string& text, int fontSize, engine::Color color, bool bold = false);
 
+// A rounded band of `size` centred at `position` from the centre of `parent`.
+engine::Node* AddBand(engine::Node* parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
+                      engine::Color color);
+// A statistic row of a column of them in `stats`, the `index`th from its top: its caption on
+// the left, its value (returned, "0" until set) on the right, with an opacity of its own so
+// it can fade in.
+constexpr engine::Vec2 kStatRowSize{860, 104};
+constexpr float kStatRowGap = 14;
+engine::Text* AddStatRow(engine::Node* stats, const std::string& name, int index, const std::string& caption,
+                         engine::Color valueColor);
+
 }  // namespace PopupBuilder

@@ -20,37 +20,13 @@ using PopupBuilder::ButtonStyle;
 namespace {
 
 constexpr Vec2 kFinishedPanel{960, 1560};
-constexpr Vec2 kRowSize{860, 104};
-constexpr float kRowGap = 14;
 constexpr float kButtonWidth = 640;
 constexpr engine::Color kGoldText{0.72f, 0.50f, 0.05f, 1};
 
-engine::SpritePtr RoundedFace() {
-    return Authoring::ContentSprite("ui/raised_button.png",
-                                    {Palette::kButtonBorder, Palette::kButtonBorder, Palette::kButtonBorder,
-                                     Palette::kButtonBorder});
-}
-
-// A rounded band of `size` centred at `position` from the centre of `parent`.
-Node* Band(Node* parent, const std::string& name, Vec2 position, Vec2 size, engine::Color color) {
-    Node* band = Authoring::Place(parent, name, {0.5f, 0.5f}, position, size);
-    Authoring::AddImage(band, RoundedFace(), color, false)->type = engine::Image::Type::Sliced;
-    return band;
-}
-
-// A statistic row: its caption on the left, its value on the right, with an opacity of its
-// own so it can fade in.
-engine::Text* AddStatRow(Node* stats, const std::string& name, int index, const std::string& caption,
-                         engine::Color valueColor) {
-    const float y = -(kRowSize.y / 2 + static_cast<float>(index) * (kRowSize.y + kRowGap));
-    Node* row = Authoring::Place(stats, name, {0.5f, 1}, {0, y}, kRowSize);
-    Authoring::AddImage(row, RoundedFace(), Palette::kRow, false)->type = engine::Image::Type::Sliced;
-    row->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
-    Authoring::AddText(Authoring::Place(row, "Caption", {0, 0.5f}, {250, 4}, {420, kRowSize.y}), caption,
-                       Palette::kBodySize, Palette::kBody, engine::TextAnchor::MiddleLeft);
-    return Authoring::AddText(Authoring::Place(row, "Value", {1, 0.5f}, {-210, 4}, {340, kRowSize.y}), "0", 50,
-                              valueColor, engine::TextAnchor::MiddleRight, true);
-}
+using PopupBuilder::AddBand;
+using PopupBuilder::AddStatRow;
+using PopupBuilder::kStatRowGap;
+using PopupBuilder::kStatRowSize;
 
 }  // namespace
 
@@ -75,14 +51,14 @@ engine::Template RewardPopups::GameFinished() {
 
                 Node* body = frame.body;
                 const float top = body->Size().y / 2;
-                Node* badge = Band(body, "BestScoreEver", {0, top - 85}, {560, 88}, Palette::kGold);
+                Node* badge = AddBand(body, "BestScoreEver", {0, top - 85}, {560, 88}, Palette::kGold);
                 PopupBuilder::AddLabel(badge, "Text", {0, 3}, {520, 88}, "NEW BEST SCORE!", 42, Palette::kTitle, true);
                 menu->bestScoreEver = badge;
 
                 constexpr int kRows = 6;
-                const float statsHeight = kRows * kRowSize.y + (kRows - 1) * kRowGap;
+                const float statsHeight = kRows * kStatRowSize.y + (kRows - 1) * kStatRowGap;
                 Node* stats = Authoring::Place(body, "Stats", {0.5f, 0.5f}, {0, top - 150 - statsHeight / 2},
-                                               {kRowSize.x, statsHeight});
+                                               {kStatRowSize.x, statsHeight});
                 menu->statsContainer = stats;
                 menu->scoreLabel = AddStatRow(stats, "Score", 0, "Score", Palette::kTitle);
                 menu->timeLabel = AddStatRow(stats, "Time", 1, "Time", Palette::kTitle);
@@ -124,7 +100,7 @@ engine::Template RewardPopups::DailyGift() {
                                     Authoring::ContentSprite("ui/gift.png"), engine::Color::White(), false);
                 PopupBuilder::AddLabel(body, "Message", {0, top - 420}, {780, 80}, "Here is your gold for today!",
                                        Palette::kBodySize, Palette::kBody);
-                Node* amount = Band(body, "Reward", {0, top - 540}, {440, 130}, Palette::kRow);
+                Node* amount = AddBand(body, "Reward", {0, top - 540}, {440, 130}, Palette::kRow);
                 gift->rewardAmountLabel = PopupBuilder::AddLabel(amount, "Amount", {-40, 4}, {260, 130}, "0", 84,
                                                                  kGoldText, true);
                 PopupBuilder::AddLabel(amount, "Unit", {130, 0}, {140, 130}, "gold", Palette::kBodySize,

@@ -10,10 +10,11 @@ TEST(CommandLine, ReadsTheOptions) {
                                                                  "--script", "s.txt", "--publisher-sim",
                                                                  "--language", "el", "--content-dir", "/c",
                                                                  "--record-audio", "heard.wav", "--clock",
-                                                                 "2026-12-25 07:30:00"});
+                                                                 "2026-12-25 07:30:00", "--deal", "617"});
     ASSERT_TRUE(all.options) << all.error;
     EXPECT_TRUE(all.options->headless);
     EXPECT_EQ(all.options->seed, 42u);
+    EXPECT_EQ(all.options->deal, 617u);
     EXPECT_EQ(all.options->dataDir, "/tmp/d");
     EXPECT_EQ(all.options->scriptFile, "s.txt");
     EXPECT_TRUE(all.options->publisherSim);
@@ -47,6 +48,7 @@ TEST(CommandLine, RefusesWrongLines) {
         {"--data-dir"}, {"--headless", "--script"}, {"--script", "s.txt"}, {"--fullscreen"},
         {"--language"}, {"--language", "e"}, {"--language", "../x"},
         {"--record-audio"},
+        {"--deal"}, {"--deal", "0"}, {"--deal", "2147483648"}, {"--deal", "7 "},
         {"--headless", "--clock"}, {"--headless", "--clock", "noon"}, {"--clock", "2026-12-25 07:30:00"},
     };
     for (const auto& args : wrong) {

@@ -13,7 +13,10 @@
 #include "game/screens/AlertTemplates.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/MainMenuScreen.h"
+#include "game/screens/DealNumberPopup.h"
+#include "game/screens/LostGamePopup.h"
 #include "game/screens/MenuTemplates.h"
+#include "game/screens/StatisticsPopup.h"
 #include "tests/game/interface/PopupFixture.h"
 
 namespace {
@@ -25,7 +28,8 @@ protected:
     void CheckScreen(const std::string& code, std::vector<std::string>& faults, std::set<std::string>& untranslated) {
         for (const engine::Template& t : {MenuTemplates::GameMenu(), MenuTemplates::PauseMenu(), MenuTemplates::Settings(),
                                           MenuTemplates::LanguageList(), MenuTemplates::Tutorial(), AlertTemplates::Alert(),
-                                          AlertTemplates::AlertYesNo()})
+                                          AlertTemplates::AlertYesNo(), StatisticsPopup::Template(), LostGamePopup::Template(nullptr),
+                                          DealNumberPopup::Template()})
             engine::Instantiate(t, PopUp::RootCanvas());
         Alert::ShowAlertWithYesNoButtons(engine::Tr("Are you sure?"), engine::Tr("Leave this deal for a new one?"), false,
                                          nullptr);

@@ -1,0 +1,17 @@
+#include "game/play/NumberedDeal.h"
+
+#include "tools/solver/DealGenerator.h"
+
+namespace NumberedDeal {
+
+std::vector<Card> Deck(std::uint32_t number) {
+    std::vector<Card> deck;
+    // The solver numbers suits as the game does: clubs, diamonds, spades, hearts.
+    for (const solver::Card card : solver::DealGenerator::Classic(number))
+        deck.emplace_back(static_cast<Card::Value>(card.Rank()), static_cast<Card::Suit>(card.Suit()));
+    return deck;
+}
+
+std::string Name(std::uint32_t number) { return "#" + std::to_string(number); }
+
+}  // namespace NumberedDeal

@@ -1,0 +1,87 @@
+#include "game/screens/DealNumberPopup.h"
+
+#include <charconv>
+#include <optional>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "engine/platform/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "game/interface/Alert.h"
+#include "game/interface/PopUp.h"
+#include "game/play/GameManager.h"
+#include "game/play/NumberedDeal.h"
+#include "game/screens/Authoring.h"
+#include "game/screens/Palette.h"
+#include "game/screens/PopupBuilder.h"
+
+using engine::Node;
+
+namespace {
+
+constexpr std::uint32_t kHighestDeal = 2147483647;
+
+std::optional<std::uint32_t> DealNumber(const std::string& text) {
+    std::uint32_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || number < 1 || number > kHighestDeal)
+        return std::nullopt;
+    return number;
+}
+
+// Deals `number` once the player has agreed to what there is to agree to.
+void Deal(GameManager* game, std::uint32_t number) {
+    const bool inProgress = game->Moves() > 0 && !game->IsGameOver();
+    const char* question = number == NumberedDeal::UNWINNABLE ? "This deal cannot be won. Play it anyway?"
+                           : inProgress                       ? "Leave this deal for a new one?"
+                                                              : nullptr;
+    if (!question) {
+        game->PlayNumberedDeal(number);
+        return;
+    }
+    Alert::ShowAlertWithYesNoButtons(engine::Tr("Are you sure?"), engine::Tr(question), true,
+                                     [game, number](PopUp::PressedButtonID id) {
+                                         if (id == PopUp::PressedButtonID::Yes) game->PlayNumberedDeal(number);
+                                     });
+}
+
+}  // namespace
+
+engine::Template DealNumberPopup::Template() {
+    return {"DealNumber", [](Node* parent) {
+                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "DealNumber", {900, 760}, "Deal number", true);
+                frame.popup->_touchOutsideToRemove = true;
+                Node* box = Authoring::Place(frame.body, "Number", {0.5f, 0.5f}, {0, 150}, {600, 120});
+                Authoring::AddImage(box, engine::Sprite::White(), Palette::kRow);
+                auto* field = box->AddComponent<engine::InputField>();
+                field->characterLimit = 10;
+                field->onValidateInput = [](const std::string&, int, char32_t c) -> char32_t {
+                    return c >= U'0' && c <= U'9' ? c : 0;
+                };
+                field->textComponent = Authoring::AddValueText(Authoring::Place(box, "Text", {0.5f, 0.5f}, {0, 0}, {560, 120}),
+                                                               "", 56, Palette::kTitle, engine::TextAnchor::MiddleCenter, true);
+                field->placeholder = Authoring::AddValueText(Authoring::Place(box, "Placeholder", {0.5f, 0.5f}, {0, 0}, {560, 120}),
+                                                             "1 - 2147483647", Palette::kBodySize, {0.5f, 0.5f, 0.5f, 1});
+                engine::Text* problem = PopupBuilder::AddLabel(frame.body, "Problem", {0, 20}, {780, 100},
+                                                               "Enter a deal number from 1 to 2147483647.", 36, Palette::kDanger);
+                problem->GetNode()->SetActive(false);
+                auto* play = PopupBuilder::AddButton(frame.body, "Play", {0, -150}, {480, Palette::kButtonHeight}, "Play");
+                PopUp* popup = frame.popup;
+                play->onClick.Subscribe([popup, field, problem] {
+                    const std::optional<std::uint32_t> number = DealNumber(field->text());
+                    if (!number) {
+                        problem->GetNode()->SetActive(true);
+                        return;
+                    }
+                    GameManager* game = engine::Engine::Current().Scenes().FindObjectOfType<GameManager>();
+                    if (!game || popup->PopupHiddingStarted()) return;
+                    const std::uint32_t chosen = *number;
+                    popup->OnPopupClosedCallback.Subscribe([game, chosen](PopUp*) { Deal(game, chosen); });
+                    popup->ClosePopup();
+                });
+                return frame.root;
+            }};
+}
