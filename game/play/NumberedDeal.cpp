@@ -12,6 +12,11 @@ std::vector<Card> Deck(std::uint32_t number) {
     return deck;
 }
 
-std::string Name(std::uint32_t number) { return "#" + std::to_string(number); }
+// Appended rather than "#" + text: GCC 12's optimiser warns falsely (-Wrestrict) on the latter.
+std::string Name(std::uint32_t number) {
+    std::string name = "#";
+    name += std::to_string(number);
+    return name;
+}
 
 }  // namespace NumberedDeal
