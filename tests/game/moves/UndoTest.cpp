@@ -1,4 +1,6 @@
 // Taking moves back: an undo entry after every move, the cards flying back, and the points.
+#include <algorithm>
+
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -26,6 +28,16 @@ protected:
         Game().RefreshLabelsAndButtons();
     }
     void PressUndo() { Tap(CenterOf(Game().cancelButton->GetNode())); }
+    // The pieces of `line` between the separators.
+    static std::vector<std::string> Entries(const std::string& line, const std::string& separator) {
+        std::vector<std::string> entries;
+        for (std::size_t from = 0;;) {
+            const std::size_t at = line.find(separator, from);
+            entries.push_back(line.substr(from, at - from));
+            if (at == std::string::npos) return entries;
+            from = at + separator.size();
+        }
+    }
     std::vector<std::string> AllColumns() {
         std::vector<std::string> columns;
         for (int i = 0; i < 8; ++i) columns.push_back(Column(i));
@@ -138,7 +150,10 @@ TEST_F(Undo, StackIsWrittenToTheLogTopFirst) {
     const std::vector<std::string> lines = log.Texts();
     ASSERT_EQ(lines.size(), 4u);  // the deal, the position put on the table, the move; then the top alone
     EXPECT_EQ(lines[0].rfind("00 - [", 0), 0u) << lines[0];
-    EXPECT_NE(lines[0].find("[" + Names("9S") + " -> " + Names("10H") + "], "), std::string::npos) << lines[0];
+    // Cards are listed in the random deal's order, so 9S may come anywhere, last included.
+    const std::vector<std::string> entries = Entries(lines[0].substr(5), ", ");
+    EXPECT_EQ(entries.size(), 52u) << lines[0];
+    EXPECT_NE(std::ranges::find(entries, "[" + Names("9S") + " -> " + Names("10H") + "]"), entries.end()) << lines[0];
     EXPECT_NE(lines[1].find("[" + Names("9S") + " -> " + Names("KC") + "]"), std::string::npos) << lines[1];
     EXPECT_EQ(lines[2].rfind("02 - ", 0), 0u) << lines[2];
     EXPECT_EQ(lines[3].rfind("3 [", 0), 0u) << lines[3];
