@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <optional>
 
 #include "tools/solver/BucketQueue.h"
 #include "tools/solver/MoveGenerator.h"
@@ -79,34 +80,64 @@ Solution Reconstruct(const Position& start, const Space& space, std::uint32_t go
     return solution;
 }
 
-Solution Search(const Position& start, int pathWeight, MoveGenerator::Scope scope, std::uint64_t maxPositions,
-                std::chrono::steady_clock::time_point deadline, Space& space) {
-    space.Clear();
-    Position root = start;
-    root.AutoPlay(nullptr);
-    space.nodes.push_back({0, 0, {}});
-    space.seen.Insert(root.CanonicalHash());
-    space.open.Push(0, 0);
+// One best-first search of one kind. It stops when its work runs out or its deadline passes,
+// and goes on from there, even halfway through the moves of a position, when called again.
+class Search {
+public:
+    Search(const Position& start, int pathWeight, MoveGenerator::Scope scope, std::uint64_t maxPositions,
+           Space& space)
+        : _start(start), _pathWeight(pathWeight), _scope(scope), _maxPositions(maxPositions), _space(space) {
+        space.Clear();
+        space.moves.clear();
+        _root = start;
+        _root.AutoPlay(nullptr);
+        space.nodes.push_back({0, 0, {}});
+        space.seen.Insert(_root.CanonicalHash());
+        space.open.Push(0, 0);
+    }
 
-    auto finish = [&](Solution solution) {
-        solution.positions = space.nodes.size();
+    // The search's answer once it ends; nothing while it has more to do.
+    std::optional<Solution> Go(std::uint64_t& work, std::chrono::steady_clock::time_point deadline) {
+        Space& space = _space;
+        if (_root.IsWon()) return Finish(Reconstruct(_start, space, 0));
+        while (true) {
+            if (_nextMove == space.moves.size()) {
+                if (space.open.Empty()) {
+                    Solution unsolvable;
+                    unsolvable.status = SolveStatus::Unsolvable;
+                    return Finish(unsolvable);
+                }
+                if (work == 0) return std::nullopt;
+                if (_expansions++ % 256 == 0 && std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+                --work;
+                Expand(space.open.Pop());
+                continue;
+            }
+            if (work == 0) return std::nullopt;
+            --work;
+            if (std::optional<Solution> solution = Weigh(space.moves[_nextMove++])) return solution;
+        }
+    }
+
+    std::uint64_t Positions() const { return _space.nodes.size(); }
+
+private:
+    Solution Finish(Solution solution) const {
+        solution.positions = _space.nodes.size();
         return solution;
-    };
-    if (root.IsWon()) return finish(Reconstruct(start, space, 0));
+    }
 
-    std::uint64_t expansions = 0;
-    Position child;
-    while (!space.open.Empty()) {
-        const std::uint32_t current = space.open.Pop();
-        if (expansions++ % 256 == 0 && std::chrono::steady_clock::now() >= deadline) return finish({});
+    // Makes the position waiting as `current` and lists its moves.
+    void Expand(std::uint32_t current) {
+        Space& space = _space;
         const Node node = space.nodes[current];
-        const auto slot = static_cast<std::uint32_t>(space.expanded.size());
-        Recent& kept = space.recent[slot % Space::RECENT];
+        _slot = static_cast<std::uint32_t>(space.expanded.size());
+        Recent& kept = space.recent[_slot % Space::RECENT];
         Position& position = kept.position;
         WorkEstimate& estimate = kept.estimate;
         if (current == 0) {
-            position = root;
-            estimate = WorkEstimate(root);
+            position = _root;
+            estimate = WorkEstimate(_root);
         } else if (const Recent& parent = space.recent[node.parent % Space::RECENT]; parent.slot == node.parent) {
             // The parent may be the very entry this position takes over.
             if (&parent != &kept) {
@@ -120,70 +151,152 @@ Solution Search(const Position& start, int pathWeight, MoveGenerator::Scope scop
             position.Play(node.move);
             estimate = WorkEstimate(position);
         }
-        kept.slot = slot;
+        kept.slot = _slot;
         space.expanded.push_back({position.Pack(), current});
-        const int depth = node.depth + 1;
-        MoveGenerator::Generate(position, space.moves, scope);
+        _depth = node.depth + 1;
+        MoveGenerator::Generate(position, space.moves, _scope);
         // Most moves send no card home: their children are hashed and weighed without being made.
-        const Position::MixedKeys mixed = position.Mixed();
-        for (const Move& move : space.moves) {
-            const bool madeChild = position.MayStartAutoPlay(move);
-            if (madeChild) {
-                child = position;
-                child.Play(move);
-            }
-            if (!space.seen.Insert(madeChild ? child.CanonicalHash() : position.CanonicalHashAfter(move, mixed))) continue;
-            if (space.nodes.size() >= maxPositions) return finish({});
-            space.nodes.push_back({slot, static_cast<std::uint16_t>(depth), move});
-            const auto index = static_cast<std::uint32_t>(space.nodes.size() - 1);
-            if (madeChild && child.IsWon()) return finish(Reconstruct(start, space, index));
-            const int value = madeChild ? estimate.ValueAfter(child) : estimate.ValueAfter(position, move);
-            space.open.Push(index, value + WorkEstimate::MOVE_WEIGHT * pathWeight * depth);
-        }
+        _mixed = position.Mixed();
+        _nextMove = 0;
     }
-    Solution unsolvable;
-    unsolvable.status = SolveStatus::Unsolvable;
-    return finish(unsolvable);
-}
+
+    // The child of the position being expanded by `move`, queued unless met before; the
+    // solution when the child wins, or an empty one when the positions run out.
+    std::optional<Solution> Weigh(const Move& move) {
+        Space& space = _space;
+        const Recent& kept = space.recent[_slot % Space::RECENT];
+        const Position& position = kept.position;
+        const bool madeChild = position.MayStartAutoPlay(move);
+        if (madeChild) {
+            _child = position;
+            _child.Play(move);
+        }
+        if (!space.seen.Insert(madeChild ? _child.CanonicalHash() : position.CanonicalHashAfter(move, _mixed)))
+            return std::nullopt;
+        if (space.nodes.size() >= _maxPositions) return Finish({});
+        space.nodes.push_back({_slot, static_cast<std::uint16_t>(_depth), move});
+        const auto index = static_cast<std::uint32_t>(space.nodes.size() - 1);
+        if (madeChild && _child.IsWon()) return Finish(Reconstruct(_start, space, index));
+        const int value = madeChild ? kept.estimate.ValueAfter(_child) : kept.estimate.ValueAfter(position, move);
+        space.open.Push(index, value + WorkEstimate::MOVE_WEIGHT * _pathWeight * _depth);
+        return std::nullopt;
+    }
+
+    const Position& _start;
+    const int _pathWeight;
+    const MoveGenerator::Scope _scope;
+    const std::uint64_t _maxPositions;
+    Space& _space;
+    Position _root;
+    Position _child;
+    std::uint64_t _expansions = 0;
+    // The position being expanded: its slot, depth and column keys, and its next move.
+    std::uint32_t _slot = 0;
+    int _depth = 0;
+    Position::MixedKeys _mixed{};
+    std::size_t _nextMove = 0;
+};
+
+// A best-first search that goes astray can wander through millions of positions that another
+// weighting avoids altogether, so small searches of several kinds are tried first and the
+// budget grows each round. A complete search that runs out of positions proves the deal
+// unsolvable, whatever its weighting; a focused one proves nothing. The kinds and their order
+// are those that solved the hard classic deals in the fewest positions.
+struct Attempt {
+    int pathWeight;
+    MoveGenerator::Scope scope;
+};
+constexpr int ATTEMPTS = 4;
+// Positions allowed to each search of the first round; every round allows four times more.
+constexpr std::uint64_t FIRST_BUDGET = 16'000;
 
 }  // namespace
 
-Solution Solver::Solve(const Position& start) const {
-    const auto began = std::chrono::steady_clock::now();
-    const auto deadline = began + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                      std::chrono::duration<double>(_settings.maxSeconds));
-    // A best-first search that goes astray can wander through millions of positions that
-    // another weighting avoids altogether, so small searches of several kinds are tried first
-    // and the budget grows each round. A complete search that runs out of positions proves the
-    // deal unsolvable, whatever its weighting; a focused one proves nothing. The kinds and
-    // their order are those that solved the hard classic deals in the fewest positions.
-    const struct {
-        int pathWeight;
-        MoveGenerator::Scope scope;
-    } attempts[] = {{_settings.pathWeight, MoveGenerator::Scope::Focused},
-                    {_settings.pathWeight + 2, MoveGenerator::Scope::Focused},
+struct SolverRun::State {
+    State(const Position& from, SolverSettings given)
+        : start(from),
+          settings(given),
+          attempts{{{settings.pathWeight, MoveGenerator::Scope::Focused},
+                    {settings.pathWeight + 2, MoveGenerator::Scope::Focused},
                     {0, MoveGenerator::Scope::Complete},
-                    {2 * _settings.pathWeight + 1, MoveGenerator::Scope::Complete}};
-    std::uint64_t used = 0;
-    Solution solution;
+                    {2 * settings.pathWeight + 1, MoveGenerator::Scope::Complete}}} {}
+
+    const Position start;
+    const SolverSettings settings;
+    const std::array<Attempt, ATTEMPTS> attempts;
     Space space;
-    for (std::uint64_t budget = FIRST_BUDGET; used < _settings.maxPositions; budget *= 4) {
-        for (const auto& attempt : attempts) {
-            const std::uint64_t allowed = std::min(budget, _settings.maxPositions - used);
-            solution = Search(start, attempt.pathWeight, attempt.scope, allowed, deadline, space);
-            used += solution.positions;
-            if (solution.status == SolveStatus::Unsolvable && attempt.scope != MoveGenerator::Scope::Complete) {
-                solution.status = SolveStatus::Unknown;
-            }
-            if (solution.status != SolveStatus::Unknown || used >= _settings.maxPositions ||
-                std::chrono::steady_clock::now() >= deadline) {
-                break;
-            }
-        }
-        if (solution.status != SolveStatus::Unknown || std::chrono::steady_clock::now() >= deadline) break;
+    std::optional<Search> search;
+    int attempt = 0;
+    std::uint64_t budget = FIRST_BUDGET;
+    std::uint64_t used = 0;
+    std::uint64_t work = 0;
+    std::optional<Solution> result;
+
+    void Conclude(Solution solution) {
+        solution.positions = used;
+        result = std::move(solution);
+        search.reset();
     }
-    solution.positions = used;
-    solution.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+};
+
+SolverRun::SolverRun(const Position& start, SolverSettings settings)
+    : _state(std::make_unique<State>(start, settings)) {}
+SolverRun::~SolverRun() = default;
+SolverRun::SolverRun(SolverRun&&) noexcept = default;
+SolverRun& SolverRun::operator=(SolverRun&&) noexcept = default;
+
+bool SolverRun::Step(std::uint64_t work, Clock::time_point deadline) {
+    State& s = *_state;
+    while (!s.result) {
+        if (!s.search) {
+            const Attempt& attempt = s.attempts[s.attempt];
+            s.search.emplace(s.start, attempt.pathWeight, attempt.scope,
+                             std::min(s.budget, s.settings.maxPositions - s.used), s.space);
+        }
+        const std::uint64_t given = work;
+        std::optional<Solution> solution = s.search->Go(work, deadline);
+        s.work += given - work;
+        if (!solution) return false;
+        s.search.reset();
+        s.used += solution->positions;
+        if (solution->status == SolveStatus::Unsolvable && s.attempts[s.attempt].scope != MoveGenerator::Scope::Complete)
+            solution->status = SolveStatus::Unknown;
+        if (solution->status != SolveStatus::Unknown || s.used >= s.settings.maxPositions) {
+            s.Conclude(std::move(*solution));
+        } else if (++s.attempt == ATTEMPTS) {
+            s.attempt = 0;
+            s.budget *= 4;
+        }
+        if (!s.result && Clock::now() >= deadline) return false;
+    }
+    return true;
+}
+
+bool SolverRun::Done() const { return _state->result.has_value(); }
+
+void SolverRun::Stop() {
+    State& s = *_state;
+    if (s.result) return;
+    if (s.search) s.used += s.search->Positions();
+    s.Conclude({});
+}
+
+const Solution& SolverRun::Result() const { return *_state->result; }
+
+std::uint64_t SolverRun::Positions() const {
+    return _state->used + (_state->search ? _state->search->Positions() : 0);
+}
+
+std::uint64_t SolverRun::Work() const { return _state->work; }
+
+Solution Solver::Solve(const Position& start) const {
+    const auto began = SolverRun::Clock::now();
+    const auto deadline = began + std::chrono::duration_cast<SolverRun::Clock::duration>(
+                                      std::chrono::duration<double>(_settings.maxSeconds));
+    SolverRun run(start, _settings);
+    if (!run.Step(SolverRun::UNLIMITED, deadline)) run.Stop();
+    Solution solution = run.Result();
+    solution.seconds = std::chrono::duration<double>(SolverRun::Clock::now() - began).count();
     return solution;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "tools/solver/Move.h"
@@ -38,10 +40,37 @@ public:
     Solution Solve(const Position& start) const;
 
 private:
-    // Positions allowed to each search of the first round; every round allows four times more.
-    static constexpr std::uint64_t FIRST_BUDGET = 16'000;
-
     SolverSettings _settings;
+};
+
+// The solver's search, able to stop after any amount of work and to go on from there later:
+// the game runs one in slices across frames. Solver::Solve runs one to its end. The time limit
+// of the settings is left to the caller, who gives each step its deadline.
+class SolverRun {
+public:
+    using Clock = std::chrono::steady_clock;
+    // One unit of work is one position expanded or one move weighed: each costs about the same.
+    static constexpr std::uint64_t UNLIMITED = UINT64_MAX;
+
+    SolverRun(const Position& start, SolverSettings settings = {});
+    ~SolverRun();
+    SolverRun(SolverRun&&) noexcept;
+    SolverRun& operator=(SolverRun&&) noexcept;
+
+    // Goes on for at most `work` units, or until `deadline`; true once the answer is known.
+    bool Step(std::uint64_t work, Clock::time_point deadline = Clock::time_point::max());
+    bool Done() const;
+    // Ends the run where it stands: the answer is Unknown unless it was already known.
+    void Stop();
+    // The answer once Done.
+    const Solution& Result() const;
+    // Positions met over all the searches so far, and the work done.
+    std::uint64_t Positions() const;
+    std::uint64_t Work() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
 };
 
 }  // namespace solver

@@ -1,12 +1,16 @@
 // The in-game check of whether the table can still be won: it agrees with the solver's full
-// answer along recorded solutions, proves a blocked table lost, and never calls a position
-// lost that it could not search to the end.
+// answer on positions along recorded solutions and on the same positions with their free
+// cells filled, gives in slices the answer it gives at once with no slice past its work, drops
+// a check when the table changes, and never calls a position lost that it could not search to
+// the end. Budgets are counted in the solver's work, never on the clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "game/play/WinnabilityCheck.h"
 #include "tools/solver/BoardText.h"
@@ -16,39 +20,153 @@
 
 namespace {
 
+using Verdict = WinnabilityCheck::Verdict;
+
 const std::filesystem::path CONTENT = FREECELL_SOURCE_CONTENT_DIR;
+// Far beyond any check here: the answers depend on the work done alone.
+constexpr double NO_TIME_CAP = 60;
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream stream(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
-TEST(WinnabilityCheck, AgreesWithTheFullSearchAlongRecordedSolutions) {
-    for (int deal = 1; deal <= 40; deal += 3) {
-        char stem[8];
+struct Recorded {
+    std::string name;  // "00012 after 30 moves"
+    solver::Position position;
+};
+
+// Positions along the recorded solutions of the curated deals 1 to `lastDeal`, every `every`
+// moves, and each won end.
+std::vector<Recorded> RecordedPositions(int lastDeal, std::size_t every) {
+    std::vector<Recorded> positions;
+    for (int deal = 1; deal <= lastDeal; ++deal) {
+        char stem[16];
         std::snprintf(stem, sizeof stem, "%05d", deal);
         std::string error;
         const auto cards = solver::DealText::Read(ReadFile(CONTENT / "deals" / (std::string(stem) + ".json")), &error);
-        ASSERT_TRUE(cards) << stem << ": " << error;
+        EXPECT_TRUE(cards) << stem << ": " << error;
         const auto moves = solver::Move::ParseList(ReadFile(CONTENT / "solutions" / (std::string(stem) + ".txt")), &error);
-        ASSERT_TRUE(moves) << stem << ": " << error;
+        EXPECT_TRUE(moves) << stem << ": " << error;
+        if (!cards || !moves) continue;
         solver::Position position = solver::Position::FromDeal(*cards);
         for (std::size_t i = 0; i < moves->size(); ++i) {
-            if (i % 12 == 0) {
-                const WinnabilityCheck::Answer answer = WinnabilityCheck::Check(position, WinnabilityCheck::MAX_POSITIONS, 60);
-                EXPECT_EQ(answer.verdict, WinnabilityCheck::Verdict::Winnable) << stem << " after " << i << " moves";
-                EXPECT_LE(answer.positions, WinnabilityCheck::MAX_POSITIONS) << "within its budget";
-                ASSERT_TRUE(answer.nextMove);
-                // The move it offers keeps the game winnable.
-                solver::Position after = position;
-                after.Apply(*answer.nextMove);
-                EXPECT_EQ(solver::Solver().Solve(after).status, solver::SolveStatus::Solved) << stem << " " << i;
-            }
+            if (i % every == 0) positions.push_back({std::string(stem) + " after " + std::to_string(i) + " moves", position});
             position.Apply((*moves)[i]);
         }
-        EXPECT_TRUE(position.IsWon());
-        EXPECT_EQ(WinnabilityCheck::Check(position).verdict, WinnabilityCheck::Verdict::Winnable);
+        EXPECT_TRUE(position.IsWon()) << stem;
+        positions.push_back({std::string(stem) + " won", position});
     }
+    return positions;
+}
+
+// The position after a careless player has filled every free cell from the column tops,
+// leftmost column first: now and then a game that can no longer be won.
+solver::Position WithFreeCellsFilled(solver::Position position) {
+    for (int column = 0; column < solver::Position::COLUMNS && position.EmptyFreeCells() > 0; ++column) {
+        if (position.Height(column) == 0) continue;
+        int cell = 0;
+        while (!position.FreeCell(cell).IsNone()) ++cell;
+        position.Apply({solver::Move::Column(column), solver::Move::FreeCell(cell), 1});
+    }
+    return position;
+}
+
+WinnabilityCheck::Answer CheckAtOnce(const solver::Position& position) {
+    return WinnabilityCheck::Check(position, WinnabilityCheck::MAX_POSITIONS, NO_TIME_CAP);
+}
+
+TEST(WinnabilityCheck, AgreesWithTheFullSearchOnRecordedAndBlockedPositions) {
+    int lost = 0;
+    for (const Recorded& recorded : RecordedPositions(100, 10)) {
+        const WinnabilityCheck::Answer answer = CheckAtOnce(recorded.position);
+        EXPECT_EQ(answer.verdict, Verdict::Winnable) << recorded.name;
+        EXPECT_LE(answer.positions, WinnabilityCheck::MAX_POSITIONS) << "within its budget";
+        if (!recorded.position.IsWon()) {
+            ASSERT_TRUE(answer.nextMove) << recorded.name;
+            // The move it offers keeps the game winnable.
+            solver::Position after = recorded.position;
+            after.Apply(*answer.nextMove);
+            EXPECT_EQ(solver::Solver().Solve(after).status, solver::SolveStatus::Solved) << recorded.name;
+        }
+
+        const solver::Position blocked = WithFreeCellsFilled(recorded.position);
+        const solver::SolveStatus full = solver::Solver().Solve(blocked).status;
+        const Verdict verdict = CheckAtOnce(blocked).verdict;
+        if (full == solver::SolveStatus::Unsolvable) {
+            ++lost;
+            EXPECT_EQ(verdict, Verdict::Lost) << recorded.name << ", free cells filled";
+        } else {
+            EXPECT_NE(verdict, Verdict::Lost) << recorded.name << ", free cells filled";
+        }
+    }
+    EXPECT_GE(lost, 5) << "the filled free cells lose some of the games";
+}
+
+TEST(WinnabilityCheck, GivesInSlicesTheAnswerItGivesAtOnceAndNoSliceGoesPastItsWork) {
+    std::vector<Recorded> positions = RecordedPositions(100, 10);
+    for (std::size_t i = 0, recorded = positions.size(); i < recorded; ++i)
+        positions.push_back({positions[i].name + ", free cells filled", WithFreeCellsFilled(positions[i].position)});
+    int longChecks = 0;
+    for (const Recorded& recorded : positions) {
+        const WinnabilityCheck::Answer whole = CheckAtOnce(recorded.position);
+        longChecks += whole.work > 3 * WinnabilityCheck::SLICE_WORK;
+        for (const std::uint64_t sliceWork : {std::uint64_t{7}, std::uint64_t{333}, WinnabilityCheck::SLICE_WORK}) {
+            WinnabilityCheck check;
+            check.Start(recorded.position, WinnabilityCheck::MAX_POSITIONS, NO_TIME_CAP);
+            std::uint64_t slices = 0;
+            for (bool done = false; !done; ++slices) {
+                const std::uint64_t before = check.Work();
+                done = check.Slice(sliceWork);
+                const std::uint64_t after = done ? check.Result().work : check.Work();
+                ASSERT_LE(after - before, sliceWork) << recorded.name << " in slices of " << sliceWork;
+            }
+            const WinnabilityCheck::Answer& sliced = check.Result();
+            EXPECT_EQ(sliced.verdict, whole.verdict) << recorded.name << " in slices of " << sliceWork;
+            EXPECT_EQ(sliced.nextMove, whole.nextMove) << recorded.name << " in slices of " << sliceWork;
+            EXPECT_EQ(sliced.positions, whole.positions) << recorded.name << " in slices of " << sliceWork;
+            EXPECT_EQ(sliced.work, whole.work) << recorded.name << " in slices of " << sliceWork;
+            // Every slice but the last does all the work it may: the verdict takes the fewest frames.
+            EXPECT_EQ(slices, std::max<std::uint64_t>(1, (whole.work + sliceWork - 1) / sliceWork)) << recorded.name;
+        }
+    }
+    EXPECT_GE(longChecks, 3) << "some checks search long enough to restart across many slices";
+}
+
+TEST(WinnabilityCheck, ANewPositionOrACancelDropsTheCheckUnderWay) {
+    const solver::Position dealt = solver::Position::FromDeal(solver::DealGenerator::Classic(11982));
+    WinnabilityCheck check;
+    check.Start(dealt, WinnabilityCheck::MAX_POSITIONS, NO_TIME_CAP);
+    EXPECT_FALSE(check.Slice(100));
+    EXPECT_TRUE(check.Pending());
+    EXPECT_EQ(check.Work(), 100u);
+
+    // The longest proof of a loss among the filled free cells.
+    Recorded lost;
+    std::uint64_t longest = 0;
+    for (const Recorded& recorded : RecordedPositions(100, 10)) {
+        const solver::Position filled = WithFreeCellsFilled(recorded.position);
+        const WinnabilityCheck::Answer answer = CheckAtOnce(filled);
+        if (answer.verdict == Verdict::Lost && answer.work > longest) {
+            longest = answer.work;
+            lost = {recorded.name + ", free cells filled", filled};
+        }
+    }
+    ASSERT_GT(longest, 3u);
+    check.Start(lost.position, WinnabilityCheck::MAX_POSITIONS, NO_TIME_CAP);
+    EXPECT_EQ(check.Work(), 0u) << "the new position's check starts afresh";
+    while (!check.Slice(3)) {
+    }
+    EXPECT_EQ(check.Result().verdict, Verdict::Lost) << lost.name;
+    EXPECT_EQ(check.Result().positions, CheckAtOnce(lost.position).positions);
+
+    check.Start(dealt, WinnabilityCheck::MAX_POSITIONS, NO_TIME_CAP);
+    EXPECT_EQ(check.Result().verdict, Verdict::Unknown) << "no verdict of the earlier position stays";
+    check.Slice(100);
+    check.Cancel();
+    EXPECT_FALSE(check.Pending());
+    EXPECT_TRUE(check.Slice()) << "nothing left to do";
+    EXPECT_EQ(check.Result().verdict, Verdict::Unknown);
 }
 
 // Every free cell holds a black card and every column ends in a black card: nothing can move,
@@ -70,14 +188,16 @@ TEST(WinnabilityCheck, ProvesABlockedTableLostAndNeverGuessesLost) {
     std::string error;
     const auto blocked = solver::BoardText::Read(BlockedBoard(), &error);
     ASSERT_TRUE(blocked) << error;
-    EXPECT_EQ(WinnabilityCheck::Check(*blocked).verdict, WinnabilityCheck::Verdict::Lost);
+    EXPECT_EQ(WinnabilityCheck::Check(*blocked).verdict, Verdict::Lost);
 
     // The classic deal that cannot be won takes a search far beyond the budget to prove so.
     const solver::Position hopeless = solver::Position::FromDeal(solver::DealGenerator::Classic(11982));
-    const WinnabilityCheck::Answer answer = WinnabilityCheck::Check(hopeless, 2'000, 60);
-    EXPECT_EQ(answer.verdict, WinnabilityCheck::Verdict::Unknown);
+    const WinnabilityCheck::Answer answer = WinnabilityCheck::Check(hopeless, 2'000, NO_TIME_CAP);
+    EXPECT_EQ(answer.verdict, Verdict::Unknown);
     EXPECT_FALSE(answer.nextMove);
-    EXPECT_EQ(WinnabilityCheck::Check(hopeless, 50'000'000, 60).verdict, WinnabilityCheck::Verdict::Lost);
+    EXPECT_EQ(WinnabilityCheck::Check(hopeless, 50'000'000, NO_TIME_CAP).verdict, Verdict::Lost);
+    // Out of time is no proof either.
+    EXPECT_EQ(WinnabilityCheck::Check(hopeless, 50'000'000, 0).verdict, Verdict::Unknown);
 }
 
 }  // namespace
