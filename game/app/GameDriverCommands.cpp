@@ -84,6 +84,7 @@ json TableState(GameManager& gm) {
         case WinnabilityCheck::Verdict::Lost: state["winnable"] = "no"; break;
         case WinnabilityCheck::Verdict::Unknown: state["winnable"] = "unknown"; break;
     }
+    if (gm.IsCheckingWinnability()) state["winnable"] = "checking";
     state["winAnimation"] = gm.IsWon()
                                 ? json{{"variant", GDManager::Instance()->lastWinningAnimationIndex},
                                        {"running", engine::TweenRegistry::Current().IsTweening(GameManager::WIN_ANIMATION_ID)}}

@@ -42,6 +42,7 @@ void GameManager::ResetDefinitions() {
     cardDealDelay = CARD_DEAL_DELAY;
     cardDealDuration = CARD_DEAL_DURATION;
     disabledCardColor = {0.7f, 0.7f, 0.7f, 1};
+    winnabilitySliceWork = WinnabilityCheck::SLICE_WORK;
     enableTesting = false;
 }
 
@@ -214,14 +215,10 @@ void GameManager::OnMoveFinished(bool saveUndoState) {
     SetHintCard();
     RefreshLabelsAndButtons();
     UpdateColumnCardsDistances();
-    const bool lost = _winnability == WinnabilityCheck::Verdict::Lost;
-    if (lost && !wasLost) ShowGameLost();
-    if (!_hintCard && !lost) {
-        ShowInfoMessage(msg_NoUsefulMoves, std::numeric_limits<float>::max(), nullptr);
-    } else {
-        if (msg_NoUsefulMoves) engine::TweenRegistry::Current().Complete(static_cast<const void*>(msg_NoUsefulMoves));
-        AutoHintSetup();
-    }
+    _tellLoss = !wasLost;
+    // With no hint of the passes' own, the solver's move may still be one: wait for its verdict.
+    _hintOutcomeWaits = !_hintCard && _winnabilityCheck.Pending();
+    if (!_hintOutcomeWaits) ShowHintOutcome();
     engine::TweenRegistry::Current().Complete(HINTS_ANIMATIONS_ID);
     for (engine::Node* panel : {msg_MoveCardsToFreecells, msg_Move1ofX})
         if (panel) engine::TweenRegistry::Current().Complete(static_cast<const void*>(panel));
@@ -236,6 +233,7 @@ void GameManager::OnDestroy() {
 bool GameManager::IsGameFinished() const { return _table.IsWon(); }
 
 void GameManager::RestartGame(bool isNewGame) {
+    CancelWinnabilityCheck();
     ForgetGameInProgress();
     if (isNewGame) {
         KeepShownDeck();
@@ -246,6 +244,7 @@ void GameManager::RestartGame(bool isNewGame) {
 }
 
 void GameManager::PlayNumberedDeal(std::uint32_t number) {
+    CancelWinnabilityCheck();
     RecordAbandonedGame();
     ForgetGameInProgress();
     KeepShownDeck();

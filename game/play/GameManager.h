@@ -65,6 +65,7 @@ public:
     float cardDealDelay = CARD_DEAL_DELAY;
     float cardDealDuration = CARD_DEAL_DURATION;
     engine::Color disabledCardColor{0.7f, 0.7f, 0.7f, 1};
+    std::uint64_t winnabilitySliceWork = WinnabilityCheck::SLICE_WORK;  // the solver's work a frame
     void ResetDefinitions();
 
     // ---- debug switches: effective only with enableTesting in a development build ----
@@ -262,10 +263,13 @@ public:
     engine::AudioClipPtr sfxCardHint;
 
     void SetHintCard();
-    // Whether the table can still be won, asked of the solver once per table; a lost table
-    // reached by a move is told to the player.
+    // Whether the table can still be won, asked of the solver once per table in slices across
+    // frames (Unknown until the verdict); a lost table reached by a move is told to the player.
     WinnabilityCheck::Verdict Winnability() const { return _winnability; }
+    bool IsCheckingWinnability() const { return _winnabilityCheck.Pending(); }
     void CheckWinnability();
+    // Runs what is left of the check at once, for a hint asked before its verdict.
+    void FinishWinnabilityCheck();
     void RefreshWinnableMark();
     // A key from the keyboard ("u", "ctrl+z", "3"): the desktop's shortcuts and two-key moves.
     void OnShortcut(const std::string& key);
@@ -333,9 +337,14 @@ private:
     std::array<GameCard*, CARDS_IN_DECK> _cardOf{};  // by suit and rank
     std::optional<rules::Move> _landedMove;          // for the end-of-move step's undo entry
     std::optional<rules::Move> _hint;
-    std::optional<rules::Table> _checkedTable;  // the table the winnability answer is for
+    std::optional<rules::Table> _checkedTable;  // the table the winnability check is for
+    WinnabilityCheck _winnabilityCheck;
+    engine::RoutineHandle _winnabilitySlices;
+    int _winnabilitySliceFrame = -1;
     WinnabilityCheck::Verdict _winnability = WinnabilityCheck::Verdict::Unknown;
     std::optional<rules::Move> _solverMove;  // the first move of a solution found on it
+    bool _tellLoss = false;          // a move reached this table from one not known lost
+    bool _hintOutcomeWaits = false;  // the end of the move found no hint and waits for the verdict
     std::optional<rules::Place> _keyedSource;  // the first key of a two-key move
     std::uint64_t _shortcutSubscription = 0;
     engine::ModalStack::Holder _touchLock;  // while touches are locked
@@ -360,6 +369,14 @@ private:
     int Points(int ScoreManager::*value) const;  // 0 without scoring settings
     // aids
     void ResetHint();
+    bool SliceWinnabilityCheck();
+    engine::Routine SliceWinnabilityCheckEachFrame();
+    void CancelWinnabilityCheck();
+    void TakeWinnabilityVerdict();
+    void OnWinnabilityVerdict();
+    // After a move, once its hint is known: the loss, "no useful moves", or the automatic hint.
+    void ShowHintOutcome();
+    void TellLoss();
     void AnimateFreecellHint();
     void AnimateHintCopies();
     // A hidden border on `parent`, as its opacity group.

@@ -55,6 +55,9 @@ void GameManager::AutoHintSetup() {
 }
 
 void GameManager::OnButtonPressed_Hint() {
+    // Asked before the solver's verdict: its move may be the only hint there is.
+    FinishWinnabilityCheck();
+    if (!_hintCard) return;
     UpdateScore(_scoreManager ? _scoreManager->hint : 0, true);
     AnimateHintMoves();
 }

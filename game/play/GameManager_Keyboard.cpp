@@ -39,7 +39,7 @@ void GameManager::OnShortcut(const std::string& key) {
     if (!place) return;
     if (!_keyedSource) {
         if (place->kind == rules::PlaceKind::Foundation) {
-            if (_hintCard) OnButtonPressed_Hint();
+            OnButtonPressed_Hint();
         } else if (!_table.Pile(*place).empty()) {
             _keyedSource = place;
         }
