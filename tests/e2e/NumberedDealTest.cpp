@@ -1,11 +1,8 @@
 // The classic numbered deals on the game's table: their well-known layouts in the game's
-// dealing order, the deal the solver proves unwinnable, and a numbered deal played through
-// the driver: named "#N", not curated (no win tracking), recorded like any game.
+// dealing order, the warning before the deal that cannot be won, and a numbered deal played
+// through the driver: named "#N", not curated (no win tracking), recorded like any game.
 #include "game/play/NumberedDeal.h"
-#include "game/play/SolverTable.h"
-#include "game/play/WinnabilityCheck.h"
 #include "tests/e2e/HeadlessGame.h"
-#include "tools/solver/DealGenerator.h"
 
 namespace {
 
@@ -23,14 +20,27 @@ std::string Column(const rules::Table& table, int column) {
 }
 
 TEST(NumberedDeals, AreDealtWithTheirClassicLayouts) {
-    const rules::Table deal1 = rules::Table::Dealt(NumberedDeal::Deck(1));
-    EXPECT_EQ(Column(deal1, 0), "JD KD 2S 4C 3S 6D 6S");
-    EXPECT_EQ(Column(deal1, 7), "5H 3H 3C 7S 7D TC");
-    EXPECT_EQ(Column(rules::Table::Dealt(NumberedDeal::Deck(617)), 0), "7D TD TH KD 4C 4S JD");
-
-    const rules::Table hopeless = rules::Table::Dealt(NumberedDeal::Deck(NumberedDeal::UNWINNABLE));
-    EXPECT_EQ(SolverTable::PositionOf(hopeless),
-              solver::Position::FromDeal(solver::DealGenerator::Classic(NumberedDeal::UNWINNABLE)));
+    // Every column, bottom card first, as the classic numbering deals them.
+    const struct {
+        std::uint32_t number;
+        std::vector<std::string> columns;
+    } deals[] = {
+        {1,
+         {"JD KD 2S 4C 3S 6D 6S", "2D KC KS 5C TD 8S 9C", "9H 9S 9D TS 4S 8D 2H", "JC 5S QD QH TH QS 6H",
+          "5D AD JS 4H 8H 6C", "7H QC AS AC 2C 3D", "7C KH AH 4D JH 8C", "5H 3H 3C 7S 7D TC"}},
+        {617,
+         {"7D TD TH KD 4C 4S JD", "AD 7S QC 5H QS TS KS", "5C QD 3H 9S 9C 2H KC", "3S AC 9D 3C 9H 5D 4H",
+          "5S 6D 6S 8S 7C JC", "8C 8H 8D 7H 6H 6C", "2D AS 3D 4D 2C JH", "AH KH TC JS 2S QH"}},
+        {NumberedDeal::UNWINNABLE,
+         {"AH 3D KD JC 6C JD KC", "AS 3H 6H 5D 2C 7D 8D", "4H QS 5S 5C TH 8H 2S", "AC QC 4D 8C QH 9C 3S",
+          "2D 8S 9H 9D 6D 2H", "6S 7H JH TD TC QD", "TS AD 9S KH 4S 4C", "JS KS 3C 7C 7S 5H"}},
+    };
+    for (const auto& deal : deals) {
+        const rules::Table table = rules::Table::Dealt(NumberedDeal::Deck(deal.number));
+        for (int column = 0; column < 8; ++column)
+            EXPECT_EQ(Column(table, column), deal.columns[column]) << "deal " << deal.number << ", column " << column + 1;
+    }
+    EXPECT_EQ(NumberedDeal::UNWINNABLE, 11982u);
     EXPECT_EQ(NumberedDeal::Name(617), "#617");
 }
 
