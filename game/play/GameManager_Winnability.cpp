@@ -75,6 +75,7 @@ void GameManager::TakeWinnabilityVerdict() {
 // A verdict that comes frames after its move: the solver's move may be the only hint, and the
 // end of the move may still have to show what it waited for.
 void GameManager::OnWinnabilityVerdict() {
+    if (_isGameOver) return;  // play has ended since the check began
     if (_checkedTable != _table) {
         // The table changed without an end-of-move step: judge the one on it now.
         CheckWinnability();
