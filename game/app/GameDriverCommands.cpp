@@ -78,6 +78,8 @@ json TableState(GameManager& gm) {
                                           : json();
     // The dance of a won game: its variant, and whether its main timer still runs.
     state["deal"] = gm.DealName();
+    const std::optional<Difficulty> dealDifficulty = gm.DealDifficulty();
+    state["dealDifficulty"] = dealDifficulty ? json(Difficulties::Key(*dealDifficulty)) : json();
     state["won"] = gm.IsWon();
     switch (gm.Winnability()) {
         case WinnabilityCheck::Verdict::Winnable: state["winnable"] = "yes"; break;
@@ -124,6 +126,9 @@ json State() {
         state["gold"] = gd->goldAmount;
         state["totalWins"] = gd->totalWins;
         state["bestScore"] = gd->bestScore;
+        // The settings of new games and of the table.
+        state["difficulty"] = Difficulties::Key(gd->preferences.difficulty);
+        state["relaxed"] = gd->preferences.relaxedMode;
         // As the statistics file has them, with the win rate the popup shows.
         json statistics = json::parse(gd->GameStatistics().ToJson());
         statistics.erase("version");

@@ -17,6 +17,7 @@
 #include "engine/ui/ModalStack.h"
 #include "engine/ui/Text.h"
 #include "game/app/GDManager.h"
+#include "game/app/SceneNames.h"
 #include "game/app/GSManager.h"
 #include "game/interface/PopUp.h"
 #include "game/interface/Theme_Background.h"
@@ -254,6 +255,15 @@ void GameManager::PlayNumberedDeal(std::uint32_t number) {
     gd->currentDeck = NumberedDeal::Deck(number);
     gd->dealNumber = number;
     gd->RestartCurrentScene(true);
+}
+
+void GameManager::LeaveForMainMenu() {
+    SaveGameInProgress();
+    // The deck is not dealt afresh when the table comes back: the game on disk is resumed.
+    KeepShownDeck();
+    GDManager* gd = GDManager::Instance();
+    gd->currentDeck.clear();
+    gd->ChangeSceneWithFade(SceneNames::Main);
 }
 
 // This screen still fades out: its cards keep a copy of the deck a new deal replaces.

@@ -38,6 +38,7 @@ void GameManager::SaveGameInProgress() {
     game.isWinningDeal = isWinningDeal;
     game.isRestartedGame = gd->isRestartedGame;
     game.dealIndex = gd->lastWinningDealIndex;
+    game.dealNumber = gd->dealNumber;
     engine::Files::WriteAtomically(GameInProgressPath(), game.Serialize());  // a failure is logged
     _lastSavedTime = _time;
 }
@@ -65,6 +66,7 @@ bool GameManager::TryResumeGameInProgress() {
     gd->currentDeck = game->deck;
     gd->lastWinningDealIndex = game->dealIndex;
     gd->isRestartedGame = game->isRestartedGame;
+    gd->dealNumber = game->dealNumber;
     isWinningDeal = game->isWinningDeal;
     _resumed = std::move(game);
     StartCoroutine(DealCards());

@@ -25,9 +25,16 @@ std::string GameManager::DealName() const {
     return winningDeals[index].name;
 }
 
+std::optional<Difficulty> GameManager::DealDifficulty() const {
+    if (GDManager::Instance()->dealNumber || !isWinningDeal) return std::nullopt;
+    return CuratedDealDifficulty(GDManager::Instance()->lastWinningDealIndex);
+}
+
+// Numbered and shuffled deals have no difficulty: they count in the overall totals only.
 void GameManager::RecordPlayedGame(bool won) {
     Statistics::Game game;
     game.deal = DealName();
+    if (const auto difficulty = DealDifficulty()) game.difficulty = Difficulties::Key(*difficulty);
     game.won = won;
     game.score = _score;
     game.seconds = _time;
