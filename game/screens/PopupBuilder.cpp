@@ -133,7 +133,7 @@ SegmentedChoice* AddSegmentedChoice(Node* parent, const std::string& name, Vec2 
         button->targetGraphic = face;
         button->pressedScale = 0.97f;
         button->onClick.Subscribe([] { ButtonClickMethods::PlaySound_MenuClick(); });
-        engine::Text* label = AddLabel(node, "Label", {0, 3}, {width - 16, size.y - 2 * kInset}, captions[i],
+        engine::Text* label = AddLabel(node, "Label", {0, 3}, {width - 28, size.y - 2 * kInset}, captions[i],
                                        fontSize, choice->otherText, true);
         choice->segments.push_back({button, face, label});
     }
