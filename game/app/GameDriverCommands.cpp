@@ -76,7 +76,6 @@ json TableState(GameManager& gm) {
     const std::optional<rules::Move>& hint = gm.HintMove();
     state["hint"] = gm.HintCard() && hint ? json{{"card", gm.HintCard()->ToString()}, {"target", PlaceName(hint->to)}}
                                           : json();
-    // The dance of a won game: its variant, and whether its main timer still runs.
     state["deal"] = gm.DealName();
     const std::optional<Difficulty> dealDifficulty = gm.DealDifficulty();
     state["dealDifficulty"] = dealDifficulty ? json(Difficulties::Key(*dealDifficulty)) : json();
@@ -86,6 +85,7 @@ json TableState(GameManager& gm) {
         case WinnabilityCheck::Verdict::Lost: state["winnable"] = "no"; break;
         case WinnabilityCheck::Verdict::Unknown: state["winnable"] = "unknown"; break;
     }
+    // The dance of a won game: its variant, and whether its main timer still runs.
     state["winAnimation"] = gm.IsWon()
                                 ? json{{"variant", GDManager::Instance()->lastWinningAnimationIndex},
                                        {"running", engine::TweenRegistry::Current().IsTweening(GameManager::WIN_ANIMATION_ID)}}

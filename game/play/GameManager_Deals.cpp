@@ -32,8 +32,11 @@ std::optional<Difficulty> GameManager::CuratedDealDifficulty(int index) const {
 std::vector<int> GameManager::CuratedDealsOf(Difficulty difficulty) const {
     const int n = static_cast<int>(winningDeals.size());
     std::vector<int> deals;
-    for (int i = 0; i < n; ++i)
-        if (CuratedDealDifficulty(i) == difficulty) deals.push_back(i);
+    if (dealManifest) {
+        const DealManifest& manifest = DealManifest::Cached(dealManifest.path);
+        for (int i = 0; i < n; ++i)
+            if (manifest.DifficultyOf(winningDeals[i].name) == difficulty) deals.push_back(i);
+    }
     if (!deals.empty()) return deals;
     engine::Log::Error("[GameManager Error!] no curated deal is " + std::string(Difficulties::Key(difficulty)) +
                        ": a deal of any difficulty is dealt");
