@@ -53,6 +53,7 @@ std::string GameInProgress::Serialize() const {
                 {"isRestartedGame", isRestartedGame},
                 {"dealIndex", dealIndex}};
     if (dealNumber) out["dealNumber"] = *dealNumber;
+    out["curatedDeal"] = curatedDeal;
     return out.dump();
 }
 
@@ -74,6 +75,8 @@ std::optional<GameInProgress> GameInProgress::Parse(std::string_view text, std::
         game.isWinningDeal = j.at("isWinningDeal").get<bool>();
         game.isRestartedGame = j.at("isRestartedGame").get<bool>();
         game.dealIndex = j.at("dealIndex").get<int>();
+        // Older files tell a curated deal only by the rewards' flag.
+        game.curatedDeal = j.contains("curatedDeal") ? j.at("curatedDeal").get<bool>() : game.isWinningDeal;
         if (j.contains("dealNumber")) {
             const std::int64_t number = j.at("dealNumber").get<std::int64_t>();
             if (number < 1 || number > NumberedDeal::HIGHEST)

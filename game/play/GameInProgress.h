@@ -25,6 +25,7 @@ struct GameInProgress {
     bool isRestartedGame = false;
     int dealIndex = 0;
     std::optional<std::uint32_t> dealNumber;  // a classic numbered deal's; older files have none
+    bool curatedDeal = false;  // the deal is the curated one at dealIndex (a restart included)
 
     std::string Serialize() const;
     // The game in the text, or nothing with the reason in `fault`: not this version, not 52

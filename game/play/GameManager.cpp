@@ -242,6 +242,7 @@ void GameManager::RestartGame(bool isNewGame) {
         KeepShownDeck();
         GDManager::Instance()->currentDeck.clear();
         GDManager::Instance()->dealNumber.reset();
+        GDManager::Instance()->curatedDealIndex.reset();
     }
     GDManager::Instance()->RestartCurrentScene(true);
 }
@@ -254,6 +255,7 @@ void GameManager::PlayNumberedDeal(std::uint32_t number) {
     gd->isRestartedGame = false;
     gd->currentDeck = NumberedDeal::Deck(number);
     gd->dealNumber = number;
+    gd->curatedDealIndex.reset();
     gd->RestartCurrentScene(true);
 }
 

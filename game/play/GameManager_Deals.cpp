@@ -48,6 +48,7 @@ void GameManager::LoadWinningDeal() {
     isWinningDeal = true;
     GDManager* gd = GDManager::Instance();
     gd->dealNumber.reset();
+    gd->curatedDealIndex.reset();
     const int last = gd->lastWinningDealIndex;
     std::vector<int> others;
     for (int i : CuratedDealsOf(gd->preferences.difficulty))
@@ -59,11 +60,17 @@ void GameManager::LoadWinningDeal() {
         const int index = others[pick];
         others.erase(others.begin() + pick);
         gd->lastWinningDealIndex = index;
-        if (TryLoadDeal(winningDeals[index])) return;
+        if (TryLoadDeal(winningDeals[index])) {
+            gd->curatedDealIndex = index;
+            return;
+        }
     }
     if (last >= 0 && last < static_cast<int>(winningDeals.size())) {
         gd->lastWinningDealIndex = last;
-        if (TryLoadDeal(winningDeals[last])) return;
+        if (TryLoadDeal(winningDeals[last])) {
+            gd->curatedDealIndex = last;
+            return;
+        }
     }
     engine::Log::Error("[GameManager Error!] no curated deal could be read; dealing a shuffled deck");
     isWinningDeal = false;
@@ -72,6 +79,7 @@ void GameManager::LoadWinningDeal() {
 }
 
 void GameManager::LoadCustomDeal(const TextAsset& dealText) {
+    GDManager::Instance()->curatedDealIndex.reset();
     if (TryLoadDeal(dealText)) return;
     LoadWinningDeal();
 }
@@ -93,6 +101,7 @@ bool GameManager::TryLoadDeal(const TextAsset& asset) {
 
 void GameManager::CreateRandomDeck() {
     GDManager::Instance()->dealNumber.reset();
+    GDManager::Instance()->curatedDealIndex.reset();
     std::vector<Card>& deck = GDManager::Instance()->currentDeck;
     deck.clear();
     if (testDealOrder2) {

@@ -42,8 +42,20 @@ TEST_F(DifficultyFlow, TheChosenLevelDealsIsRecordedAndOutlastsARelaunch) {
     EXPECT_EQ(state["dealDifficulty"], "hard");
     EXPECT_EQ(state["labels"][kTopBar + "Moves/Deal"], "Hard");
 
-    // The keyboard's new game keeps the choice too; the deal left after a move counts as hard.
-    const std::string hardDeal = DealtDealName();
+    // A restart is still that deal, of that level (though no winning deal for the rewards).
+    const std::string hardDeal = state["deal"];
+    MakeAMove();
+    OpenGameMenu();
+    Do("tapbutton Restart this deal");
+    Do("wait 0.5");
+    Do("tapbutton Yes");
+    Do("wait 3");
+    state = Do("state");
+    EXPECT_EQ(state["deal"], hardDeal);
+    EXPECT_EQ(state["dealDifficulty"], "hard");
+    EXPECT_EQ(state["labels"][kTopBar + "Moves/Deal"], "Hard");
+
+    // The keyboard's new game keeps the choice too; the deals left after a move count as hard.
     MakeAMove();
     Do("key ctrl+n");
     Do("wait 0.5");
@@ -51,20 +63,21 @@ TEST_F(DifficultyFlow, TheChosenLevelDealsIsRecordedAndOutlastsARelaunch) {
     Do("wait 3");
     state = Do("state");
     EXPECT_EQ(state["dealDifficulty"], "hard");
-    EXPECT_NE(DealtDealName(), hardDeal) << "never the same deal twice in a row";
-    EXPECT_EQ(state["statistics"]["overall"]["played"], 1);
-    EXPECT_EQ(state["statistics"]["byDifficulty"]["hard"]["played"], 1);
-    EXPECT_EQ(state["statistics"]["recent"][0]["difficulty"], "hard");
+    EXPECT_NE(state["deal"], hardDeal) << "never the same deal twice in a row";
+    EXPECT_EQ(state["statistics"]["overall"]["played"], 2);
+    EXPECT_EQ(state["statistics"]["byDifficulty"]["hard"]["played"], 2);
+    EXPECT_EQ(state["statistics"]["recent"][0]["deal"], hardDeal);
+    EXPECT_EQ(state["statistics"]["recent"][1]["difficulty"], "hard");
 
     // The statistics popup shows every game, or those of the level picked in it.
     OpenGameMenu();
     Do("tapbutton Statistics");
     Do("wait 1");
-    EXPECT_EQ(Labels()[kStatsBody + "Stats/Played/Value"], "1");
+    EXPECT_EQ(Labels()[kStatsBody + "Stats/Played/Value"], "2");
     Do("tapbutton Easy");
     EXPECT_EQ(Labels()[kStatsBody + "Stats/Played/Value"], "0");
     Do("tapbutton Hard");
-    EXPECT_EQ(Labels()[kStatsBody + "Stats/Played/Value"], "1");
+    EXPECT_EQ(Labels()[kStatsBody + "Stats/Played/Value"], "2");
     EXPECT_EQ(Labels()[kStatsBody + "Stats/WinRate/Value"], "0%");
     Do("key back");
     Do("wait 1");

@@ -54,6 +54,16 @@ TEST(GameInProgressFile, WhatIsWrittenReadsBack) {
     EXPECT_FALSE(read->isRestartedGame);
     EXPECT_EQ(read->dealIndex, 42);
     EXPECT_FALSE(read->dealNumber) << "a file without a number (as older ones) reads as no numbered deal";
+
+    // A restarted curated deal is no winning deal for the rewards, yet still that curated deal;
+    // older files knew only the rewards' flag.
+    GameInProgress replay = Sample();
+    replay.isWinningDeal = false;
+    replay.curatedDeal = true;
+    EXPECT_TRUE(GameInProgress::Parse(replay.Serialize(), fault)->curatedDeal);
+    nlohmann::json older = nlohmann::json::parse(Sample().Serialize());
+    older.erase("curatedDeal");
+    EXPECT_TRUE(GameInProgress::Parse(older.dump(), fault)->curatedDeal);
 }
 
 TEST(GameInProgressFile, ANumberedDealKeepsItsNumber) {
