@@ -8,7 +8,7 @@ out=docs/ui
 mkdir -p "$out"
 for language in en de; do
     data=$(mktemp -d)
-    # A fixed seed deals a known deal, so "tapcard" below makes a move.
+    # A fixed seed deals a known deal, so "dragcard" below makes a move.
     "$game" --headless --seed 3 --language "$language" --data-dir "$data" > /dev/null 2>&1 <<EOS
 wait 1
 screenshot $out/main-$language.png
@@ -35,7 +35,7 @@ wait 1
 screenshot $out/pause-$language.png
 key back
 wait 1
-tapcard 4H
+dragcard 4C cell1
 wait 1
 tapbutton Menu
 wait 1

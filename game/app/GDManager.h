@@ -36,6 +36,9 @@ public:
     int randomMusicIndex = -1;
     bool isRestartedGame = false;
     std::optional<std::uint32_t> dealNumber;  // the classic numbered deal on the table, if any
+    // The curated deal on the table, through its restarts too (a replay is no winning deal for
+    // the rewards, but it is still that deal, of that difficulty).
+    std::optional<int> curatedDealIndex;
     static inline std::optional<std::uint32_t> dealAtLaunch;  // the command line's --deal
     bool isRatingManagerCalled = false;
 

@@ -76,8 +76,9 @@ json TableState(GameManager& gm) {
     const std::optional<rules::Move>& hint = gm.HintMove();
     state["hint"] = gm.HintCard() && hint ? json{{"card", gm.HintCard()->ToString()}, {"target", PlaceName(hint->to)}}
                                           : json();
-    // The dance of a won game: its variant, and whether its main timer still runs.
     state["deal"] = gm.DealName();
+    const std::optional<Difficulty> dealDifficulty = gm.DealDifficulty();
+    state["dealDifficulty"] = dealDifficulty ? json(Difficulties::Key(*dealDifficulty)) : json();
     state["won"] = gm.IsWon();
     switch (gm.Winnability()) {
         case WinnabilityCheck::Verdict::Winnable: state["winnable"] = "yes"; break;
@@ -85,6 +86,7 @@ json TableState(GameManager& gm) {
         case WinnabilityCheck::Verdict::Unknown: state["winnable"] = "unknown"; break;
     }
     if (gm.IsCheckingWinnability()) state["winnable"] = "checking";
+    // The dance of a won game: its variant, and whether its main timer still runs.
     state["winAnimation"] = gm.IsWon()
                                 ? json{{"variant", GDManager::Instance()->lastWinningAnimationIndex},
                                        {"running", engine::TweenRegistry::Current().IsTweening(GameManager::WIN_ANIMATION_ID)}}
@@ -125,6 +127,9 @@ json State() {
         state["gold"] = gd->goldAmount;
         state["totalWins"] = gd->totalWins;
         state["bestScore"] = gd->bestScore;
+        // The settings of new games and of the table.
+        state["difficulty"] = Difficulties::Key(gd->preferences.difficulty);
+        state["relaxed"] = gd->preferences.relaxedMode;
         // As the statistics file has them, with the win rate the popup shows.
         json statistics = json::parse(gd->GameStatistics().ToJson());
         statistics.erase("version");

@@ -1,24 +1,57 @@
 #include "game/app/Preferences.h"
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "game/app/GameDataFile.h"
 
+namespace {
+
+using nlohmann::json;
+
+void LogDefault(const std::string& key, const json& value) {
+    engine::Log::Error("Preferences: " + key + " " + value.dump() + " is not a value of it: the default is taken");
+}
+
+void ReadSwitch(const json& in, const std::string& key, bool& value) {
+    const auto found = in.find(key);
+    if (found == in.end()) return;
+    if (found->is_boolean())
+        value = found->get<bool>();
+    else
+        LogDefault(key, *found);
+}
+
+void ReadDifficulty(const json& in, Difficulty& value) {
+    const auto found = in.find("difficulty");
+    if (found == in.end()) return;
+    const std::optional<Difficulty> read =
+        found->is_string() ? Difficulties::FromKey(found->get<std::string>()) : std::nullopt;
+    if (read)
+        value = *read;
+    else
+        LogDefault("difficulty", *found);
+}
+
+}  // namespace
+
 Preferences Preferences::Load(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / FILE_NAME;
     if (!engine::Files::Exists(file)) return {};
     std::string error = "cannot be read";
     if (const auto bytes = engine::Files::ReadAll(file, 1 << 16)) {
-        try {
-            const nlohmann::json in = nlohmann::json::parse(bytes->begin(), bytes->end());
+        const json in = json::parse(bytes->begin(), bytes->end(), nullptr, false);
+        if (in.is_object()) {
             Preferences preferences;
-            preferences.winnableMarkEnabled = in.value("winnableMarkEnabled", false);
+            ReadSwitch(in, "winnableMarkEnabled", preferences.winnableMarkEnabled);
+            ReadDifficulty(in, preferences.difficulty);
+            ReadSwitch(in, "relaxedMode", preferences.relaxedMode);
             return preferences;
-        } catch (const std::exception& failure) {
-            error = failure.what();
         }
+        error = in.is_discarded() ? "not JSON" : "not a JSON object";
     }
     engine::Log::Error("Preferences: " + file.string() + " refused (" + error + "): kept aside, using the defaults");
     GameDataFile::KeepAside(file);
@@ -26,6 +59,8 @@ Preferences Preferences::Load(const std::filesystem::path& folder) {
 }
 
 bool Preferences::Save(const std::filesystem::path& folder) const {
-    const nlohmann::json out = {{"winnableMarkEnabled", winnableMarkEnabled}};
+    const json out = {{"winnableMarkEnabled", winnableMarkEnabled},
+                      {"difficulty", std::string(Difficulties::Key(difficulty))},
+                      {"relaxedMode", relaxedMode}};
     return engine::Files::WriteAtomically(folder / FILE_NAME, out.dump(2));
 }

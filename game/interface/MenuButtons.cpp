@@ -62,7 +62,10 @@ void MenuButtons::Run(Action action, GameManager* game) {
             if (game) game->RestartGame(false);
             break;
         case Action::MainMenu:
-            gd->ChangeSceneWithFade(SceneNames::Main);
+            if (game)
+                game->LeaveForMainMenu();
+            else
+                gd->ChangeSceneWithFade(SceneNames::Main);
             break;
     }
 }

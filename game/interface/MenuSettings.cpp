@@ -16,6 +16,7 @@ void MenuSettings::RefreshLabels() {
     SwitchPicture::Show(autoCompleteButton, gd->autoCompleteEnabled, spriteOn, spriteOff);
     SwitchPicture::Show(tapToMoveButton, gd->tapToMoveEnabled, spriteOn, spriteOff);
     SwitchPicture::Show(winnableMarkButton, gd->preferences.winnableMarkEnabled, spriteOn, spriteOff);
+    SwitchPicture::Show(relaxedModeButton, gd->preferences.relaxedMode, spriteOn, spriteOff);
 }
 
 void MenuSettings::OnButtonPressed_AutoHint() {
@@ -41,4 +42,12 @@ void MenuSettings::OnButtonPressed_WinnableMark() {
     gd->SavePreferences();
     RefreshLabels();
     if (_gameManager) _gameManager->RefreshWinnableMark();
+}
+
+void MenuSettings::OnButtonPressed_RelaxedMode() {
+    GDManager* gd = GDManager::Instance();
+    gd->preferences.relaxedMode = !gd->preferences.relaxedMode;
+    gd->SavePreferences();
+    RefreshLabels();
+    if (_gameManager) _gameManager->RefreshTopLabels();
 }

@@ -1,10 +1,12 @@
 #include "game/play/GameInProgress.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
 #include "game/cards/Deck.h"
+#include "game/play/NumberedDeal.h"
 #include "game/rules/Rules.h"
 
 using nlohmann::json;
@@ -28,6 +30,11 @@ json DealJson(const std::vector<Card>& deck) {
     return cards;
 }
 
+bool SameCards(const std::vector<Card>& a, const std::vector<Card>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const Card& x, const Card& y) { return x.value == y.value && x.suit == y.suit; });
+}
+
 bool FiniteTime(float t) { return std::isfinite(t) && t >= 0; }
 
 }  // namespace
@@ -35,7 +42,7 @@ bool FiniteTime(float t) { return std::isfinite(t) && t >= 0; }
 std::string GameInProgress::Serialize() const {
     json moveList = json::array();
     for (const rules::Move& m : moves) moveList.push_back({PlaceJson(m.from), PlaceJson(m.to), m.count});
-    return json{{"version", VERSION},
+    json out{{"version", VERSION},
                 {"deal", DealJson(deck)},
                 {"moves", moveList},
                 {"score", score},
@@ -44,8 +51,10 @@ std::string GameInProgress::Serialize() const {
                 {"lastPenaltyTime", lastPenaltyTime},
                 {"isWinningDeal", isWinningDeal},
                 {"isRestartedGame", isRestartedGame},
-                {"dealIndex", dealIndex}}
-        .dump();
+                {"dealIndex", dealIndex}};
+    if (dealNumber) out["dealNumber"] = *dealNumber;
+    out["curatedDeal"] = curatedDeal;
+    return out.dump();
 }
 
 std::optional<GameInProgress> GameInProgress::Parse(std::string_view text, std::string& fault) {
@@ -66,6 +75,16 @@ std::optional<GameInProgress> GameInProgress::Parse(std::string_view text, std::
         game.isWinningDeal = j.at("isWinningDeal").get<bool>();
         game.isRestartedGame = j.at("isRestartedGame").get<bool>();
         game.dealIndex = j.at("dealIndex").get<int>();
+        // Older files tell a curated deal only by the rewards' flag.
+        game.curatedDeal = j.contains("curatedDeal") ? j.at("curatedDeal").get<bool>() : game.isWinningDeal;
+        if (j.contains("dealNumber")) {
+            const std::int64_t number = j.at("dealNumber").get<std::int64_t>();
+            if (number < 1 || number > NumberedDeal::HIGHEST)
+                return fault = "deal number " + std::to_string(number) + " out of range", std::nullopt;
+            game.dealNumber = static_cast<std::uint32_t>(number);
+            if (!SameCards(NumberedDeal::Deck(*game.dealNumber), game.deck))
+                return fault = "the deal is not deal " + NumberedDeal::Name(*game.dealNumber), std::nullopt;
+        }
         rules::Table table = rules::Table::Dealt(game.deck);
         for (const json& m : j.at("moves")) {
             const auto from = ReadPlace(m.at(0)), to = ReadPlace(m.at(1));

@@ -2,6 +2,7 @@
 // The game in progress as it is kept on disk between runs: the deal, the moves that made the
 // position (they are also its undo history), score, move counter and clock. Its own file
 // beside the saved data; a file that fails any check is refused whole.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,10 +24,13 @@ struct GameInProgress {
     bool isWinningDeal = false;
     bool isRestartedGame = false;
     int dealIndex = 0;
+    std::optional<std::uint32_t> dealNumber;  // a classic numbered deal's; older files have none
+    bool curatedDeal = false;  // the deal is the curated one at dealIndex (a restart included)
 
     std::string Serialize() const;
     // The game in the text, or nothing with the reason in `fault`: not this version, not 52
-    // distinct cards, a move the rules refuse where it was made, a number out of range.
+    // distinct cards, a move the rules refuse where it was made, a number out of range, a deal
+    // number whose deal is not the deck.
     static std::optional<GameInProgress> Parse(std::string_view text, std::string& fault);
     // The deal with every move played.
     rules::Table Position() const;

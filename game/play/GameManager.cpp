@@ -17,6 +17,7 @@
 #include "engine/ui/ModalStack.h"
 #include "engine/ui/Text.h"
 #include "game/app/GDManager.h"
+#include "game/app/SceneNames.h"
 #include "game/app/GSManager.h"
 #include "game/interface/PopUp.h"
 #include "game/interface/Theme_Background.h"
@@ -239,6 +240,7 @@ void GameManager::RestartGame(bool isNewGame) {
         KeepShownDeck();
         GDManager::Instance()->currentDeck.clear();
         GDManager::Instance()->dealNumber.reset();
+        GDManager::Instance()->curatedDealIndex.reset();
     }
     GDManager::Instance()->RestartCurrentScene(true);
 }
@@ -252,7 +254,17 @@ void GameManager::PlayNumberedDeal(std::uint32_t number) {
     gd->isRestartedGame = false;
     gd->currentDeck = NumberedDeal::Deck(number);
     gd->dealNumber = number;
+    gd->curatedDealIndex.reset();
     gd->RestartCurrentScene(true);
+}
+
+void GameManager::LeaveForMainMenu() {
+    SaveGameInProgress();
+    // The deck is not dealt afresh when the table comes back: the game on disk is resumed.
+    KeepShownDeck();
+    GDManager* gd = GDManager::Instance();
+    gd->currentDeck.clear();
+    gd->ChangeSceneWithFade(SceneNames::Main);
 }
 
 // This screen still fades out: its cards keep a copy of the deck a new deal replaces.

@@ -20,6 +20,7 @@
 #include "engine/platform/DateTime.h"
 #include "engine/ui/ModalStack.h"
 #include "game/cards/Card.h"
+#include "game/cards/Difficulty.h"
 #include "game/play/GameInProgress.h"
 #include "game/play/UndoState.h"
 #include "game/play/WinnabilityCheck.h"
@@ -80,6 +81,7 @@ public:
 
     // ---- references set with the screen ----
     std::vector<TextAsset> winningDeals;
+    TextAsset dealManifest;  // the curated deals' solution lengths: their difficulty
     TextAsset testCustomDeal;
     std::vector<SlotCard*> cardSlots;
     std::vector<SlotFreecell*> freecellSlots;
@@ -104,6 +106,7 @@ public:
     engine::Text* moveLabel = nullptr;
     engine::Image* winnableMark = nullptr;  // by the move counter, on its setting
     engine::Text* timeLabel = nullptr;
+    engine::Text* dealLabel = nullptr;  // "#617", or the curated deal's difficulty
     engine::Template tutorialTemplate;  // shown once, at the first launch
     RatingManager* ratingManager = nullptr;
     engine::AudioClipPtr sfxCardDealing;
@@ -126,10 +129,15 @@ public:
     void PlayNumberedDeal(std::uint32_t number);
     // The curated deal's name, "#N" for a numbered deal; empty for a shuffled or given deal.
     std::string DealName() const;
+    // The curated deal's; none for a numbered, shuffled or given deal.
+    std::optional<Difficulty> DealDifficulty() const;
+    // Leaves the table for the main menu: the game stays on disk, and Play goes on with it.
+    void LeaveForMainMenu();
     void RefreshLabelsAndButtons();
     void EnableTouches(bool enable, bool disableButtons);
 
     // ---- deals ----
+    // A curated deal of the difficulty chosen for new games, never the last one dealt.
     void LoadWinningDeal();
     void LoadCustomDeal(const TextAsset& dealText);
     void CreateRandomDeck();
@@ -162,6 +170,8 @@ public:
     // ---- score and clock ----
     void UpdateScore(int value, bool refreshLabels);
     void UpdateTime();
+    // Score and clock are hidden in relaxed mode (they still count: the best score, the
+    // record of games and the leaderboards go on as ever).
     void RefreshTopLabels();
 
     // ---- themes: a new selection shows on the table at once ----
@@ -312,6 +322,9 @@ private:
     void SetButtonInteractable(engine::Button* button, bool interactable);
     // The curated deal at `index`, or none when its text is broken (logged).
     bool TryLoadDeal(const TextAsset& asset);
+    std::optional<Difficulty> CuratedDealDifficulty(int index) const;
+    // The indices of the curated deals of that difficulty; all of them when it has none (logged).
+    std::vector<int> CuratedDealsOf(Difficulty difficulty) const;
 
     // The node a pile's next card is attached to, and where that card comes to rest.
     engine::Node* LandingNode(rules::Place place) const;

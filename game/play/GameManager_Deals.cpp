@@ -8,6 +8,7 @@
 #include "engine/platform/Files.h"
 #include "game/app/GDManager.h"
 #include "game/app/MyUtil.h"
+#include "game/cards/DealManifest.h"
 #include "game/cards/Deck.h"
 #include "game/cards/MyExtensions.h"
 #include "game/play/GameManager.h"
@@ -23,32 +24,52 @@ std::string TextAsset::text() const {
     return s.str();
 }
 
+std::optional<Difficulty> GameManager::CuratedDealDifficulty(int index) const {
+    if (!dealManifest || index < 0 || index >= static_cast<int>(winningDeals.size())) return std::nullopt;
+    return DealManifest::Cached(dealManifest.path).DifficultyOf(winningDeals[index].name);
+}
+
+std::vector<int> GameManager::CuratedDealsOf(Difficulty difficulty) const {
+    const int n = static_cast<int>(winningDeals.size());
+    std::vector<int> deals;
+    if (dealManifest) {
+        const DealManifest& manifest = DealManifest::Cached(dealManifest.path);
+        for (int i = 0; i < n; ++i)
+            if (manifest.DifficultyOf(winningDeals[i].name) == difficulty) deals.push_back(i);
+    }
+    if (!deals.empty()) return deals;
+    engine::Log::Error("[GameManager Error!] no curated deal is " + std::string(Difficulties::Key(difficulty)) +
+                       ": a deal of any difficulty is dealt");
+    for (int i = 0; i < n; ++i) deals.push_back(i);
+    return deals;
+}
+
 void GameManager::LoadWinningDeal() {
     isWinningDeal = true;
     GDManager* gd = GDManager::Instance();
     gd->dealNumber.reset();
-    const int n = static_cast<int>(winningDeals.size());
-    if (n > 0) {
-        int index = engine::Random::Range(0, n);
-        while (n > 1 && index == gd->lastWinningDealIndex) index = engine::Random::Range(0, n);
-        // A broken deal text is refused and another one is drawn instead; the last deal
-        // played comes again only when no other deal can be read.
-        const int last = gd->lastWinningDealIndex;
-        std::vector<int> others;
-        for (int i = 0; i < n; ++i)
-            if (i != index && i != last) others.push_back(i);
-        while (true) {
-            gd->lastWinningDealIndex = index;
-            if (TryLoadDeal(winningDeals[index])) return;
-            if (!others.empty()) {
-                const int pick = engine::Random::Range(0, static_cast<int>(others.size()));
-                index = others[pick];
-                others.erase(others.begin() + pick);
-            } else if (index != last && last >= 0 && last < n) {
-                index = last;
-            } else {
-                break;
-            }
+    gd->curatedDealIndex.reset();
+    const int last = gd->lastWinningDealIndex;
+    std::vector<int> others;
+    for (int i : CuratedDealsOf(gd->preferences.difficulty))
+        if (i != last) others.push_back(i);
+    // A broken deal text is refused and another one is drawn instead; the last deal played
+    // comes again only when no other deal can be read.
+    while (!others.empty()) {
+        const int pick = engine::Random::Range(0, static_cast<int>(others.size()));
+        const int index = others[pick];
+        others.erase(others.begin() + pick);
+        gd->lastWinningDealIndex = index;
+        if (TryLoadDeal(winningDeals[index])) {
+            gd->curatedDealIndex = index;
+            return;
+        }
+    }
+    if (last >= 0 && last < static_cast<int>(winningDeals.size())) {
+        gd->lastWinningDealIndex = last;
+        if (TryLoadDeal(winningDeals[last])) {
+            gd->curatedDealIndex = last;
+            return;
         }
     }
     engine::Log::Error("[GameManager Error!] no curated deal could be read; dealing a shuffled deck");
@@ -58,6 +79,7 @@ void GameManager::LoadWinningDeal() {
 }
 
 void GameManager::LoadCustomDeal(const TextAsset& dealText) {
+    GDManager::Instance()->curatedDealIndex.reset();
     if (TryLoadDeal(dealText)) return;
     LoadWinningDeal();
 }
@@ -79,6 +101,7 @@ bool GameManager::TryLoadDeal(const TextAsset& asset) {
 
 void GameManager::CreateRandomDeck() {
     GDManager::Instance()->dealNumber.reset();
+    GDManager::Instance()->curatedDealIndex.reset();
     std::vector<Card>& deck = GDManager::Instance()->currentDeck;
     deck.clear();
     if (testDealOrder2) {

@@ -38,6 +38,8 @@ void GameManager::SaveGameInProgress() {
     game.isWinningDeal = isWinningDeal;
     game.isRestartedGame = gd->isRestartedGame;
     game.dealIndex = gd->lastWinningDealIndex;
+    game.dealNumber = gd->dealNumber;
+    game.curatedDeal = gd->curatedDealIndex.has_value();
     engine::Files::WriteAtomically(GameInProgressPath(), game.Serialize());  // a failure is logged
     _lastSavedTime = _time;
 }
@@ -65,6 +67,8 @@ bool GameManager::TryResumeGameInProgress() {
     gd->currentDeck = game->deck;
     gd->lastWinningDealIndex = game->dealIndex;
     gd->isRestartedGame = game->isRestartedGame;
+    gd->dealNumber = game->dealNumber;
+    gd->curatedDealIndex = game->curatedDeal ? std::optional(game->dealIndex) : std::nullopt;
     isWinningDeal = game->isWinningDeal;
     _resumed = std::move(game);
     StartCoroutine(DealCards());

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "engine/platform/Localization.h"
 #include "engine/ui/Text.h"
+#include "game/app/GDManager.h"
 #include "game/app/MyUtil.h"
 #include "game/play/GameManager.h"
 #include "game/play/ScoreManager.h"
@@ -28,7 +30,17 @@ void GameManager::UpdateTime() {
 }
 
 void GameManager::RefreshTopLabels() {
+    // The value labels sit in their groups with their captions: the groups hide whole.
+    const bool relaxed = GDManager::Instance()->preferences.relaxedMode;
+    for (engine::Text* label : {scoreLabel, timeLabel})
+        if (label && label->GetNode()->Parent()) label->GetNode()->Parent()->SetActive(!relaxed);
     if (scoreLabel) scoreLabel->SetText(std::to_string(_score));
     if (moveLabel) moveLabel->SetText(std::to_string(std::max(_moves, 0)));
     if (timeLabel) timeLabel->SetText(MyUtil::ConvertSecondsToString(_time, MyUtil::TimeFormat::m_ss));
+    if (dealLabel) {
+        const std::optional<Difficulty> difficulty = DealDifficulty();
+        dealLabel->SetText(GDManager::Instance()->dealNumber ? DealName()
+                           : difficulty                       ? engine::Tr(Difficulties::Caption(*difficulty))
+                                                              : std::string());
+    }
 }

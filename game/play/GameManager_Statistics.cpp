@@ -20,14 +20,21 @@ std::string LocalDateAndTime() {
 
 std::string GameManager::DealName() const {
     if (const auto number = GDManager::Instance()->dealNumber) return NumberedDeal::Name(*number);
-    const int index = GDManager::Instance()->lastWinningDealIndex;
-    if (!isWinningDeal || index < 0 || index >= static_cast<int>(winningDeals.size())) return {};
-    return winningDeals[index].name;
+    const std::optional<int> index = GDManager::Instance()->curatedDealIndex;
+    if (!index || *index < 0 || *index >= static_cast<int>(winningDeals.size())) return {};
+    return winningDeals[*index].name;
 }
 
+std::optional<Difficulty> GameManager::DealDifficulty() const {
+    const std::optional<int> index = GDManager::Instance()->curatedDealIndex;
+    return index ? CuratedDealDifficulty(*index) : std::nullopt;
+}
+
+// Numbered and shuffled deals have no difficulty: they count in the overall totals only.
 void GameManager::RecordPlayedGame(bool won) {
     Statistics::Game game;
     game.deal = DealName();
+    if (const auto difficulty = DealDifficulty()) game.difficulty = Difficulties::Key(*difficulty);
     game.won = won;
     game.score = _score;
     game.seconds = _time;

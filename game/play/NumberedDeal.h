@@ -10,6 +10,8 @@ namespace NumberedDeal {
 
 // The one deal of the first 32,000 that cannot be won.
 inline constexpr std::uint32_t UNWINNABLE = 11982;
+// The generator's numbers run from 1 to this.
+inline constexpr std::uint32_t HIGHEST = 2147483647;
 
 // In dealing order: card i goes to column i mod 8. Numbers from 1.
 std::vector<Card> Deck(std::uint32_t number);

@@ -22,12 +22,10 @@ using engine::Node;
 
 namespace {
 
-constexpr std::uint32_t kHighestDeal = 2147483647;
-
 std::optional<std::uint32_t> DealNumber(const std::string& text) {
     std::uint32_t number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || number < 1 || number > kHighestDeal)
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || number < 1 || number > NumberedDeal::HIGHEST)
         return std::nullopt;
     return number;
 }

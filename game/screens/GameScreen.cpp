@@ -15,6 +15,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "game/app/MyDef.h"
+#include "game/cards/DealManifest.h"
 #include "game/play/GameManager.h"
 #include "game/play/ScoreManager.h"
 #include "game/interface/GameScreenMenus.h"
@@ -140,6 +141,9 @@ void GameScreen::Build(engine::Scene& scene) {
     Node* mark = Place(moveLabel->GetNode()->Parent(), "WinnableMark", {0.5f, 1}, {100, -28}, {26, 26});
     engine::Image* winnableMark = AddImage(mark, ContentSprite("ui/slider_knob.png"), Color::White(), false);
     mark->SetActive(false);
+    // The deal's number or difficulty, small in the corner beside the move counter.
+    engine::Text* dealLabel = AddValueText(Place(moveLabel->GetNode()->Parent(), "Deal", {1, 0}, {-90, 34}, {200, 50}),
+                                           "", 30, kCaptionColor, engine::TextAnchor::MiddleRight);
 
     Node* topSlots = gameplayArea->CreateChild("TopSlots");
     topSlots->AddComponent<engine::LayoutElement>()->SetMinHeight(kTopSlotsHeight);
@@ -191,6 +195,7 @@ void GameScreen::Build(engine::Scene& scene) {
     controller->AddComponent<ScoreManager>()->enableDailyGiftCounter = true;
     auto* gm = controller->AddComponent<GameManager>();
     gm->winningDeals = CuratedDeals();
+    gm->dealManifest = {"manifest", (std::filesystem::path(Authoring::ContentPath("deals")) / DealManifest::FILE_NAME).string()};
     gm->cardSlots = columns;
     gm->freecellSlots = freecells;
     gm->foundationSlots = foundations;
@@ -216,6 +221,7 @@ void GameScreen::Build(engine::Scene& scene) {
     gm->moveLabel = moveLabel;
     gm->winnableMark = winnableMark;
     gm->timeLabel = timeLabel;
+    gm->dealLabel = dealLabel;
     gm->sfxCardDealing = ContentSound("card_deal.wav");
     gm->sfxCardMove = ContentSound("card_move.wav");
     gm->sfxCardMoveFoundation = ContentSound("card_foundation.wav");

@@ -17,6 +17,7 @@
 #include "game/interface/Theme_Card.h"
 #include "game/screens/Authoring.h"
 #include "game/screens/MenuTemplates.h"
+#include "game/screens/NewGamePopup.h"
 #include "game/screens/Palette.h"
 #include "game/screens/PopupBuilder.h"
 #include "game/screens/StatisticsPopup.h"
@@ -96,7 +97,7 @@ void MainMenuScreen::Build(engine::Scene& scene) {
          {"Leaderboards", "Leaderboards", ButtonStyle::Secondary},
          {"Statistics", "Statistics", ButtonStyle::Secondary}, {"Settings", "Settings", ButtonStyle::Secondary},
          {"HowToPlay", "How to play", ButtonStyle::Secondary}});
-    buttons[0]->onClick.Subscribe([] { ButtonClickMethods::ChangeScene(SceneNames::Game); });
+    buttons[0]->onClick.Subscribe([] { NewGamePopup::PlayFromTheMainMenu(); });
     buttons[1]->onClick.Subscribe([] { PopUp::ShowPopup(kDesignMenuResource); });
     buttons[2]->onClick.Subscribe([] { ButtonClickMethods::ShowAllLeaderboards(); });
     buttons[3]->onClick.Subscribe([] { ButtonClickMethods::ShowPopup(StatisticsPopup::Template()); });

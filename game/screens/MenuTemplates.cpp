@@ -26,6 +26,7 @@
 #include "game/screens/Authoring.h"
 #include "game/screens/Palette.h"
 #include "game/screens/DealNumberPopup.h"
+#include "game/screens/DifficultyChoice.h"
 #include "game/screens/PopupBuilder.h"
 #include "game/screens/StatisticsPopup.h"
 #include "game/screens/TutorialIllustrations.h"
@@ -46,12 +47,21 @@ void CloseThenOpen(PopUp* popup, const engine::Template& next) {
     popup->ClosePopup();
 }
 
-// A switch row of the settings: its caption on the left, the on/off picture on the right.
-engine::Button* AddSwitchRow(Node* list, const std::string& name, const std::string& caption) {
+// A switch row of the settings: its caption on the left (with a note under it, if any), the
+// on/off picture on the right.
+engine::Button* AddSwitchRow(Node* list, const std::string& name, const std::string& caption,
+                             const std::string& note = "") {
     Node* row = list->CreateChild(name);
     row->AddComponent<engine::LayoutElement>()->SetMinHeight(118);
-    Node* label = Authoring::Place(row, "Label", {0, 0.5f}, {300, 0}, {560, 110});
-    Authoring::AddText(label, caption, Palette::kBodySize, Palette::kBody, engine::TextAnchor::MiddleLeft);
+    if (note.empty()) {
+        Node* label = Authoring::Place(row, "Label", {0, 0.5f}, {300, 0}, {560, 110});
+        Authoring::AddText(label, caption, Palette::kBodySize, Palette::kBody, engine::TextAnchor::MiddleLeft);
+    } else {
+        Node* label = Authoring::Place(row, "Label", {0, 0.5f}, {300, 20}, {560, 60});
+        Authoring::AddText(label, caption, Palette::kBodySize, Palette::kBody, engine::TextAnchor::MiddleLeft);
+        Node* noteLabel = Authoring::Place(row, "Note", {0, 0.5f}, {300, -32}, {560, 44});
+        Authoring::AddText(noteLabel, note, Palette::kBodySize - 12, Palette::kBody, engine::TextAnchor::MiddleLeft);
+    }
     Node* toggle = Authoring::Place(row, "Switch", {1, 0.5f}, {-100, 0}, {176, 96});
     Authoring::AddImage(toggle, Authoring::ContentSprite("ui/toggle_on.png"));
     auto* button = toggle->AddComponent<engine::Button>();
@@ -96,11 +106,13 @@ Node* VerticalList(Node* parent, const std::string& name, Vec2 position, Vec2 si
 
 engine::Template MenuTemplates::GameMenu() {
     return {"GameMenu", [](Node* parent) {
-                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "GameMenu", {kMenuWidth, 1192}, "Menu", true);
+                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "GameMenu", {kMenuWidth, 1342}, "Menu", true);
                 frame.popup->_touchOutsideToRemove = true;
                 auto* menu = frame.root->AddComponent<MenuButtons>();
+                // Right above the new game it sets.
+                DifficultyChoice::Add(frame.body, {0, 488}, kMenuWidth - 100);
                 const auto buttons = PopupBuilder::AddButtonColumn(
-                    frame.body, 466, kMenuButtonWidth,
+                    frame.body, 400, kMenuButtonWidth,
                     {{"NewGame", "New game"}, {"Restart", "Restart this deal"},
                      {"DealNumber", "Deal number", ButtonStyle::Secondary},
                      {"Statistics", "Statistics", ButtonStyle::Secondary},
@@ -137,9 +149,9 @@ engine::Template MenuTemplates::PauseMenu() {
 
 engine::Template MenuTemplates::Settings() {
     return {"Settings", [](Node* parent) {
-                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "Settings", {980, 1490}, "Settings", true);
+                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "Settings", {980, 1614}, "Settings", true);
                 frame.popup->_touchOutsideToRemove = true;
-                Node* list = VerticalList(frame.body, "List", {0, -10}, {840, 1310}, 6);
+                Node* list = VerticalList(frame.body, "List", {0, -10}, {840, 1434}, 6);
 
                 auto* switches = frame.root->AddComponent<MenuSettings>();
                 switches->spriteOn = Authoring::ContentSprite("ui/toggle_on.png");
@@ -152,6 +164,8 @@ engine::Template MenuTemplates::Settings() {
                 switches->tapToMoveButton->onClick.Subscribe([switches] { switches->OnButtonPressed_TapToMove(); });
                 switches->winnableMarkButton = AddSwitchRow(list, "WinnableMark", "Show if still winnable");
                 switches->winnableMarkButton->onClick.Subscribe([switches] { switches->OnButtonPressed_WinnableMark(); });
+                switches->relaxedModeButton = AddSwitchRow(list, "RelaxedMode", "Relaxed mode", "No score, no clock");
+                switches->relaxedModeButton->onClick.Subscribe([switches] { switches->OnButtonPressed_RelaxedMode(); });
 
                 auto* sound = frame.root->AddComponent<SfxMusicOnOff>();
                 sound->spriteOn = switches->spriteOn;

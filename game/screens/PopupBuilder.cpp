@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/app/ButtonClickMethods.h"
 #include "game/interface/PopUp.h"
+#include "game/interface/SegmentedChoice.h"
 #include "game/screens/Authoring.h"
 #include "game/screens/Palette.h"
 
@@ -111,6 +112,33 @@ Node* AddBand(Node* parent, const std::string& name, Vec2 position, Vec2 size, e
     Authoring::AddImage(band, Sliced("ui/raised_button.png", Palette::kButtonBorder), color, false)->type =
         engine::Image::Type::Sliced;
     return band;
+}
+
+SegmentedChoice* AddSegmentedChoice(Node* parent, const std::string& name, Vec2 position, Vec2 size,
+                                    const std::vector<std::string>& captions, int fontSize) {
+    constexpr float kInset = 10;
+    Node* band = AddBand(parent, name, position, size, Palette::kRow);
+    auto* choice = band->AddComponent<SegmentedChoice>();
+    choice->chosenFace = Palette::kPrimary;
+    choice->chosenText = Palette::kOnButton;
+    choice->otherFace = engine::Color::Clear();
+    choice->otherText = Palette::kBody;
+    const float width = (size.x - 2 * kInset) / static_cast<float>(captions.size());
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        Node* node = Authoring::Place(band, captions[i], {0, 0.5f}, {kInset + width * (static_cast<float>(i) + 0.5f), 0},
+                                      {width, size.y - 2 * kInset});
+        auto* face = Authoring::AddImage(node, Sliced("ui/raised_button.png", Palette::kButtonBorder), choice->otherFace);
+        face->type = engine::Image::Type::Sliced;
+        auto* button = node->AddComponent<engine::Button>();
+        button->targetGraphic = face;
+        button->pressedScale = 0.97f;
+        button->onClick.Subscribe([] { ButtonClickMethods::PlaySound_MenuClick(); });
+        engine::Text* label = AddLabel(node, "Label", {0, 3}, {width - 28, size.y - 2 * kInset}, captions[i],
+                                       fontSize, choice->otherText, true);
+        choice->segments.push_back({button, face, label});
+    }
+    choice->Bind();
+    return choice;
 }
 
 engine::Text* AddStatRow(Node* stats, const std::string& name, int index, const std::string& caption,

@@ -9,6 +9,7 @@
 
 namespace engine { class Button; class Node; class Text; }
 class PopUp;
+class SegmentedChoice;
 
 namespace PopupBuilder {
 
@@ -51,6 +52,11 @@ engine::Text* AddLabel(engine::Node* parent, const std::string& name, engine::Ve
 // A rounded band of `size` centred at `position` from the centre of `parent`.
 engine::Node* AddBand(engine::Node* parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
                       engine::Color color);
+// A row of segments of `size` centred at `position` from the centre of `parent`, one per
+// caption (English, translated, in bold of `fontSize`), the first one chosen.
+SegmentedChoice* AddSegmentedChoice(engine::Node* parent, const std::string& name, engine::Vec2 position,
+                                    engine::Vec2 size, const std::vector<std::string>& captions, int fontSize);
+
 // A statistic row of a column of them in `stats`, the `index`th from its top: its caption on
 // the left, its value (returned, "0" until set) on the right, with an opacity of its own so
 // it can fade in.

@@ -55,7 +55,8 @@ TEST_F(AppFlow, TheGameMenuDealsAnotherDealOrTheSameAgainWithTheScoreAtZero) {
     Do("tapbutton Menu");
     Do("wait 0.5");
     EXPECT_EQ(Do("state")["popups"][0]["buttons"],
-              json::array({"New game", "Restart this deal", "Deal number", "Statistics", "Settings", "Main menu", "Close"}));
+              json::array({"Easy", "Medium", "Hard", "Expert", "New game", "Restart this deal", "Deal number", "Statistics",
+                           "Settings", "Main menu", "Close"}));
     Do("tapbutton New game");
     Do("wait 3");
     const json second = Do("state")["columns"];

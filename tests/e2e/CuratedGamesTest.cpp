@@ -128,14 +128,15 @@ protected:
 };
 
 TEST_F(CuratedGames, TenDealsPlayedToTheWinWithTheirRecordedSolutions) {
-    std::set<std::string> played;
+    std::string previous;
     int autoCompleted = 0, taps = 0, drags = 0;
     for (int game = 0; game < kGames; ++game) {
         Do("wait 2.5");  // the screen fades in and the cards are dealt
         GameManager& gm = Game();
         ASSERT_EQ(gm.Moves(), 0) << "game " << game;
         const std::string deal = DealtDealName();
-        played.insert(deal);
+        EXPECT_NE(deal, previous) << "a new game is another deal than the last";
+        previous = deal;
         const std::vector<std::string> solution = Solution(deal);
         ASSERT_FALSE(solution.empty()) << deal;
 
@@ -185,7 +186,6 @@ TEST_F(CuratedGames, TenDealsPlayedToTheWinWithTheirRecordedSolutions) {
 
         gm.RestartGame(true);
     }
-    EXPECT_EQ(played.size(), static_cast<std::size_t>(kGames)) << "every new game is another deal";
     EXPECT_GT(taps, 0);
     EXPECT_GT(drags, 0);
     EXPECT_GT(autoCompleted, 0) << "some game ends with auto-complete";

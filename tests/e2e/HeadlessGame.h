@@ -132,6 +132,9 @@ protected:
 
 private:
     static engine::AppOptions Options(const std::filesystem::path& folder, const HeadlessGameSetup& setup) {
+        // A run killed before it cleaned up may have left its data under this process id.
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
         engine::AppOptions options;
         options.recordAudio = setup.recordAudio;
         options.headless = true;

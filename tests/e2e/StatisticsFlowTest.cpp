@@ -98,9 +98,10 @@ TEST_F(StatisticsFlow, ThePopupShowsTheRecordAndABarPerRecentGame) {
     EXPECT_EQ(labels.value(rows + "FewestMoves/Value", ""), std::to_string(moves));
     engine::Node* chart = PopUp::OpenPopups().back()->GetNode()->Find("Content/Panel/Body/Chart");
     ASSERT_NE(chart, nullptr);
-    EXPECT_NE(chart->Find("Bar0"), nullptr);
-    EXPECT_NE(chart->Find("Bar1"), nullptr);
-    EXPECT_EQ(chart->Find("Bar2"), nullptr) << "one bar per recorded game";
+    const auto shown = [chart](const char* bar) { return chart->Find(bar) && chart->Find(bar)->ActiveSelf(); };
+    EXPECT_TRUE(shown("Bar0"));
+    EXPECT_TRUE(shown("Bar1"));
+    EXPECT_FALSE(shown("Bar2")) << "one bar per recorded game";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/screens/DealNumberPopup.h"
 #include "game/screens/LostGamePopup.h"
 #include "game/screens/MenuTemplates.h"
+#include "game/screens/NewGamePopup.h"
 #include "game/screens/RewardPopups.h"
 #include "game/screens/StatisticsPopup.h"
 #include "tests/game/interface/PopupFixture.h"
@@ -30,7 +31,8 @@ protected:
         for (const engine::Template& t : {MenuTemplates::GameMenu(), MenuTemplates::PauseMenu(), MenuTemplates::Settings(),
                                           MenuTemplates::LanguageList(), MenuTemplates::Tutorial(), AlertTemplates::Alert(),
                                           AlertTemplates::AlertYesNo(), StatisticsPopup::Template(), LostGamePopup::Template(nullptr),
-                                          DealNumberPopup::Template(), RewardPopups::GameFinished(), RewardPopups::DailyGift()})
+                                          DealNumberPopup::Template(), NewGamePopup::Template(), RewardPopups::GameFinished(),
+                                          RewardPopups::DailyGift()})
             engine::Instantiate(t, PopUp::RootCanvas());
         Alert::ShowAlertWithYesNoButtons(engine::Tr("Are you sure?"), engine::Tr("Leave this deal for a new one?"), false,
                                          nullptr);

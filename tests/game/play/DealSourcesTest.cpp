@@ -7,6 +7,7 @@
 #include "engine/platform/Device.h"
 #include "game/cards/Deck.h"
 #include "game/app/GDManager.h"
+#include "game/play/GameInProgress.h"
 #include "game/play/GameManager.h"
 #include "tests/support/GameTestFixture.h"
 
@@ -106,6 +107,50 @@ TEST_F(DealSources, IncompleteDeckIsRefused) {
     bool named = false;
     for (const auto& line : log) named = named || line.find("duplicate refused: card no 2: ") != std::string::npos;
     EXPECT_TRUE(named) << "the refusal names the repeated card";
+}
+
+// Five curated deals, two of them hard (the second and the fourth), by a manifest of their own.
+TEST_F(DealSources, ANewDealIsOfTheChosenDifficultyAndNeverTheLastOne) {
+    const std::filesystem::path manifest = dataDir / "levels-manifest.tsv";
+    std::ofstream(manifest) << "name\tsource\tmoves\trun_moves\n"
+                               "a\tms:1\t80\t80\nb\tms:2\t95\t95\nc\tms:3\t99\t99\nd\tms:4\t94\t94\ne\tms:5\t90\t90\n";
+    GDManager::Instance()->preferences.difficulty = Difficulty::Hard;
+    int last = 1;
+    std::set<int> dealt;
+    for (int game = 0; game < 6; ++game) {
+        LoadGameScreen();
+        GameManager& gm = Game();
+        const std::string text = gm.winningDeals[0].text();
+        gm.winningDeals.clear();
+        for (const char* name : {"a", "b", "c", "d", "e"}) gm.winningDeals.push_back(WriteDeal(name, text));
+        gm.dealManifest = {"manifest", manifest.string()};
+        GDManager::Instance()->currentDeck.clear();
+        std::filesystem::remove(dataDir / GameInProgress::FILE_NAME);  // a new game, not the last one resumed
+        GDManager::Instance()->lastWinningDealIndex = last;
+        Advance(2.2f);
+        const int index = GDManager::Instance()->lastWinningDealIndex;
+        EXPECT_EQ(gm.DealDifficulty(), Difficulty::Hard) << gm.DealName();
+        EXPECT_NE(index, last) << "the same deal twice in a row";
+        dealt.insert(index);
+        last = index;
+    }
+    EXPECT_EQ(dealt, (std::set<int>{1, 3}));
+
+    // A level the list has no deal of: any deal rather than none, and the developer is told.
+    GDManager::Instance()->preferences.difficulty = Difficulty::Easy;
+    std::ofstream(dataDir / "no-easy-manifest.tsv") << "name\trun_moves\nb\t95\n";
+    LoadGameScreen();
+    GameManager& gm = Game();
+    gm.dealManifest = {"manifest", (dataDir / "no-easy-manifest.tsv").string()};
+    GDManager::Instance()->currentDeck.clear();
+    std::filesystem::remove(dataDir / GameInProgress::FILE_NAME);
+    CaptureLog();
+    Advance(2.2f);
+    EXPECT_TRUE(gm.isWinningDeal);
+    EXPECT_EQ(gm.Cards().size(), 52u);
+    bool told = false;
+    for (const auto& line : log) told = told || line.find("no curated deal is easy") != std::string::npos;
+    EXPECT_TRUE(told);
 }
 
 TEST_F(DealSources, CheckOfWinningDealsStopsAtTheFirstEmptySlot) {

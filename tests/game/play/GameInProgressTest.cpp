@@ -5,6 +5,7 @@
 
 #include "game/cards/MyExtensions.h"
 #include "game/play/GameInProgress.h"
+#include "game/play/NumberedDeal.h"
 #include "game/rules/HintSearch.h"
 
 namespace {
@@ -52,6 +53,27 @@ TEST(GameInProgressFile, WhatIsWrittenReadsBack) {
     EXPECT_TRUE(read->isWinningDeal);
     EXPECT_FALSE(read->isRestartedGame);
     EXPECT_EQ(read->dealIndex, 42);
+    EXPECT_FALSE(read->dealNumber) << "a file without a number (as older ones) reads as no numbered deal";
+
+    // A restarted curated deal is no winning deal for the rewards, yet still that curated deal;
+    // older files knew only the rewards' flag.
+    GameInProgress replay = Sample();
+    replay.isWinningDeal = false;
+    replay.curatedDeal = true;
+    EXPECT_TRUE(GameInProgress::Parse(replay.Serialize(), fault)->curatedDeal);
+    nlohmann::json older = nlohmann::json::parse(Sample().Serialize());
+    older.erase("curatedDeal");
+    EXPECT_TRUE(GameInProgress::Parse(older.dump(), fault)->curatedDeal);
+}
+
+TEST(GameInProgressFile, ANumberedDealKeepsItsNumber) {
+    GameInProgress game;
+    game.deck = NumberedDeal::Deck(617);
+    game.dealNumber = 617;
+    std::string fault;
+    const std::optional<GameInProgress> read = GameInProgress::Parse(game.Serialize(), fault);
+    ASSERT_TRUE(read) << fault;
+    EXPECT_EQ(read->dealNumber, 617u);
 }
 
 TEST(GameInProgressFile, DamagedOrOlderFilesAreRefusedWithTheirReason) {
@@ -74,6 +96,9 @@ TEST(GameInProgressFile, DamagedOrOlderFilesAreRefusedWithTheirReason) {
         {"a pile that is not there", changed([](json& j) { j["moves"][0][0] = json::array({0, 8}); }), "no pile"},
         {"a negative score", changed([](json& j) { j["score"] = -1; }), "out of range"},
         {"a field missing", changed([](json& j) { j.erase("time"); }), "missing"},
+        {"a number not of its deal", changed([](json& j) { j["dealNumber"] = 617; }), "not deal #617"},
+        {"a number out of range", changed([](json& j) { j["dealNumber"] = 0; }), "out of range"},
+        {"a number that is text", changed([](json& j) { j["dealNumber"] = "617"; }), "wrong type"},
     };
     for (const Case& c : cases) {
         std::string fault;

@@ -59,8 +59,9 @@ TEST_F(PublisherRun, ConsentIsAskedAtTheFirstLaunchOnlyUntilAccepted) {
 }
 
 TEST_F(PublisherRun, TheRatingPromptComesAtTheTwentiethStartAndTheNewsOnRequest) {
-    // The first start: consent on the main menu, then the table and its tutorial.
-    Launch(std::string("frames 3\ntapnode ") + kAccept + "\n" + kToTheTable + "key back\nwait 1\nquit\n");
+    // The first start: consent on the main menu, then the table and its tutorial, and the deal
+    // lands: the later starts go on with it rather than ask for the level of a new game.
+    Launch(std::string("frames 3\ntapnode ") + kAccept + "\n" + kToTheTable + "key back\nwait 3\nquit\n");
     EXPECT_EQ(Store()["ratecalls"], 1);
     // Starts 2 to 18 as the store has them after so many launches.
     nlohmann::json store = Store();
