@@ -67,6 +67,21 @@ void HeadlessDriver::TapAt(Vec2 screen) {
     Frames(1);
 }
 
+void HeadlessDriver::DoubleTapAt(Vec2 screen) {
+    TapAt(screen);
+    TapAt(screen);
+}
+
+void HeadlessDriver::SecondaryPressAt(Vec2 screen) {
+    _app.Events().QueueSecondaryDown(screen);
+    Frames(1);
+}
+
+void HeadlessDriver::SecondaryReleaseAt(Vec2 screen) {
+    _app.Events().QueueSecondaryUp(screen);
+    Frames(1);
+}
+
 void HeadlessDriver::DragBetween(Vec2 fromScreen, Vec2 toScreen, int frames) {
     frames = std::max(frames, 1);
     _app.Events().QueuePointerDown(fromScreen);
@@ -110,6 +125,32 @@ void HeadlessDriver::AddBuiltIns() {
         Expect(args.size() == 2, "tap X Y");
         TapAt(DesignPoint(args[0], args[1]));
         return Ok();
+    });
+    AddCommand("doubletap", [this](const auto& args) {
+        Expect(args.size() == 2, "doubletap X Y");
+        DoubleTapAt(DesignPoint(args[0], args[1]));
+        return Ok();
+    });
+    // The right mouse button held down at a point, and let go.
+    AddCommand("rightpress", [this](const auto& args) {
+        Expect(args.size() == 2, "rightpress X Y");
+        SecondaryPressAt(DesignPoint(args[0], args[1]));
+        return Ok();
+    });
+    AddCommand("rightrelease", [this](const auto& args) {
+        Expect(args.empty(), "rightrelease");
+        SecondaryReleaseAt(_app.ScreenSize() / 2);
+        return Ok();
+    });
+    // The window made W × H pixels, as a player resizing it or a phone turning does.
+    AddCommand("resize", [this](const auto& args) {
+        Expect(args.size() == 2, "resize WIDTH HEIGHT");
+        const int w = Count(args[0]), h = Count(args[1]);
+        if (w < 1 || h < 1 || w > kMaxScreenSide || h > kMaxScreenSide)
+            throw CommandError("a screen side is 1 to " + std::to_string(kMaxScreenSide) + " pixels");
+        _app.FitScreen({static_cast<float>(w), static_cast<float>(h)});
+        Frames(1);
+        return json{{"ok", true}, {"width", w}, {"height", h}};
     });
     AddCommand("drag", [this](const auto& args) {
         Expect(args.size() == 4 || args.size() == 5, "drag X1 Y1 X2 Y2 [FRAMES]");

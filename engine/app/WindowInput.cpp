@@ -66,7 +66,9 @@ WindowInput::Happening WindowInput::Handle(const SDL_Event& e, Vec2 pixelSize, f
             _events.QueueText(e.text.text);
             return Happening::None;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || _finger) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID || _finger) break;
+            if (e.button.button == SDL_BUTTON_RIGHT) _events.QueueSecondaryDown(fromPoints(e.button.x, e.button.y));
+            if (e.button.button != SDL_BUTTON_LEFT) break;
             _mouseDown = true;
             _events.QueuePointerDown(fromPoints(e.button.x, e.button.y));
             break;
@@ -75,7 +77,9 @@ WindowInput::Happening WindowInput::Handle(const SDL_Event& e, Vec2 pixelSize, f
             _events.QueuePointerMove(fromPoints(e.motion.x, e.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !_mouseDown) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            if (e.button.button == SDL_BUTTON_RIGHT) _events.QueueSecondaryUp(fromPoints(e.button.x, e.button.y));
+            if (e.button.button != SDL_BUTTON_LEFT || !_mouseDown) break;
             _mouseDown = false;
             _events.QueuePointerUp(fromPoints(e.button.x, e.button.y));
             break;

@@ -1,7 +1,10 @@
 #include "engine/input/EventSystem.h"
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
+#include "engine/core/Time.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Graphic.h"
 
@@ -50,6 +53,8 @@ EventSystem* EventSystem::Current() { return current; }
 void EventSystem::QueuePointerDown(Vec2 screen) { _queue.push_back({RawEvent::Kind::Down, screen}); }
 void EventSystem::QueuePointerMove(Vec2 screen) { _queue.push_back({RawEvent::Kind::Move, screen}); }
 void EventSystem::QueuePointerUp(Vec2 screen) { _queue.push_back({RawEvent::Kind::Up, screen}); }
+void EventSystem::QueueSecondaryDown(Vec2 screen) { _queue.push_back({RawEvent::Kind::SecondaryDown, screen}); }
+void EventSystem::QueueSecondaryUp(Vec2 screen) { _queue.push_back({RawEvent::Kind::SecondaryUp, screen}); }
 void EventSystem::QueueBack() { _queue.push_back({RawEvent::Kind::Back, {}}); }
 void EventSystem::QueueShortcut(std::string name) { _queue.push_back({RawEvent::Kind::Shortcut, {}, std::move(name)}); }
 void EventSystem::QueueText(std::string utf8) { _queue.push_back({RawEvent::Kind::Text, {}, std::move(utf8)}); }
@@ -97,6 +102,8 @@ void EventSystem::Dispatch() {
             case RawEvent::Kind::Down: PointerDown(e.position); break;
             case RawEvent::Kind::Move: PointerMove(e.position); break;
             case RawEvent::Kind::Up: PointerUp(e.position); break;
+            case RawEvent::Kind::SecondaryDown: SecondaryDown(e.position); break;
+            case RawEvent::Kind::SecondaryUp: SecondaryUp(e.position); break;
             case RawEvent::Kind::Back:
                 if (!_modals.DeliverBack()) backPressed.Invoke();
                 break;
@@ -125,6 +132,7 @@ void EventSystem::PointerDown(Vec2 screen) {
     // A press without a release (focus lost mid-gesture) is released where it was.
     if (_down) PointerUp(_data.position);
     _down = true;
+    pointerPressed.Invoke();
     _data = PointerEventData{};
     _data.position = _data.pressPosition = screen;
     Node* hit = HitTest(screen);
@@ -169,6 +177,15 @@ void EventSystem::PointerMove(Vec2 screen) {
 void EventSystem::PointerUp(Vec2 screen) {
     if (!_down) return;
     MoveTo(screen);
+    if (!_pastThreshold) {
+        const float now = Time::unscaledTime();
+        const bool second = _lastTapTime && now - *_lastTapTime <= doubleClickSeconds &&
+                            (_data.pressPosition - _lastTapPosition).Length() <= 2 * dragThreshold;
+        _data.clickCount = second ? 2 : 1;
+        // A third tap starts the count again.
+        _lastTapTime = second ? std::nullopt : std::optional<float>(now);
+        _lastTapPosition = _data.pressPosition;
+    }
     if (Node* pressed = Alive(_pressed)) {
         if (auto* handler = HandlerOn<IPointerUpHandler>(*pressed)) handler->OnPointerUp(_data);
         if (!_pastThreshold && NearestHandlerNode<IPointerClickHandler>(_data.hovered) == pressed)
@@ -184,6 +201,32 @@ void EventSystem::PointerUp(Vec2 screen) {
         }
     }
     ResetPress();
+}
+
+void EventSystem::SecondaryDown(Vec2 screen) {
+    if (Alive(_secondaryPressed)) SecondaryUp(screen);
+    PointerEventData data;
+    data.position = data.pressPosition = screen;
+    data.hovered = HitTest(screen);
+    Node* target = NearestHandlerNode<ISecondaryPressHandler>(data.hovered);
+    _secondaryPressed = WeakOf(target);
+    data.pressed = target;
+    if (target) HandlerOn<ISecondaryPressHandler>(*target)->OnSecondaryPress(data);
+}
+
+void EventSystem::SecondaryUp(Vec2 screen) {
+    Node* target = Alive(std::exchange(_secondaryPressed, {}));
+    if (!target) return;
+    PointerEventData data;
+    data.position = screen;
+    data.hovered = HitTest(screen);
+    data.pressed = target;
+    // A handler disabled meanwhile still hears the release, or what it showed would stay.
+    for (const auto& c : target->Components())
+        if (auto* handler = dynamic_cast<ISecondaryPressHandler*>(c.get())) {
+            handler->OnSecondaryRelease(data);
+            return;
+        }
 }
 
 void EventSystem::ResetPress() {

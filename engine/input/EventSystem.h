@@ -10,9 +10,13 @@
 // begins a drag on the nearest drag handler from the node under the press up (its begin
 // handler may cancel by clearing `dragged`); moves then go to it, and the release delivers a
 // drop to the handler under the pointer (found afresh) and then ends the drag. Nodes are held
-// weakly: one destroyed meanwhile simply gets no more events.
+// weakly: one destroyed meanwhile simply gets no more events. A tap that follows a tap within
+// doubleClickSeconds and near its spot carries a click count of 2 (a double click), whatever
+// it lands on. The secondary button's press and release go to the secondary-press handler
+// under the press.
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -39,6 +43,8 @@ public:
     void QueuePointerDown(Vec2 screen);
     void QueuePointerMove(Vec2 screen);
     void QueuePointerUp(Vec2 screen);
+    void QueueSecondaryDown(Vec2 screen);
+    void QueueSecondaryUp(Vec2 screen);
     void QueueBack();
     // Typing, for the control with the text focus; dispatched with the pointer events.
     void QueueText(std::string utf8);
@@ -57,6 +63,10 @@ public:
     Event<const std::string&> textCopied;
 
     float dragThreshold = 10;  // pixels
+    // Two taps this close in time (real seconds) and within twice the drag threshold.
+    float doubleClickSeconds = 0.4f;
+    // Every press of the pointer, before it reaches what is under it.
+    Event<> pointerPressed;
     // The back key (Escape on desktop) when no layer of the modal stack took it.
     Event<> backPressed;
     // A shortcut key ("u", "ctrl+z", "1") while no control has the text focus.
@@ -77,11 +87,13 @@ private:
     void BeginDrag();
     void MoveTo(Vec2 screen);
     void ResetPress();
+    void SecondaryDown(Vec2 screen);
+    void SecondaryUp(Vec2 screen);
 
     ITextInputHandler* FocusedText() const;
 
     struct RawEvent {
-        enum class Kind { Down, Move, Up, Back, Text, Key, Shortcut } kind;
+        enum class Kind { Down, Move, Up, SecondaryDown, SecondaryUp, Back, Text, Key, Shortcut } kind;
         Vec2 position;
         std::string text = {};
         EditKey key = EditKey::Submit;
@@ -97,6 +109,10 @@ private:
     std::weak_ptr<Node> _pressed;   // the node whose handler got the press
     std::weak_ptr<Node> _dragged;
     PointerEventData _data;
+    // The last tap, for telling a double click.
+    std::optional<float> _lastTapTime;
+    Vec2 _lastTapPosition;
+    std::weak_ptr<Node> _secondaryPressed;
     std::weak_ptr<Node> _textFocusNode;
     ITextInputHandler* _textFocus = nullptr;
     Event<>::Token _phaseToken = 0;

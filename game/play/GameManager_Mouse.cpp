@@ -1,0 +1,49 @@
+// The mouse on the desktop: a double click sends a card home, the right button held on a
+// buried card shows it whole.
+#include "engine/core/Node.h"
+#include "engine/core/Template.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/play/GameManager.h"
+#include "game/rules/Rules.h"
+#include "game/table/GameCard.h"
+
+namespace {
+
+// The peeked card stands a little proud of the table, as if lifted.
+constexpr float kPeekLift = 1.06f;
+constexpr float kPeekLiftDuration = 0.08f;
+
+}  // namespace
+
+void GameManager::OnCardDoubleClicked(GameCard* gameCard) {
+    if (_isGameOver || gameCard->IsInFlight()) return;
+    const std::optional<rules::Location> at = LocationOf(gameCard);
+    if (!at || !gameCard->IsLastInPile()) return;
+    if (const std::optional<rules::Move> home = rules::ToFoundation(_table, at->place, 1))
+        PlayMove(*home, true, GameCard::CARD_CLICK_MOVE_DURATION, false);
+}
+
+void GameManager::PeekCard(GameCard* gameCard, bool peeking) {
+    if (engine::Node* copy = _peekCopy.lock().get(); copy && !copy->IsDestroyed()) copy->Destroy();
+    _peekCopy.reset();
+    _peekedCard = nullptr;
+    if (!peeking || !gameCard || !gameCard->IsColumnCard() || !gameCard->HasChildGameCards() || gameCard->IsInFlight() ||
+        !movingCardsParent)
+        return;
+    // A copy above every card, where the card lies: the table itself is not touched.
+    engine::Node* copyNode = engine::Instantiate(cardTemplate, movingCardsParent);
+    copyNode->SetName("PeekedCard");
+    ScaleLikeTheCards(copyNode);
+    copyNode->SetPosition(gameCard->GetNode()->Position());
+    auto* copy = copyNode->GetComponent<GameCard>();
+    copy->SetCard(gameCard->Card());
+    copy->SetCardEnabled(true);
+    copy->UpdateLook();
+    auto* group = copyNode->AddComponent<engine::CanvasGroup>();
+    group->blocksRaycasts = false;
+    group->interactable = false;
+    engine::DOScale(copyNode, copyNode->LocalScale().x * kPeekLift, kPeekLiftDuration)->SetTarget(copyNode);
+    _peekCopy = copyNode->Weak();
+    _peekedCard = gameCard;
+}
