@@ -282,7 +282,7 @@ public:
     // or a click; empty when none.
     std::vector<GameCard*> KeyedSelection() const;
     // ---- the mouse on the desktop ----
-    // A double click sends the card home when a foundation takes it, as a tap's move would.
+    // A double click sends the card home when a foundation takes it, else it is a tap.
     void OnCardDoubleClicked(GameCard* gameCard);
     // A buried card held with the right button shows whole above its column until let go;
     // the table does not change.

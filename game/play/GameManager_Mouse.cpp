@@ -16,12 +16,17 @@ constexpr float kPeekLiftDuration = 0.08f;
 
 }  // namespace
 
+// Quick taps on one spot are also how a player sends card after card away: what cannot go
+// home goes where a tap sends it.
 void GameManager::OnCardDoubleClicked(GameCard* gameCard) {
     if (_isGameOver || gameCard->IsInFlight()) return;
     const std::optional<rules::Location> at = LocationOf(gameCard);
-    if (!at || !gameCard->IsLastInPile()) return;
-    if (const std::optional<rules::Move> home = rules::ToFoundation(_table, at->place, 1))
+    const std::optional<rules::Move> home =
+        at && gameCard->IsLastInPile() ? rules::ToFoundation(_table, at->place, 1) : std::nullopt;
+    if (home)
         PlayMove(*home, true, GameCard::CARD_CLICK_MOVE_DURATION, false);
+    else
+        OnCardClicked(gameCard);
 }
 
 void GameManager::PeekCard(GameCard* gameCard, bool peeking) {
