@@ -38,13 +38,13 @@ void GameManager::PeekCard(GameCard* gameCard, bool peeking) {
         return;
     // A copy above every card, where the card lies: the table itself is not touched.
     engine::Node* copyNode = engine::Instantiate(cardTemplate, movingCardsParent);
-    copyNode->SetName("PeekedCard");
     ScaleLikeTheCards(copyNode);
     copyNode->SetPosition(gameCard->GetNode()->Position());
     auto* copy = copyNode->GetComponent<GameCard>();
     copy->SetCard(gameCard->Card());
     copy->SetCardEnabled(true);
     copy->UpdateLook();
+    copyNode->SetName("PeekedCard");  // not the card's own name: the driver finds cards by it
     auto* group = copyNode->AddComponent<engine::CanvasGroup>();
     group->blocksRaycasts = false;
     group->interactable = false;
