@@ -169,16 +169,25 @@ void HeadlessDriver::AddBuiltIns() {
         TapAt(centre);
         return answer;
     });
-    // The back key, or a shortcut key as the window gives it: a letter or a digit, with
-    // "ctrl+" before it for the control key.
+    // The back key, a shortcut key as the window gives it (a letter or a digit, with "ctrl+"
+    // before it for the control key), or a key that walks through a window's buttons.
     AddCommand("key", [this](const auto& args) {
-        Expect(args.size() == 1, "key back | key [ctrl+]KEY");
+        static const std::map<std::string, NavigationKey, std::less<>> navigation = {
+            {"tab", NavigationKey::Next},       {"shift+tab", NavigationKey::Previous},
+            {"down", NavigationKey::Next},      {"right", NavigationKey::Next},
+            {"up", NavigationKey::Previous},    {"left", NavigationKey::Previous},
+            {"return", NavigationKey::Activate}, {"space", NavigationKey::Activate}};
+        constexpr const char* usage = "key back | key [ctrl+]KEY (a letter or a digit) | key tab|shift+tab|up|down|left|right|return|space";
+        Expect(args.size() == 1, usage);
         const std::string& name = args[0];
         const std::string key = name.rfind("ctrl+", 0) == 0 ? name.substr(5) : name;
         const bool shortcut = key.size() == 1 && ((key[0] >= 'a' && key[0] <= 'z') || (key[0] >= '0' && key[0] <= '9'));
-        Expect(name == "back" || shortcut, "key back | key [ctrl+]KEY (a letter or a digit)");
+        const auto walk = navigation.find(name);
+        Expect(name == "back" || shortcut || walk != navigation.end(), usage);
         if (name == "back")
             _app.Events().QueueBack();
+        else if (walk != navigation.end())
+            _app.Events().QueueNavigation(walk->second);
         else
             _app.Events().QueueShortcut(name);
         Frames(1);

@@ -57,6 +57,11 @@ void EventSystem::QueueSecondaryDown(Vec2 screen) { _queue.push_back({RawEvent::
 void EventSystem::QueueSecondaryUp(Vec2 screen) { _queue.push_back({RawEvent::Kind::SecondaryUp, screen}); }
 void EventSystem::QueueBack() { _queue.push_back({RawEvent::Kind::Back, {}}); }
 void EventSystem::QueueShortcut(std::string name) { _queue.push_back({RawEvent::Kind::Shortcut, {}, std::move(name)}); }
+void EventSystem::QueueNavigation(NavigationKey key) {
+    RawEvent e{RawEvent::Kind::Navigation, {}};
+    e.navigation = key;
+    _queue.push_back(std::move(e));
+}
 void EventSystem::QueueText(std::string utf8) { _queue.push_back({RawEvent::Kind::Text, {}, std::move(utf8)}); }
 void EventSystem::QueueEditKey(EditKey key, bool extend) { _queue.push_back({RawEvent::Kind::Key, {}, {}, key, extend}); }
 
@@ -115,6 +120,9 @@ void EventSystem::Dispatch() {
                 break;
             case RawEvent::Kind::Shortcut:
                 if (!FocusedText()) shortcutPressed.Invoke(e.text);
+                break;
+            case RawEvent::Kind::Navigation:
+                if (!FocusedText()) navigationPressed.Invoke(e.navigation);
                 break;
         }
     }

@@ -29,6 +29,9 @@ namespace engine {
 
 class Engine;
 
+// The keys that walk through a window's buttons: Tab and the arrows, Enter and Space.
+enum class NavigationKey { Next, Previous, Activate };
+
 class EventSystem {
 public:
     // Subscribes to the engine's input phase; the engine must outlive it. Becomes current.
@@ -51,6 +54,7 @@ public:
     void QueueEditKey(EditKey key, bool extend = false);
     // A key for the screen: a letter or a digit, "ctrl+" before it with the control key held.
     void QueueShortcut(std::string name);
+    void QueueNavigation(NavigationKey key);
 
     // Gives the text focus to `handler` on `node` (a press outside the node takes it away);
     // none clears it. The platform shows its text input (the on-screen keyboard on a phone)
@@ -71,6 +75,8 @@ public:
     Event<> backPressed;
     // A shortcut key ("u", "ctrl+z", "1") while no control has the text focus.
     Event<const std::string&> shortcutPressed;
+    // A navigation key while no control has the text focus (there the arrows and Enter edit).
+    Event<NavigationKey> navigationPressed;
     ModalStack& Modals() { return _modals; }
 
     // Topmost touch target under a screen point, or none; none also when the modal stack
@@ -93,11 +99,12 @@ private:
     ITextInputHandler* FocusedText() const;
 
     struct RawEvent {
-        enum class Kind { Down, Move, Up, SecondaryDown, SecondaryUp, Back, Text, Key, Shortcut } kind;
+        enum class Kind { Down, Move, Up, SecondaryDown, SecondaryUp, Back, Text, Key, Shortcut, Navigation } kind;
         Vec2 position;
         std::string text = {};
         EditKey key = EditKey::Submit;
         bool extend = false;
+        NavigationKey navigation = NavigationKey::Next;
     };
     Engine& _engine;
     ModalStack _modals;

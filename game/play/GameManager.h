@@ -268,6 +268,7 @@ public:
     static constexpr const char* HINTS_ANIMATIONS_ID = "HintsAnimations";
 
     engine::Template highlightBorderTemplate;  // a glowing frame with its own opacity group
+    engine::Template keyedSelectionTemplate;   // the frame of a run a first key picked
     engine::AudioClipPtr sfxCardHint;
 
     void SetHintCard();

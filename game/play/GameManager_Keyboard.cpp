@@ -5,7 +5,6 @@
 // second key, Escape or a click.
 #include "engine/core/Node.h"
 #include "engine/input/EventSystem.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/interface/MenuButtons.h"
 #include "game/interface/PopUp.h"
@@ -27,9 +26,6 @@ std::optional<rules::Place> PlaceOfKey(const std::string& key) {
     return std::nullopt;
 }
 
-// Unlike the hint's white glow, so the two never read as one.
-const engine::Color kKeyedSelectionColor{1.0f, 0.78f, 0.2f, 1};
-
 }  // namespace
 
 int GameManager::KeyedRunLength(rules::Place from) const {
@@ -47,18 +43,13 @@ void GameManager::SetKeyedSource(std::optional<rules::Place> place) {
     const int count = KeyedRunLength(*place);
     GameCard* first = CardAt(*place, static_cast<int>(_table.Pile(*place).size()) - count);
     GameCard* last = CardAt(*place, static_cast<int>(_table.Pile(*place).size()) - 1);
-    if (first && last) {
+    engine::Node* frame = first && last ? engine::Instantiate(keyedSelectionTemplate, first->GetNode()) : nullptr;
+    if (frame) {
         // On the run's first card, drawn after the cards lying on it, down to the last one's edge.
-        engine::CanvasGroup* group = CreateHighlightBorder(first->GetNode());
-        engine::Node* frame = group->GetNode();
-        frame->SetName("KeyedSelection");
         const engine::Rect lastRect = last->GetNode()->WorldRect();
-        const float bottom = first->GetNode()->InverseTransformPoint({lastRect.x, lastRect.y}).y;
-        const engine::Rect own = first->GetNode()->LocalRect();
-        frame->SetSizeDelta(frame->SizeDelta() + engine::Vec2{0, own.y - bottom});
-        frame->SetAnchoredPosition(frame->AnchoredPosition() - engine::Vec2{0, (own.y - bottom) / 2});
-        if (auto* image = frame->GetComponent<engine::Image>()) image->SetColor(kKeyedSelectionColor);
-        group->SetAlpha(1);
+        const float reach = first->GetNode()->LocalRect().y - first->GetNode()->InverseTransformPoint({lastRect.x, lastRect.y}).y;
+        frame->SetSizeDelta(frame->SizeDelta() + engine::Vec2{0, reach});
+        frame->SetAnchoredPosition(frame->AnchoredPosition() - engine::Vec2{0, reach / 2});
         _keyedFrame = frame->Weak();
     }
     // Escape lets go of the choice before it would open the pause menu.

@@ -1,8 +1,10 @@
 // Desktop keys through the driver: a move with two keys (free cells a-d or q-r), the frame on
 // the run the first key picked, undo with U and Ctrl+Z, a new game with Ctrl+N asking first
-// about the deal in progress, and keys doing nothing under a popup.
+// about the deal in progress, keys doing nothing under a popup, and Tab, the arrows and
+// Enter walking a popup's buttons.
 #include <sstream>
 
+#include "engine/ui/Button.h"
 #include "game/cards/CardName.h"
 #include "game/interface/PopUp.h"
 #include "tests/e2e/HeadlessGame.h"
@@ -112,6 +114,29 @@ TEST_F(Keyboard, AFramedRunIsAsLongAsCanMoveAtOnce) {
     EXPECT_EQ(Do("state")["keyedSelection"], json::array({"J ♦", "10 ♠"})) << "one free cell empty: two cards at once";
     Key("3");
     EXPECT_EQ(Do("state")["columns"][2], json::array({"Q ♠", "J ♦", "10 ♠"}));
+}
+
+TEST_F(Keyboard, TabAndTheArrowsWalkAPopupsButtonsAndEnterPressesOne) {
+    Do("tapbutton Menu");
+    Do("wait 1");
+    auto focus = [&] { return Do("state")["popups"].back()["focus"]; };
+    EXPECT_TRUE(focus().is_null()) << "no focus before a key";
+    const std::pair<const char*, const char*> walk[] = {
+        {"tab", "New game"}, {"down", "Restart this deal"}, {"right", "Deal number"}, {"up", "Restart this deal"},
+        {"shift+tab", "New game"}, {"left", "Close"}, {"tab", "New game"}};
+    for (const auto& [key, reached] : walk) {
+        Do(std::string("key ") + key);
+        EXPECT_EQ(focus(), reached) << "after " << key;
+    }
+    PopUp* menu = PopUp::OpenPopups().back();
+    EXPECT_NE(menu->FocusedButton()->GetNode()->Find("FocusFrame"), nullptr) << "the focus shows";
+    Do("tapnode " + menu->_panel->Path() + "/Title");
+    EXPECT_TRUE(focus().is_null()) << "a click lets go of it";
+    Do("key shift+tab");
+    EXPECT_EQ(focus(), "Close") << "backwards from nothing starts at the end";
+    Do("key return");
+    Do("wait 1");
+    EXPECT_TRUE(PopUp::OpenPopups().empty()) << "Enter pressed Close";
 }
 
 TEST_F(Keyboard, CtrlNAsksBeforeLeavingADealAndKeysWaitUnderAPopup) {
