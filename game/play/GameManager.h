@@ -376,8 +376,9 @@ private:
     engine::Vec2 _fittedFor;
     float _tableScale = 1;
     void RememberAuthoredSlots();
-    // Lays every card that is at rest where its pile says, after the slots have moved.
-    void SnapCardsToPiles();
+    // Lays every card that is at rest where its pile says, after the slots have moved; false
+    // while some card is carried, flying or being dealt.
+    bool SnapCardsToPiles();
     std::uint64_t _shortcutSubscription = 0;
     engine::ModalStack::Holder _touchLock;  // while touches are locked
     std::vector<GameCard*> _cardsList;

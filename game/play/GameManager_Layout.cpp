@@ -65,7 +65,9 @@ void GameManager::FitTableToScreen() {
     if (topRow) topRow->SetMinHeight(_authoredTopSlotsHeight * _tableScale);
     // The columns' room is measured as this frame's layout will leave it.
     engine::LayoutGroup::ForceRebuildLayoutImmediate(gameplayArea);
-    SnapCardsToPiles();
+    // A card on its way set off for where its pile was: the fit is done again once it is down
+    // (after the win the cards dance off their piles for good).
+    if (!SnapCardsToPiles() && !_isGameOver) _fittedFor = {};
     UpdateColumnCardsDistances();
     // Where the hint's copy flies to has moved with the slots.
     if (_moves >= 0) SetHintCard();
@@ -82,16 +84,19 @@ void GameManager::ScaleLikeTheCards(engine::Node* node) const {
     if (layer.x > 0 && layer.y > 0) node->SetLocalScale({slot.x / layer.x, slot.y / layer.y});
 }
 
-void GameManager::SnapCardsToPiles() {
-    auto snap = [this](rules::Place place) {
+bool GameManager::SnapCardsToPiles() {
+    bool atRest = true;
+    auto snap = [this, &atRest](rules::Place place) {
         const float distance = place.kind == rules::PlaceKind::Column ? cardSlots[place.index]->CardsDistance() : 0;
         engine::Node* parent = SlotNode(place);
         for (int i = 0; i < static_cast<int>(_table.Pile(place).size()); ++i) {
             GameCard* card = CardAt(place, i);
             if (!card) return;
             engine::Node* node = card->GetNode();
-            // A card carried or flying lands where its pile is by then.
-            if (card->isBusy || node->Parent() != parent) return;
+            if (card->isBusy || node->Parent() != parent) {
+                atRest = false;
+                return;
+            }
             engine::TweenRegistry::Current().Complete(static_cast<const void*>(node));
             node->SetLocalPosition({0, i == 0 ? 0.0f : -distance});
             parent = node;
@@ -100,6 +105,7 @@ void GameManager::SnapCardsToPiles() {
     for (int i = 0; i < rules::COLUMNS; ++i) snap(rules::Place::Column(i));
     for (int i = 0; i < rules::FREECELLS; ++i) snap(rules::Place::Freecell(i));
     for (int i = 0; i < rules::FOUNDATIONS; ++i) snap(rules::Place::Foundation(i));
+    return atRest;
 }
 
 void GameManager::UpdateColumnCardsDistances() {

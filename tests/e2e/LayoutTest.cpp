@@ -1,5 +1,6 @@
 // The table at any window size: the bars, the top row and every column lie inside the screen
-// and apart from each other, the cards grow in a wide window, and the game menu stays centred.
+// and apart from each other, the cards grow in a wide window, cards on their way land in
+// place, and the game menu stays centred.
 #include "engine/ui/LayoutElement.h"
 #include "game/interface/PopUp.h"
 #include "tests/e2e/HeadlessGame.h"
@@ -109,6 +110,34 @@ TEST_F(Layout, AWideWindowGrowsTheCardsAndSpreadsTheColumns) {
     const json state = Do("state");
     Do("dragcard " + state["columns"][0].back().get<std::string>() + " cell1");
     EXPECT_EQ(Do("state")["freecells"][0], state["columns"][0].back()) << "still played where it is drawn";
+}
+
+TEST_F(Layout, CardsOnTheirWayWhenTheWindowChangesLandWhereTheirPilesAreNow) {
+    auto expectInPlace = [&](const std::string& when) {
+        GameManager& gm = Game();
+        for (SlotCard* slot : gm.cardSlots) {
+            const GameCard* first = slot->GetFirstCard();
+            ASSERT_NE(first, nullptr) << when;
+            EXPECT_NEAR(first->GetNode()->Position().x, slot->GetNode()->Position().x, 1) << when << " " << slot->GetNode()->Name();
+            EXPECT_NEAR(first->GetNode()->Position().y, slot->GetNode()->Position().y, 1) << when << " " << slot->GetNode()->Name();
+        }
+        for (SlotFreecell* cell : gm.freecellSlots)
+            if (const GameCard* card = cell->GetCard()) {
+                EXPECT_NEAR(card->GetNode()->Position().x, cell->GetNode()->Position().x, 1) << when;
+                EXPECT_NEAR(card->GetNode()->Position().y, cell->GetNode()->Position().y, 1) << when;
+            }
+    };
+    Do("key 1");
+    Do("key a");  // on its way to the free cell
+    Do("resize 1920 1080");
+    Do("wait 0.5");
+    expectInPlace("a move");
+    Do("key ctrl+n");
+    Do("tapbutton Yes");
+    Do("wait 0.6");  // the new deal is on its way
+    Do("resize 800 800");
+    Do("wait 3");
+    expectInPlace("a deal");
 }
 
 }  // namespace
