@@ -40,6 +40,8 @@ Node* Alive(const std::weak_ptr<Node>& weak) {
 
 EventSystem::EventSystem(Engine& engine) : _engine(engine), _modals(engine), _previous(current) {
     _phaseToken = _engine.inputPhase.Subscribe([this] { Dispatch(); });
+    // A finger resting on the screen sends nothing: frames run on so that it is noticed.
+    _engine.KeepBusyWhile([this, alive = std::weak_ptr<bool>(_alive)] { return !alive.expired() && LongPressPending(); });
     current = this;
 }
 
@@ -126,6 +128,22 @@ void EventSystem::Dispatch() {
                 break;
         }
     }
+    CheckLongPress();
+}
+
+bool EventSystem::LongPressPending() const {
+    if (!_down || _pastThreshold || _longPressed) return false;
+    auto* handler = [&]() -> ISecondaryPressHandler* {
+        Node* node = NearestHandlerNode<ISecondaryPressHandler>(Alive(_pressHit));
+        return node ? HandlerOn<ISecondaryPressHandler>(*node) : nullptr;
+    }();
+    return handler && handler->TakesLongPress();
+}
+
+void EventSystem::CheckLongPress() {
+    if (!LongPressPending() || Time::unscaledTime() - _pressTime < longPressSeconds) return;
+    _longPressed = _pastThreshold = true;
+    SecondaryDown(_data.pressPosition);
 }
 
 void EventSystem::MoveTo(Vec2 screen) {
@@ -140,6 +158,8 @@ void EventSystem::PointerDown(Vec2 screen) {
     // A press without a release (focus lost mid-gesture) is released where it was.
     if (_down) PointerUp(_data.position);
     _down = true;
+    _longPressed = false;
+    _pressTime = Time::unscaledTime();
     pointerPressed.Invoke();
     _data = PointerEventData{};
     _data.position = _data.pressPosition = screen;
@@ -185,6 +205,13 @@ void EventSystem::PointerMove(Vec2 screen) {
 void EventSystem::PointerUp(Vec2 screen) {
     if (!_down) return;
     MoveTo(screen);
+    if (_longPressed) {
+        if (Node* pressed = Alive(_pressed))
+            if (auto* handler = HandlerOn<IPointerUpHandler>(*pressed)) handler->OnPointerUp(_data);
+        SecondaryUp(screen);
+        ResetPress();
+        return;
+    }
     if (!_pastThreshold) {
         const float now = Time::unscaledTime();
         const bool second = _lastTapTime && now - *_lastTapTime <= doubleClickSeconds &&

@@ -69,6 +69,9 @@ public:
     float dragThreshold = 10;  // pixels
     // Two taps this close in time (real seconds) and within twice the drag threshold.
     float doubleClickSeconds = 0.4f;
+    // A press held this long (real seconds) without moving past the drag threshold reaches a
+    // secondary-press handler that takes long presses.
+    float longPressSeconds = 0.5f;
     // Every press of the pointer, before it reaches what is under it.
     Event<> pointerPressed;
     // The back key (Escape on desktop) when no layer of the modal stack took it.
@@ -95,6 +98,8 @@ private:
     void ResetPress();
     void SecondaryDown(Vec2 screen);
     void SecondaryUp(Vec2 screen);
+    void CheckLongPress();
+    bool LongPressPending() const;
 
     ITextInputHandler* FocusedText() const;
 
@@ -120,6 +125,9 @@ private:
     std::optional<float> _lastTapTime;
     Vec2 _lastTapPosition;
     std::weak_ptr<Node> _secondaryPressed;
+    float _pressTime = 0;
+    bool _longPressed = false;  // the press went to a secondary handler: it ends as its release
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);  // for the engine's busy check
     std::weak_ptr<Node> _textFocusNode;
     ITextInputHandler* _textFocus = nullptr;
     Event<>::Token _phaseToken = 0;

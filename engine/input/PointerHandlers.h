@@ -23,11 +23,13 @@ struct IPointerUpHandler { virtual ~IPointerUpHandler() = default; virtual void 
 // A press and release without moving past the drag threshold.
 struct IPointerClickHandler { virtual ~IPointerClickHandler() = default; virtual void OnPointerClick(PointerEventData&) = 0; };
 // The secondary button (the right one on a mouse) held down and let go: the release goes to
-// the handler that had the press.
+// the handler that had the press. A handler that takes long presses hears a finger resting
+// on it the same way (that press is then no tap and no drag).
 struct ISecondaryPressHandler {
     virtual ~ISecondaryPressHandler() = default;
     virtual void OnSecondaryPress(PointerEventData&) = 0;
     virtual void OnSecondaryRelease(PointerEventData&) = 0;
+    virtual bool TakesLongPress() const { return false; }
 };
 struct IBeginDragHandler { virtual ~IBeginDragHandler() = default; virtual void OnBeginDrag(PointerEventData&) = 0; };
 struct IDragHandler { virtual ~IDragHandler() = default; virtual void OnDrag(PointerEventData&) = 0; };

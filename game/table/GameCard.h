@@ -80,6 +80,9 @@ public:
     void OnDrop(engine::PointerEventData& e) override;
     void OnSecondaryPress(engine::PointerEventData& e) override;
     void OnSecondaryRelease(engine::PointerEventData& e) override;
+    // A finger resting on a buried card that cannot be picked up peeks it, as the right button
+    // does; on any other card a long press stays the start of a drag or a slow tap.
+    bool TakesLongPress() const override;
     // Where a finger picks the card up: the middle of the part the card on it leaves visible.
     engine::Vec2 TouchPoint() const;
     // The card a pointer event carries, or none when something else is dragged.

@@ -33,6 +33,7 @@ void GameCard::OnPointerClick(engine::PointerEventData& e) {
 // Buried cards are peeked too: they are the ones a player cannot read.
 void GameCard::OnSecondaryPress(engine::PointerEventData&) { OnCardPeeked.Invoke(this, true); }
 void GameCard::OnSecondaryRelease(engine::PointerEventData&) { OnCardPeeked.Invoke(this, false); }
+bool GameCard::TakesLongPress() const { return !_cardEnabled && IsColumnCard() && HasChildGameCards(); }
 
 void GameCard::OnBeginDrag(engine::PointerEventData& e) {
     if (!_cardEnabled || !_gameManager || IsInFlight()) {

@@ -1,7 +1,9 @@
 // The mouse through the driver: a double click sends a card home with its flight, points and
-// undo; the right button held on a buried card shows it whole and changes nothing.
+// undo; the right button (or a finger resting) on a buried card shows it whole and changes
+// nothing.
 #include <sstream>
 
+#include "engine/input/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "game/cards/CardName.h"
 #include "tests/e2e/HeadlessGame.h"
@@ -89,6 +91,32 @@ TEST_F(Mouse, TheRightButtonShowsABuriedCardWholeUntilLetGo) {
     Do("peekcard 7C");
     EXPECT_TRUE(Do("state")["peeked"].is_null()) << "a card with nothing on it is already in sight";
     Do("rightrelease");
+}
+
+TEST_F(Mouse, OnATouchScreenAFingerRestingOnABuriedCardPeeksIt) {
+    auto cardNamed = [&](const std::string& name) {
+        for (GameCard* c : Game().Cards())
+            if (c->ToString() == name) return c;
+        return static_cast<GameCard*>(nullptr);
+    };
+    const json before = Do("state");
+    const engine::Vec2 onKing = cardNamed("K ♣")->TouchPoint();
+    app.Events().QueuePointerDown(onKing);
+    Do("wait 0.7");
+    EXPECT_EQ(Do("state")["peeked"], "K ♣");
+    app.Events().QueuePointerUp(onKing);
+    Do("wait 0.5");
+    json state = Do("state");
+    EXPECT_TRUE(state["peeked"].is_null());
+    EXPECT_EQ(state["columns"], before["columns"]) << "the finger lifted is no tap";
+
+    const engine::Vec2 onAce = cardNamed("A ♦")->TouchPoint();
+    app.Events().QueuePointerDown(onAce);
+    Do("wait 0.7");
+    EXPECT_TRUE(Do("state")["peeked"].is_null()) << "a card that can be picked up is not peeked";
+    app.Events().QueuePointerUp(onAce);
+    Do("wait 0.5");
+    EXPECT_EQ(Do("state")["foundations"][0], json::array({"A ♦"})) << "a slow tap still moves it";
 }
 
 }  // namespace

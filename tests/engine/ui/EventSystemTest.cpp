@@ -174,5 +174,37 @@ TEST_F(Pointer, SecondaryButtonReachesItsOwnHandlerAndItsReleaseFollowsThePress)
     EXPECT_EQ(presses, 1);
 }
 
+TEST_F(Pointer, AFingerRestingOnAHandlerOfLongPressesPeeksInsteadOfTappingOrDragging) {
+    auto* peek = AddHandler<PeekTarget>(card, log);
+    auto hold = [&](float seconds, std::vector<Vec2> moves) {
+        log.clear();
+        events.QueuePointerDown(kOnCard);
+        for (int frame = 0; frame * kFrame < seconds; ++frame) engine.Tick(kFrame);
+        for (Vec2 to : moves) {
+            events.QueuePointerMove(to);
+            engine.Tick(kFrame);
+        }
+        events.QueuePointerUp(moves.empty() ? kOnCard : moves.back());
+        engine.Tick(kFrame);
+    };
+    peek->longPress = true;
+    events.QueuePointerDown(kOnCard);
+    engine.Tick(kFrame);
+    EXPECT_TRUE(engine.IsBusy()) << "frames run on while a finger rests";
+    events.QueuePointerUp(kOnCard);
+    engine.Tick(kFrame);
+    EXPECT_FALSE(engine.IsBusy());
+
+    hold(0.6f, {});
+    EXPECT_EQ(log, (EventLog{"down Card", "peek Card", "up Card", "unpeek Card"}));
+    hold(0.6f, {{400, 700}});
+    EXPECT_EQ(log, (EventLog{"down Card", "peek Card", "up Card", "unpeek Card"})) << "and no drag after it";
+    hold(0.3f, {});
+    EXPECT_EQ(log, (EventLog{"down Card", "up Card", "click Card"})) << "a shorter press is a tap";
+    peek->longPress = false;
+    hold(0.6f, {});
+    EXPECT_EQ(log, (EventLog{"down Card", "up Card", "click Card"})) << "a handler that takes none: a slow tap";
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -33,6 +33,8 @@ class PeekTarget : public LoggingHandler, public ISecondaryPressHandler {
 public:
     void OnSecondaryPress(PointerEventData&) override { Write("peek"); }
     void OnSecondaryRelease(PointerEventData&) override { Write("unpeek"); }
+    bool TakesLongPress() const override { return longPress; }
+    bool longPress = false;
 };
 
 // Like a card: stops catching touches while dragged, so the drop reaches what lies beneath.
