@@ -69,8 +69,11 @@ void GameManager::FitTableToScreen() {
     // (after the win the cards dance off their piles for good).
     if (!SnapCardsToPiles() && !_isGameOver) _fittedFor = {};
     UpdateColumnCardsDistances();
-    // Where the hint's copy flies to has moved with the slots.
+    // Where the hint's copy flies to has moved with the slots, and so have a framed run and a
+    // peeked card.
     if (_moves >= 0) SetHintCard();
+    if (_keyedSource) SetKeyedSource(_keyedSource);
+    if (GameCard* peeked = PeekedCard()) PeekCard(peeked, true);
 }
 
 void GameManager::LateUpdate() {
