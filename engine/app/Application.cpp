@@ -161,6 +161,8 @@ bool Application::OpenWindow() {
     // through a pause, so the game saves as it is sent to the background.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
+    // The table fits either way up, so the phone may turn as the player holds it.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown LandscapeLeft LandscapeRight");
 #endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("App: cannot start SDL's video: ") + SDL_GetError());

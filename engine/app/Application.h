@@ -68,6 +68,8 @@ public:
     bool QuitRequested() const { return _quitRequested; }
 
     Vec2 ScreenSize() const;
+    // The screen is now this many pixels: every screen's root canvas refits to it.
+    void FitScreen(Vec2 pixels);
     // Design units (1152 × 2048, origin bottom left) to screen pixels.
     Vec2 DesignToScreen(Vec2 design) const;
     // Draws the current frame in software and writes it; false (logged) on failure.
@@ -77,7 +79,6 @@ private:
     void ChoosePublisher();
     bool OpenWindow();
     void RunWindowLoop();
-    void FitScreen(Vec2 pixels);
     std::filesystem::path FontFolder() const;
 
     AppOptions _options;

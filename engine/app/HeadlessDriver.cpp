@@ -67,6 +67,21 @@ void HeadlessDriver::TapAt(Vec2 screen) {
     Frames(1);
 }
 
+void HeadlessDriver::DoubleTapAt(Vec2 screen) {
+    TapAt(screen);
+    TapAt(screen);
+}
+
+void HeadlessDriver::SecondaryPressAt(Vec2 screen) {
+    _app.Events().QueueSecondaryDown(screen);
+    Frames(1);
+}
+
+void HeadlessDriver::SecondaryReleaseAt(Vec2 screen) {
+    _app.Events().QueueSecondaryUp(screen);
+    Frames(1);
+}
+
 void HeadlessDriver::DragBetween(Vec2 fromScreen, Vec2 toScreen, int frames) {
     frames = std::max(frames, 1);
     _app.Events().QueuePointerDown(fromScreen);
@@ -111,6 +126,32 @@ void HeadlessDriver::AddBuiltIns() {
         TapAt(DesignPoint(args[0], args[1]));
         return Ok();
     });
+    AddCommand("doubletap", [this](const auto& args) {
+        Expect(args.size() == 2, "doubletap X Y");
+        DoubleTapAt(DesignPoint(args[0], args[1]));
+        return Ok();
+    });
+    // The right mouse button held down at a point, and let go.
+    AddCommand("rightpress", [this](const auto& args) {
+        Expect(args.size() == 2, "rightpress X Y");
+        SecondaryPressAt(DesignPoint(args[0], args[1]));
+        return Ok();
+    });
+    AddCommand("rightrelease", [this](const auto& args) {
+        Expect(args.empty(), "rightrelease");
+        SecondaryReleaseAt(_app.ScreenSize() / 2);
+        return Ok();
+    });
+    // The window made W × H pixels, as a player resizing it or a phone turning does.
+    AddCommand("resize", [this](const auto& args) {
+        Expect(args.size() == 2, "resize WIDTH HEIGHT");
+        const int w = Count(args[0]), h = Count(args[1]);
+        if (w < 1 || h < 1 || w > kMaxScreenSide || h > kMaxScreenSide)
+            throw CommandError("a screen side is 1 to " + std::to_string(kMaxScreenSide) + " pixels");
+        _app.FitScreen({static_cast<float>(w), static_cast<float>(h)});
+        Frames(1);
+        return json{{"ok", true}, {"width", w}, {"height", h}};
+    });
     AddCommand("drag", [this](const auto& args) {
         Expect(args.size() == 4 || args.size() == 5, "drag X1 Y1 X2 Y2 [FRAMES]");
         const int frames = args.size() == 5 ? FrameCount(args[4]) : kDefaultDragFrames;
@@ -128,16 +169,25 @@ void HeadlessDriver::AddBuiltIns() {
         TapAt(centre);
         return answer;
     });
-    // The back key, or a shortcut key as the window gives it: a letter or a digit, with
-    // "ctrl+" before it for the control key.
+    // The back key, a shortcut key as the window gives it (a letter or a digit, with "ctrl+"
+    // before it for the control key), or a key that walks through a window's buttons.
     AddCommand("key", [this](const auto& args) {
-        Expect(args.size() == 1, "key back | key [ctrl+]KEY");
+        static const std::map<std::string, NavigationKey, std::less<>> navigation = {
+            {"tab", NavigationKey::Next},       {"shift+tab", NavigationKey::Previous},
+            {"down", NavigationKey::Next},      {"right", NavigationKey::Next},
+            {"up", NavigationKey::Previous},    {"left", NavigationKey::Previous},
+            {"return", NavigationKey::Activate}, {"space", NavigationKey::Activate}};
+        constexpr const char* usage = "key back | key [ctrl+]KEY (a letter or a digit) | key tab|shift+tab|up|down|left|right|return|space";
+        Expect(args.size() == 1, usage);
         const std::string& name = args[0];
         const std::string key = name.rfind("ctrl+", 0) == 0 ? name.substr(5) : name;
         const bool shortcut = key.size() == 1 && ((key[0] >= 'a' && key[0] <= 'z') || (key[0] >= '0' && key[0] <= '9'));
-        Expect(name == "back" || shortcut, "key back | key [ctrl+]KEY (a letter or a digit)");
+        const auto walk = navigation.find(name);
+        Expect(name == "back" || shortcut || walk != navigation.end(), usage);
         if (name == "back")
             _app.Events().QueueBack();
+        else if (walk != navigation.end())
+            _app.Events().QueueNavigation(walk->second);
         else
             _app.Events().QueueShortcut(name);
         Frames(1);

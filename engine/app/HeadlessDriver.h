@@ -4,6 +4,9 @@
 //   frames N · wait S              advance N frames / S seconds of unscaled time (1/60 s frames)
 //   tap X Y · drag X1 Y1 X2 Y2 [F] pointer input at design coordinates (1152 × 2048, origin
 //                                  bottom left); a drag moves over F frames (10)
+//   doubletap X Y                  two quick taps at one point (a double click)
+//   rightpress X Y · rightrelease  the right mouse button held down at a point, and let go
+//   resize W H                     the screen made W × H pixels (a resized window, a turned phone)
 //   tapnode PATH                   a tap on the centre of the node at PATH (names joined by '/'
 //                                  from the active screen's root)
 //   key back · pause · resume      the back key; the app sent to the background and back
@@ -39,6 +42,7 @@ public:
     static constexpr int kDefaultDragFrames = 10;
     // One hour at 60 frames a second: more in one command is a script's mistake, not a wait.
     static constexpr int kMaxFrames = 60 * 60 * 60;
+    static constexpr int kMaxScreenSide = 8192;
 
     explicit HeadlessDriver(Application& app);
 
@@ -61,6 +65,9 @@ public:
     // ---- the steps commands are made of (for the game's commands too) ----
     void Frames(int count);
     void TapAt(Vec2 screen);
+    void DoubleTapAt(Vec2 screen);
+    void SecondaryPressAt(Vec2 screen);
+    void SecondaryReleaseAt(Vec2 screen);
     void DragBetween(Vec2 fromScreen, Vec2 toScreen, int frames = kDefaultDragFrames);
     // The active node at PATH in the active screen (then the persistent one); throws CommandError.
     Node* FindNode(const std::string& path) const;

@@ -2,9 +2,28 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "engine/input/EventSystem.h"
 
 namespace engine {
+namespace {
+
+std::optional<NavigationKey> NavigationOf(int key, int modifiers) {
+    switch (key) {
+        case SDLK_TAB: return (modifiers & KMOD_SHIFT) ? NavigationKey::Previous : NavigationKey::Next;
+        case SDLK_UP:
+        case SDLK_LEFT: return NavigationKey::Previous;
+        case SDLK_DOWN:
+        case SDLK_RIGHT: return NavigationKey::Next;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_SPACE: return NavigationKey::Activate;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
 
 void WindowInput::QueueEditing(int key, int modifiers) {
     const bool shift = (modifiers & KMOD_SHIFT) != 0;
@@ -58,6 +77,9 @@ WindowInput::Happening WindowInput::Handle(const SDL_Event& e, Vec2 pixelSize, f
                 _events.QueueBack();
             else
                 QueueEditing(e.key.keysym.sym, e.key.keysym.mod);
+            if (const auto navigation = NavigationOf(e.key.keysym.sym, e.key.keysym.mod);
+                navigation && !(e.key.repeat && *navigation == NavigationKey::Activate))
+                _events.QueueNavigation(*navigation);
             if (const SDL_Keycode key = e.key.keysym.sym;
                 !e.key.repeat && ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9)))
                 _events.QueueShortcut(std::string((e.key.keysym.mod & KMOD_CTRL) ? "ctrl+" : "") + static_cast<char>(key));
@@ -66,7 +88,9 @@ WindowInput::Happening WindowInput::Handle(const SDL_Event& e, Vec2 pixelSize, f
             _events.QueueText(e.text.text);
             return Happening::None;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || _finger) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID || _finger) break;
+            if (e.button.button == SDL_BUTTON_RIGHT) _events.QueueSecondaryDown(fromPoints(e.button.x, e.button.y));
+            if (e.button.button != SDL_BUTTON_LEFT) break;
             _mouseDown = true;
             _events.QueuePointerDown(fromPoints(e.button.x, e.button.y));
             break;
@@ -75,7 +99,9 @@ WindowInput::Happening WindowInput::Handle(const SDL_Event& e, Vec2 pixelSize, f
             _events.QueuePointerMove(fromPoints(e.motion.x, e.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !_mouseDown) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            if (e.button.button == SDL_BUTTON_RIGHT) _events.QueueSecondaryUp(fromPoints(e.button.x, e.button.y));
+            if (e.button.button != SDL_BUTTON_LEFT || !_mouseDown) break;
             _mouseDown = false;
             _events.QueuePointerUp(fromPoints(e.button.x, e.button.y));
             break;

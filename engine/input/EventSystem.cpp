@@ -1,7 +1,10 @@
 #include "engine/input/EventSystem.h"
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
+#include "engine/core/Time.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Graphic.h"
 
@@ -37,6 +40,8 @@ Node* Alive(const std::weak_ptr<Node>& weak) {
 
 EventSystem::EventSystem(Engine& engine) : _engine(engine), _modals(engine), _previous(current) {
     _phaseToken = _engine.inputPhase.Subscribe([this] { Dispatch(); });
+    // A finger resting on the screen sends nothing: frames run on so that it is noticed.
+    _engine.KeepBusyWhile([this, alive = std::weak_ptr<bool>(_alive)] { return !alive.expired() && LongPressPending(); });
     current = this;
 }
 
@@ -50,8 +55,15 @@ EventSystem* EventSystem::Current() { return current; }
 void EventSystem::QueuePointerDown(Vec2 screen) { _queue.push_back({RawEvent::Kind::Down, screen}); }
 void EventSystem::QueuePointerMove(Vec2 screen) { _queue.push_back({RawEvent::Kind::Move, screen}); }
 void EventSystem::QueuePointerUp(Vec2 screen) { _queue.push_back({RawEvent::Kind::Up, screen}); }
+void EventSystem::QueueSecondaryDown(Vec2 screen) { _queue.push_back({RawEvent::Kind::SecondaryDown, screen}); }
+void EventSystem::QueueSecondaryUp(Vec2 screen) { _queue.push_back({RawEvent::Kind::SecondaryUp, screen}); }
 void EventSystem::QueueBack() { _queue.push_back({RawEvent::Kind::Back, {}}); }
 void EventSystem::QueueShortcut(std::string name) { _queue.push_back({RawEvent::Kind::Shortcut, {}, std::move(name)}); }
+void EventSystem::QueueNavigation(NavigationKey key) {
+    RawEvent e{RawEvent::Kind::Navigation, {}};
+    e.navigation = key;
+    _queue.push_back(std::move(e));
+}
 void EventSystem::QueueText(std::string utf8) { _queue.push_back({RawEvent::Kind::Text, {}, std::move(utf8)}); }
 void EventSystem::QueueEditKey(EditKey key, bool extend) { _queue.push_back({RawEvent::Kind::Key, {}, {}, key, extend}); }
 
@@ -97,6 +109,8 @@ void EventSystem::Dispatch() {
             case RawEvent::Kind::Down: PointerDown(e.position); break;
             case RawEvent::Kind::Move: PointerMove(e.position); break;
             case RawEvent::Kind::Up: PointerUp(e.position); break;
+            case RawEvent::Kind::SecondaryDown: SecondaryDown(e.position); break;
+            case RawEvent::Kind::SecondaryUp: SecondaryUp(e.position); break;
             case RawEvent::Kind::Back:
                 if (!_modals.DeliverBack()) backPressed.Invoke();
                 break;
@@ -109,8 +123,27 @@ void EventSystem::Dispatch() {
             case RawEvent::Kind::Shortcut:
                 if (!FocusedText()) shortcutPressed.Invoke(e.text);
                 break;
+            case RawEvent::Kind::Navigation:
+                if (!FocusedText()) navigationPressed.Invoke(e.navigation);
+                break;
         }
     }
+    CheckLongPress();
+}
+
+bool EventSystem::LongPressPending() const {
+    if (!_down || _pastThreshold || _longPressed) return false;
+    auto* handler = [&]() -> ISecondaryPressHandler* {
+        Node* node = NearestHandlerNode<ISecondaryPressHandler>(Alive(_pressHit));
+        return node ? HandlerOn<ISecondaryPressHandler>(*node) : nullptr;
+    }();
+    return handler && handler->TakesLongPress();
+}
+
+void EventSystem::CheckLongPress() {
+    if (!LongPressPending() || Time::unscaledTime() - _pressTime < longPressSeconds) return;
+    _longPressed = _pastThreshold = true;
+    SecondaryDown(_data.pressPosition);
 }
 
 void EventSystem::MoveTo(Vec2 screen) {
@@ -125,6 +158,9 @@ void EventSystem::PointerDown(Vec2 screen) {
     // A press without a release (focus lost mid-gesture) is released where it was.
     if (_down) PointerUp(_data.position);
     _down = true;
+    _longPressed = false;
+    _pressTime = Time::unscaledTime();
+    pointerPressed.Invoke();
     _data = PointerEventData{};
     _data.position = _data.pressPosition = screen;
     Node* hit = HitTest(screen);
@@ -169,6 +205,22 @@ void EventSystem::PointerMove(Vec2 screen) {
 void EventSystem::PointerUp(Vec2 screen) {
     if (!_down) return;
     MoveTo(screen);
+    if (_longPressed) {
+        if (Node* pressed = Alive(_pressed))
+            if (auto* handler = HandlerOn<IPointerUpHandler>(*pressed)) handler->OnPointerUp(_data);
+        SecondaryUp(screen);
+        ResetPress();
+        return;
+    }
+    if (!_pastThreshold) {
+        const float now = Time::unscaledTime();
+        const bool second = _lastTapTime && now - *_lastTapTime <= doubleClickSeconds &&
+                            (_data.pressPosition - _lastTapPosition).Length() <= 2 * dragThreshold;
+        _data.clickCount = second ? 2 : 1;
+        // A third tap starts the count again.
+        _lastTapTime = second ? std::nullopt : std::optional<float>(now);
+        _lastTapPosition = _data.pressPosition;
+    }
     if (Node* pressed = Alive(_pressed)) {
         if (auto* handler = HandlerOn<IPointerUpHandler>(*pressed)) handler->OnPointerUp(_data);
         if (!_pastThreshold && NearestHandlerNode<IPointerClickHandler>(_data.hovered) == pressed)
@@ -184,6 +236,32 @@ void EventSystem::PointerUp(Vec2 screen) {
         }
     }
     ResetPress();
+}
+
+void EventSystem::SecondaryDown(Vec2 screen) {
+    if (Alive(_secondaryPressed)) SecondaryUp(screen);
+    PointerEventData data;
+    data.position = data.pressPosition = screen;
+    data.hovered = HitTest(screen);
+    Node* target = NearestHandlerNode<ISecondaryPressHandler>(data.hovered);
+    _secondaryPressed = WeakOf(target);
+    data.pressed = target;
+    if (target) HandlerOn<ISecondaryPressHandler>(*target)->OnSecondaryPress(data);
+}
+
+void EventSystem::SecondaryUp(Vec2 screen) {
+    Node* target = Alive(std::exchange(_secondaryPressed, {}));
+    if (!target) return;
+    PointerEventData data;
+    data.position = screen;
+    data.hovered = HitTest(screen);
+    data.pressed = target;
+    // A handler disabled meanwhile still hears the release, or what it showed would stay.
+    for (const auto& c : target->Components())
+        if (auto* handler = dynamic_cast<ISecondaryPressHandler*>(c.get())) {
+            handler->OnSecondaryRelease(data);
+            return;
+        }
 }
 
 void EventSystem::ResetPress() {

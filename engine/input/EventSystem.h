@@ -10,9 +10,13 @@
 // begins a drag on the nearest drag handler from the node under the press up (its begin
 // handler may cancel by clearing `dragged`); moves then go to it, and the release delivers a
 // drop to the handler under the pointer (found afresh) and then ends the drag. Nodes are held
-// weakly: one destroyed meanwhile simply gets no more events.
+// weakly: one destroyed meanwhile simply gets no more events. A tap that follows a tap within
+// doubleClickSeconds and near its spot carries a click count of 2 (a double click), whatever
+// it lands on. The secondary button's press and release go to the secondary-press handler
+// under the press.
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -24,6 +28,9 @@
 namespace engine {
 
 class Engine;
+
+// The keys that walk through a window's buttons: Tab and the arrows, Enter and Space.
+enum class NavigationKey { Next, Previous, Activate };
 
 class EventSystem {
 public:
@@ -39,12 +46,15 @@ public:
     void QueuePointerDown(Vec2 screen);
     void QueuePointerMove(Vec2 screen);
     void QueuePointerUp(Vec2 screen);
+    void QueueSecondaryDown(Vec2 screen);
+    void QueueSecondaryUp(Vec2 screen);
     void QueueBack();
     // Typing, for the control with the text focus; dispatched with the pointer events.
     void QueueText(std::string utf8);
     void QueueEditKey(EditKey key, bool extend = false);
     // A key for the screen: a letter or a digit, "ctrl+" before it with the control key held.
     void QueueShortcut(std::string name);
+    void QueueNavigation(NavigationKey key);
 
     // Gives the text focus to `handler` on `node` (a press outside the node takes it away);
     // none clears it. The platform shows its text input (the on-screen keyboard on a phone)
@@ -57,10 +67,19 @@ public:
     Event<const std::string&> textCopied;
 
     float dragThreshold = 10;  // pixels
+    // Two taps this close in time (real seconds) and within twice the drag threshold.
+    float doubleClickSeconds = 0.4f;
+    // A press held this long (real seconds) without moving past the drag threshold reaches a
+    // secondary-press handler that takes long presses.
+    float longPressSeconds = 0.5f;
+    // Every press of the pointer, before it reaches what is under it.
+    Event<> pointerPressed;
     // The back key (Escape on desktop) when no layer of the modal stack took it.
     Event<> backPressed;
     // A shortcut key ("u", "ctrl+z", "1") while no control has the text focus.
     Event<const std::string&> shortcutPressed;
+    // A navigation key while no control has the text focus (there the arrows and Enter edit).
+    Event<NavigationKey> navigationPressed;
     ModalStack& Modals() { return _modals; }
 
     // Topmost touch target under a screen point, or none; none also when the modal stack
@@ -77,15 +96,20 @@ private:
     void BeginDrag();
     void MoveTo(Vec2 screen);
     void ResetPress();
+    void SecondaryDown(Vec2 screen);
+    void SecondaryUp(Vec2 screen);
+    void CheckLongPress();
+    bool LongPressPending() const;
 
     ITextInputHandler* FocusedText() const;
 
     struct RawEvent {
-        enum class Kind { Down, Move, Up, Back, Text, Key, Shortcut } kind;
+        enum class Kind { Down, Move, Up, SecondaryDown, SecondaryUp, Back, Text, Key, Shortcut, Navigation } kind;
         Vec2 position;
         std::string text = {};
         EditKey key = EditKey::Submit;
         bool extend = false;
+        NavigationKey navigation = NavigationKey::Next;
     };
     Engine& _engine;
     ModalStack _modals;
@@ -97,6 +121,13 @@ private:
     std::weak_ptr<Node> _pressed;   // the node whose handler got the press
     std::weak_ptr<Node> _dragged;
     PointerEventData _data;
+    // The last tap, for telling a double click.
+    std::optional<float> _lastTapTime;
+    Vec2 _lastTapPosition;
+    std::weak_ptr<Node> _secondaryPressed;
+    float _pressTime = 0;
+    bool _longPressed = false;  // the press went to a secondary handler: it ends as its release
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);  // for the engine's busy check
     std::weak_ptr<Node> _textFocusNode;
     ITextInputHandler* _textFocus = nullptr;
     Event<>::Token _phaseToken = 0;

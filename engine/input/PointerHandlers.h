@@ -15,12 +15,22 @@ struct PointerEventData {
     Node* pressed = nullptr;   // node that received the press
     Node* dragged = nullptr;   // node being dragged; a begin-drag handler clears it to cancel
     Node* hovered = nullptr;   // topmost touch target under the pointer
+    int clickCount = 1;        // 2 for the second of two quick taps on the same spot
 };
 
 struct IPointerDownHandler { virtual ~IPointerDownHandler() = default; virtual void OnPointerDown(PointerEventData&) = 0; };
 struct IPointerUpHandler { virtual ~IPointerUpHandler() = default; virtual void OnPointerUp(PointerEventData&) = 0; };
 // A press and release without moving past the drag threshold.
 struct IPointerClickHandler { virtual ~IPointerClickHandler() = default; virtual void OnPointerClick(PointerEventData&) = 0; };
+// The secondary button (the right one on a mouse) held down and let go: the release goes to
+// the handler that had the press. A handler that takes long presses hears a finger resting
+// on it the same way (that press is then no tap and no drag).
+struct ISecondaryPressHandler {
+    virtual ~ISecondaryPressHandler() = default;
+    virtual void OnSecondaryPress(PointerEventData&) = 0;
+    virtual void OnSecondaryRelease(PointerEventData&) = 0;
+    virtual bool TakesLongPress() const { return false; }
+};
 struct IBeginDragHandler { virtual ~IBeginDragHandler() = default; virtual void OnBeginDrag(PointerEventData&) = 0; };
 struct IDragHandler { virtual ~IDragHandler() = default; virtual void OnDrag(PointerEventData&) = 0; };
 struct IEndDragHandler { virtual ~IEndDragHandler() = default; virtual void OnEndDrag(PointerEventData&) = 0; };

@@ -13,6 +13,8 @@ WindowRenderTarget::WindowRenderTarget(const std::string& title, int width, int 
         Log::Error(std::string("Window: cannot open a window: ") + SDL_GetError());
         return;
     }
+    // Any shape fits, but below this the cards' corners cannot be read.
+    SDL_SetWindowMinimumSize(_window, kMinimumSide, kMinimumSide);
     // Pictures are drawn scaled to the window; smooth them.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);

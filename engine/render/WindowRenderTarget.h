@@ -11,6 +11,7 @@ namespace engine {
 
 class WindowRenderTarget : public RenderTarget {
 public:
+    static constexpr int kMinimumSide = 320;  // points: the window never shrinks below this square
     // IsOpen() tells whether it worked (the failure is logged).
     WindowRenderTarget(const std::string& title, int width, int height);
     ~WindowRenderTarget() override;

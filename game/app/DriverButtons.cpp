@@ -49,7 +49,8 @@ std::string DriverButtons::LabelOf(const engine::Button& button) {
 json DriverButtons::Describe(const PopUp& popup) {
     json buttons = json::array();
     for (engine::Button* b : popup.GetNode()->GetComponentsInChildren<engine::Button>()) buttons.push_back(LabelOf(*b));
-    return {{"name", popup.GetNode()->Name()}, {"buttons", buttons}};
+    const engine::Button* focused = popup.FocusedButton();
+    return {{"name", popup.GetNode()->Name()}, {"buttons", buttons}, {"focus", focused ? json(LabelOf(*focused)) : json()}};
 }
 
 void DriverButtons::Register(HeadlessDriver& driver) {

@@ -76,6 +76,10 @@ json TableState(GameManager& gm) {
     const std::optional<rules::Move>& hint = gm.HintMove();
     state["hint"] = gm.HintCard() && hint ? json{{"card", gm.HintCard()->ToString()}, {"target", PlaceName(hint->to)}}
                                           : json();
+    json keyed = json::array();
+    for (GameCard* c : gm.KeyedSelection()) keyed.push_back(c->ToString());
+    state["keyedSelection"] = keyed;
+    state["peeked"] = gm.PeekedCard() ? json(gm.PeekedCard()->ToString()) : json();
     state["deal"] = gm.DealName();
     const std::optional<Difficulty> dealDifficulty = gm.DealDifficulty();
     state["dealDifficulty"] = dealDifficulty ? json(Difficulties::Key(*dealDifficulty)) : json();
@@ -188,6 +192,19 @@ void GameDriverCommands::Register(HeadlessDriver& driver) {
         if (args.empty()) throw HeadlessDriver::CommandError("usage: tapcard CARD");
         GameManager& gm = RequireGame();
         driver.TapAt(RequireCard(gm, HeadlessDriver::Joined(args)).TouchPoint());
+        return json::object();
+    });
+    driver.AddCommand("doubletapcard", [&driver](const std::vector<std::string>& args) {
+        if (args.empty()) throw HeadlessDriver::CommandError("usage: doubletapcard CARD");
+        GameManager& gm = RequireGame();
+        driver.DoubleTapAt(RequireCard(gm, HeadlessDriver::Joined(args)).TouchPoint());
+        return json::object();
+    });
+    // The right button held on the part of the card left in sight; `rightrelease` lets go.
+    driver.AddCommand("peekcard", [&driver](const std::vector<std::string>& args) {
+        if (args.empty()) throw HeadlessDriver::CommandError("usage: peekcard CARD");
+        GameManager& gm = RequireGame();
+        driver.SecondaryPressAt(RequireCard(gm, HeadlessDriver::Joined(args)).TouchPoint());
         return json::object();
     });
     driver.AddCommand("dragcard", [&driver](const std::vector<std::string>& args) {

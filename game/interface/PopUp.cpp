@@ -84,6 +84,7 @@ void PopUp::Start() {
     layer.pauses = pauseEverything;
     if (closeOnAndroidBackButton) layer.onBack = [this] { ClosePopup(); };
     if (engine::ModalStack* stack = engine::ModalStack::Current()) _layer = stack->Push(std::move(layer));
+    ListenToKeys(true);
     if (noCloseButton && _closeButton) {
         _closeButton->GetNode()->Destroy();
         _closeButton = nullptr;
@@ -207,6 +208,7 @@ void PopUp::OnPointerClick(engine::PointerEventData& e) {
 
 void PopUp::LeaveStack() {
     _layer.Reset();
+    ListenToKeys(false);
     engine::Engine::Current().Tweens().Kill(static_cast<const void*>(static_cast<const engine::Component*>(this)));
 }
 

@@ -6,7 +6,10 @@
 //
 // Usage: ShowPopup, then in the same frame change fields of the returned popup and add
 // handlers; the popup sets itself up just before its first frame. It takes its place on the
-// engine's modal stack then and leaves it when it closes.
+// engine's modal stack then and leaves it when it closes. The topmost one walks its buttons
+// with Tab and the arrow keys, and Enter presses the button reached.
+#include <cstdint>
+#include <memory>
 #include <vector>
 #include <string>
 
@@ -15,6 +18,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/ModalStack.h"
@@ -52,6 +56,8 @@ public:
     engine::Node* _content = nullptr;
     engine::Node* _panel = nullptr;
     engine::Button* _closeButton = nullptr;
+    // The look of the keyboard's focus: a frame laid over the button reached.
+    engine::Template focusFrameTemplate;
 
     engine::Event<PopUp*> OnPopupShownCallback;
     engine::Event<PopUp*> OnPopupClosedCallback;
@@ -78,6 +84,9 @@ public:
     bool ScheduledForDestroy() const { return _scheduledForDestroy; }
 
     void OnPointerClick(engine::PointerEventData& e) override;
+    // The button Tab and the arrows have reached (Enter presses it), or none. Only the topmost
+    // popup listens; a click lets go of the focus.
+    engine::Button* FocusedButton() const;
 
 protected:
     void Start() override;
@@ -96,6 +105,16 @@ private:
     engine::Vec2 SlideOffset(AppearanceStyle style) const;
     void PlaySound(const engine::AudioClipPtr& clip, float pitch) const;
     void LeaveStack();
+    void ListenToKeys(bool listen);
+    void OnNavigation(engine::NavigationKey key);
+    void SetFocus(engine::Button* button);
+    // The buttons a player can press now, in reading order.
+    std::vector<engine::Button*> FocusableButtons() const;
+    engine::Button* _focused = nullptr;
+    std::weak_ptr<engine::Node> _focusedNode;
+    std::weak_ptr<engine::Node> _focusFrame;
+    std::uint64_t _navigationToken = 0;
+    std::uint64_t _pressToken = 0;
 
     bool _popupAppeared = false;
     bool _popupHiddingStarted = false;

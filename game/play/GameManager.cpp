@@ -54,7 +54,12 @@ void GameManager::Awake() { _scoreManager = GetComponent<ScoreManager>(); }
 
 void GameManager::Start() {
     if (auto* events = engine::EventSystem::Current())
+    {
         _shortcutSubscription = events->shortcutPressed.Subscribe([this](const std::string& key) { OnShortcut(key); });
+        _pointerPressSubscription = events->pointerPressed.Subscribe([this] {
+            if (_keyedSource) SetKeyedSource(std::nullopt);
+        });
+    }
     ApplyDebugSwitches();
     BindTable();
     _columnsNum = static_cast<int>(cardSlots.size());
@@ -67,6 +72,8 @@ void GameManager::Start() {
     if (bottomPanel) _bottomPanelDefaultHeight = bottomPanel->minHeight();
     UpdateTheme_Background();
     for (SlotCard* slot : cardSlots) slot->SetCardsDistance(cardRowDistance);
+    RememberAuthoredSlots();
+    FitTableToScreen();
     if (_scoreManager && _scoreManager->enableDailyGiftCounter) SetupDailyGift();
 
     GDManager* gd = GDManager::Instance();
@@ -124,7 +131,7 @@ void GameManager::ChooseDealSource() {
 
 engine::Vec2 GameManager::DealOrigin() const {
     engine::Vec2 p = dealingCardsParent->LocalPosition();
-    float slotHeight = cardSlots.empty() ? 0 : cardSlots.front()->GetNode()->Size().y;
+    float slotHeight = cardSlots.empty() ? 0 : cardSlots.front()->GetNode()->Size().y * _tableScale;
     p.y -= dealingCardsParent->Size().y / 2 + slotHeight / 2;
     return dealingCardsParent->TransformPoint(p);
 }
@@ -136,6 +143,7 @@ engine::Routine GameManager::DealCards() {
     GDManager* gd = GDManager::Instance();
     for (Card& card : gd->currentDeck) {
         engine::Node* node = engine::Instantiate(cardTemplate, dealingCardsParent);
+        ScaleLikeTheCards(node);
         node->SetPosition(origin);
         node->SetActive(false);
         auto* gameCard = node->GetComponent<GameCard>();
@@ -143,6 +151,8 @@ engine::Routine GameManager::DealCards() {
         gameCard->Bind(this, movingCardsParent, disabledCardColor);
         gameCard->UpdateLook();
         gameCard->OnCardClicked.Subscribe([this](GameCard* g) { OnCardClicked(g); });
+        gameCard->OnCardDoubleClicked.Subscribe([this](GameCard* g) { OnCardDoubleClicked(g); });
+        gameCard->OnCardPeeked.Subscribe([this](GameCard* g, bool peeking) { PeekCard(g, peeking); });
         gameCard->OnDroppedToCard.Subscribe([this](GameCard* g) { OnCardDroppedTo_GameCard(g); });
         gameCard->OnReturnFlight.Subscribe([this](bool flying) { EnableTouches(!flying, false); });
         gameCard->OnCardDroppedOnIt.Subscribe([this](GameCard* dragged, GameCard* target) {
@@ -163,7 +173,7 @@ engine::Routine GameManager::DealCards() {
         GameCard* last = slot->GetLastCard();
         engine::Node* anchor = last ? last->GetNode() : slot->GetNode();
         engine::Vec2 target = dealingCardsParent->InverseTransformPoint(anchor->Position());
-        target.y -= row * cardRowDistance;
+        target.y -= row * cardRowDistance * _tableScale;
 
         engine::Node* node = _cardsList[c]->GetNode();
         node->SetActive(true);
@@ -187,6 +197,8 @@ void GameManager::OnAllCardsDealt() {
         GameCard* last = slot->GetLastCard();
         _cardsList[c]->GetNode()->SetParent(last ? last->GetNode() : slot->GetNode(), true);
     }
+    // A screen resized during the deal has moved the slots since the cards set off.
+    SnapCardsToPiles();
     if (_resumed)
         ResumeGame();
     else
@@ -203,6 +215,7 @@ void GameManager::StartGame() {
 
 void GameManager::OnMoveFinished(bool saveUndoState) {
     _moves += 1;
+    SetKeyedSource(std::nullopt);
     const std::optional<rules::Move> landed = std::exchange(_landedMove, std::nullopt);
     if (_isGameOver) {
         UpdateAllCards();
@@ -228,7 +241,10 @@ void GameManager::OnMoveFinished(bool saveUndoState) {
 }
 
 void GameManager::OnDestroy() {
-    if (auto* events = engine::EventSystem::Current()) events->shortcutPressed.Unsubscribe(_shortcutSubscription);
+    if (auto* events = engine::EventSystem::Current()) {
+        events->shortcutPressed.Unsubscribe(_shortcutSubscription);
+        events->pointerPressed.Unsubscribe(_pointerPressSubscription);
+    }
 }
 
 bool GameManager::IsGameFinished() const { return _table.IsWon(); }

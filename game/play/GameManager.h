@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -260,6 +261,14 @@ public:
 
     void UpdateColumnCardsDistances();
     void ResizeBottomPanel(float yOffset);
+    // The table fitted to the screen's width: in a wide one the slots spread and the cards
+    // grow, up to these limits over the authored card size and spacing.
+    static constexpr float TABLE_MAX_CARD_GROWTH = 1.8f;
+    static constexpr float TABLE_MAX_SPACING_GROWTH = 1.35f;
+    void FitTableToScreen();
+    float TableScale() const { return _tableScale; }
+    // A node made on a layer above the table (a flying or copied card) takes the cards' size.
+    void ScaleLikeTheCards(engine::Node* node) const;
     // ---- aids: hints, info messages, auto-complete ----
     static constexpr float CARD_HINT_MOVE_DURATION = 0.65f;
     static constexpr float CARD_AUTO_HINT_DELAY = 12;
@@ -270,6 +279,7 @@ public:
     static constexpr const char* HINTS_ANIMATIONS_ID = "HintsAnimations";
 
     engine::Template highlightBorderTemplate;  // a glowing frame with its own opacity group
+    engine::Template keyedSelectionTemplate;   // the frame of a run a first key picked
     engine::AudioClipPtr sfxCardHint;
 
     void SetHintCard();
@@ -283,6 +293,16 @@ public:
     void RefreshWinnableMark();
     // A key from the keyboard ("u", "ctrl+z", "3"): the desktop's shortcuts and two-key moves.
     void OnShortcut(const std::string& key);
+    // The cards the first key of a two-key move picked, framed until the second key, Escape
+    // or a click; empty when none.
+    std::vector<GameCard*> KeyedSelection() const;
+    // ---- the mouse on the desktop ----
+    // A double click sends the card home when a foundation takes it, else it is a tap.
+    void OnCardDoubleClicked(GameCard* gameCard);
+    // A buried card held with the right button shows whole above its column until let go;
+    // the table does not change.
+    void PeekCard(GameCard* gameCard, bool peeking);
+    GameCard* PeekedCard() const { return _peekCopy.expired() ? nullptr : _peekedCard; }
     void ShowGameLost();
     void AnimateHintMoves();
     void AutoHintSetup();
@@ -313,6 +333,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -359,6 +380,27 @@ private:
     bool _tellLoss = false;          // a move reached this table from one not known lost
     bool _hintOutcomeWaits = false;  // the end of the move found no hint and waits for the verdict
     std::optional<rules::Place> _keyedSource;  // the first key of a two-key move
+    std::weak_ptr<engine::Node> _keyedFrame;
+    engine::ModalStack::Holder _keyedBackLayer;  // takes Escape while a first key waits
+    std::uint64_t _pointerPressSubscription = 0;
+    void SetKeyedSource(std::optional<rules::Place> place);
+    int KeyedRunLength(rules::Place from) const;
+    std::weak_ptr<engine::Node> _peekCopy;
+    GameCard* _peekedCard = nullptr;
+    // The slots as the screen placed them, for fitting the table to other widths.
+    struct AuthoredSlot {
+        engine::Node* node;
+        engine::Vec2 position;
+    };
+    std::vector<AuthoredSlot> _authoredSlots;
+    float _authoredSlotPitch = 0;
+    float _authoredTopSlotsHeight = 0;
+    engine::Vec2 _fittedFor;
+    float _tableScale = 1;
+    void RememberAuthoredSlots();
+    // Lays every card that is at rest where its pile says, after the slots have moved; false
+    // while some card is carried, flying or being dealt.
+    bool SnapCardsToPiles();
     std::uint64_t _shortcutSubscription = 0;
     engine::ModalStack::Holder _touchLock;  // while touches are locked
     std::vector<GameCard*> _cardsList;

@@ -87,6 +87,7 @@ void GameManager::AnimateHintCopies() {
     for (std::size_t i = 0; i < run.size(); ++i) {
         const GameCard* card = run[i];
         engine::Node* copyNode = engine::Instantiate(cardTemplate, movingCardsParent);
+        ScaleLikeTheCards(copyNode);
         copyNode->SetPosition(card->GetNode()->Position());
         auto* copy = copyNode->GetComponent<GameCard>();
         copy->SetCard(card->Card());

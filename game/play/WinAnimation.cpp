@@ -120,7 +120,7 @@ void Choreograph(int variant, Dance& d) {
             d.PivotBob(100, 3);
             // All 52 cards leave within 3 s.
             d.Approach({0, -200}, 0.25f, 3.0f / 52, [](Node* c, int) {
-                BackAndForth(engine::DOScale(c, 1.5f, 1.5f));
+                BackAndForth(engine::DOScale(c, 1.5f * c->LocalScale().x, 1.5f));  // over the table's card size
                 Spin(c, 360, 3);
             });
             break;

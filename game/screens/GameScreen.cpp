@@ -21,6 +21,7 @@
 #include "game/interface/GameScreenMenus.h"
 #include "game/screens/Authoring.h"
 #include "game/screens/MenuTemplates.h"
+#include "game/screens/Palette.h"
 #include "game/screens/PublisherServices.h"
 #include "game/screens/RatingPanel.h"
 #include "game/play/WinAnimationFinisher.h"
@@ -94,6 +95,20 @@ engine::Template HighlightBorderTemplate() {
                 AddImage(border, ContentSprite("ui/highlight.png"), Color::White(), false);
                 border->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
                 return border;
+            }};
+}
+
+// The frame on the run a first key picked, in the keyboard's colour.
+engine::Template KeyedSelectionTemplate() {
+    return {"KeyedSelection", [](Node* card) {
+                constexpr float kBorder = 18 + 15 + 2;  // the picture's margin, corner and edge
+                Node* frame = Stretch(card, "KeyedSelection");
+                frame->StretchToParent(-22, -22, -22, -22);
+                auto* image = AddImage(frame, ContentSprite("ui/focus_frame_card.png", {kBorder, kBorder, kBorder, kBorder}),
+                                       Palette::kKeyboardFocus, false);
+                image->type = engine::Image::Type::Sliced;
+                frame->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+                return frame;
             }};
 }
 
@@ -201,6 +216,7 @@ void GameScreen::Build(engine::Scene& scene) {
     gm->foundationSlots = foundations;
     gm->cardTemplate = CardTemplate();
     gm->highlightBorderTemplate = HighlightBorderTemplate();
+    gm->keyedSelectionTemplate = KeyedSelectionTemplate();
     gm->dealingCardsParent = dealing;
     gm->movingCardsParent = moving;
     gm->cardsParent = cardsParent;

@@ -13,6 +13,8 @@ inline constexpr engine::Color kDanger{0.78f, 0.27f, 0.24f, 1};
 inline constexpr engine::Color kRow{0.93f, 0.91f, 0.86f, 1};
 inline constexpr engine::Color kOnButton{1, 1, 1, 1};
 inline constexpr engine::Color kGold{0.98f, 0.80f, 0.30f, 1};
+// What the keyboard has reached: a run picked on the table, a popup's button.
+inline constexpr engine::Color kKeyboardFocus{0.36f, 0.78f, 1.0f, 1};  // apart from the hint's gold
 inline constexpr int kTitleSize = 64;
 inline constexpr int kBodySize = 44;
 inline constexpr int kButtonSize = 46;

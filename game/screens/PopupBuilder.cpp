@@ -31,6 +31,21 @@ engine::Color ColorOf(ButtonStyle style) {
     }
 }
 
+// The keyboard's focus: a glowing frame just outside the button.
+engine::Template FocusFrame() {
+    return {"FocusFrame", [](Node* button) {
+                // The button's face lies 8 units inside its rectangle; the frame a little outside it.
+                constexpr float kBorder = 18 + 44 + 2;  // the picture's margin, corner and edge
+                Node* frame = Authoring::Stretch(button, "FocusFrame");
+                frame->StretchToParent(-14, -14, -14, -14);
+                auto* image = Authoring::AddImage(frame, Authoring::ContentSprite("ui/focus_frame.png", {kBorder, kBorder, kBorder, kBorder}),
+                                                  Palette::kKeyboardFocus, false);
+                image->type = engine::Image::Type::Sliced;
+                frame->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+                return frame;
+            }};
+}
+
 }  // namespace
 
 Frame Build(Node* parent, const std::string& name, Vec2 panelSize, const std::string& title, bool withCloseButton) {
@@ -53,6 +68,7 @@ Frame Build(Node* parent, const std::string& name, Vec2 panelSize, const std::st
     frame.popup->_backgroundImage = backdropImage;
     frame.popup->_content = content;
     frame.popup->_panel = frame.panel;
+    frame.popup->focusFrameTemplate = FocusFrame();
     if (withCloseButton) {
         Node* close = Authoring::Place(frame.panel, "Close", {1, 1}, {-70, -70}, {96, 96});
         Authoring::AddImage(close, Sliced("ui/raised_button.png", Palette::kButtonBorder), Palette::kSecondary)->type =

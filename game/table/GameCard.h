@@ -20,7 +20,8 @@ class GameCard : public engine::Component,
                  public engine::IBeginDragHandler,
                  public engine::IDragHandler,
                  public engine::IEndDragHandler,
-                 public engine::IDropHandler {
+                 public engine::IDropHandler,
+                 public engine::ISecondaryPressHandler {
 public:
     static constexpr float CARD_FADING_DURATION = 0.15f;
     static constexpr float CARD_REVERT_POS_DURATION = 0.25f;  // a refused drag going back
@@ -38,6 +39,8 @@ public:
     engine::Node* startParent = nullptr;
     bool isBusy = false;
     engine::Event<GameCard*> OnCardClicked;
+    engine::Event<GameCard*> OnCardDoubleClicked;  // the second tap of a double click, instead of a click
+    engine::Event<GameCard*, bool> OnCardPeeked;   // held with the right button: true, let go: false
     engine::Event<GameCard*> OnDroppedToCard;  // a move has landed on this card
     engine::Event<GameCard*, GameCard*> OnCardDroppedOnIt;  // dragged card, this card
 
@@ -75,6 +78,11 @@ public:
     void OnDrag(engine::PointerEventData& e) override;
     void OnEndDrag(engine::PointerEventData& e) override;
     void OnDrop(engine::PointerEventData& e) override;
+    void OnSecondaryPress(engine::PointerEventData& e) override;
+    void OnSecondaryRelease(engine::PointerEventData& e) override;
+    // A finger resting on a buried card that cannot be picked up peeks it, as the right button
+    // does; on any other card a long press stays the start of a drag or a slow tap.
+    bool TakesLongPress() const override;
     // Where a finger picks the card up: the middle of the part the card on it leaves visible.
     engine::Vec2 TouchPoint() const;
     // The card a pointer event carries, or none when something else is dragged.

@@ -22,9 +22,18 @@ void GameCard::SetRunCatchesPointer(bool catches) {
 
 // A flying card (a refused drag still going back overshoots past the touch lock's edge)
 // ignores the finger: picked up in mid-air it would be put back there.
-void GameCard::OnPointerClick(engine::PointerEventData&) {
-    if (_cardEnabled && !IsInFlight()) OnCardClicked.Invoke(this);
+void GameCard::OnPointerClick(engine::PointerEventData& e) {
+    if (!_cardEnabled || IsInFlight()) return;
+    if (e.clickCount == 2)
+        OnCardDoubleClicked.Invoke(this);
+    else
+        OnCardClicked.Invoke(this);
 }
+
+// Buried cards are peeked too: they are the ones a player cannot read.
+void GameCard::OnSecondaryPress(engine::PointerEventData&) { OnCardPeeked.Invoke(this, true); }
+void GameCard::OnSecondaryRelease(engine::PointerEventData&) { OnCardPeeked.Invoke(this, false); }
+bool GameCard::TakesLongPress() const { return !_cardEnabled && IsColumnCard() && HasChildGameCards(); }
 
 void GameCard::OnBeginDrag(engine::PointerEventData& e) {
     if (!_cardEnabled || !_gameManager || IsInFlight()) {

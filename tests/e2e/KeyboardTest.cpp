@@ -1,5 +1,11 @@
-// Desktop keys through the driver: a move with two keys, undo with U and Ctrl+Z, a new game
-// with Ctrl+N asking first about the deal in progress, and keys doing nothing under a popup.
+// Desktop keys through the driver: a move with two keys (free cells a-d or q-r), the frame on
+// the run the first key picked, undo with U and Ctrl+Z, a new game with Ctrl+N asking first
+// about the deal in progress, keys doing nothing under a popup, and Tab, the arrows and
+// Enter walking a popup's buttons.
+#include <sstream>
+
+#include "engine/ui/Button.h"
+#include "game/cards/CardName.h"
 #include "game/interface/PopUp.h"
 #include "tests/e2e/HeadlessGame.h"
 
@@ -8,6 +14,20 @@ namespace {
 class Keyboard : public HeadlessGame {
 protected:
     void SetUp() override { Do("wait 2.5"); }  // the deal lands
+    // Columns and free cells by card names ("KH QC" bottom to top); the rest of the deck is off
+    // the table, as a puzzle position is.
+    static rules::Table Position(const std::vector<std::string>& columns, const std::vector<std::string>& freecells = {}) {
+        rules::Table table;
+        auto fill = [](auto& piles, const std::vector<std::string>& names) {
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                std::istringstream words(names[i]);
+                for (std::string name; words >> name;) piles.at(i).push_back(rules::TableCard::Of(*CardName::Parse(name)));
+            }
+        };
+        fill(table.columns, columns);
+        fill(table.freecells, freecells);
+        return table;
+    }
     void Key(const std::string& name) {
         Do("key " + name);
         Do("wait 0.5");
@@ -34,6 +54,89 @@ TEST_F(Keyboard, TwoKeysMoveACardAndUndoTakesItBack) {
     Key("ctrl+z");
     EXPECT_EQ(Do("state")["columns"], dealt) << "Ctrl+Z undoes too";
     EXPECT_FALSE(Do("key ctrl+", true).value("ok", true)) << "a key the driver does not know";
+}
+
+TEST_F(Keyboard, TheRowAboveNamesTheFreeCellsToo) {
+    const json dealt = Do("state")["columns"];
+    const std::string top = dealt[4].back();
+    const char* keys[] = {"q", "w", "e", "r"};
+    for (int cell = 0; cell < 4; ++cell) {
+        Key("5");
+        Key(keys[cell]);
+        EXPECT_EQ(Do("state")["freecells"][cell], top) << keys[cell];
+        Key("u");
+        EXPECT_EQ(Do("state")["columns"], dealt) << keys[cell];
+    }
+    Key("5");
+    Key("ctrl+r");
+    EXPECT_EQ(PopUp::OpenPopups().size(), 1u) << "Ctrl+R is still restart, asked first";
+}
+
+TEST_F(Keyboard, TheFirstKeyFramesItsRunUntilTheSecondKeyEscapeOrAClick) {
+    GameManager& gm = Game();
+    const json dealt = Do("state")["columns"];
+    auto framed = [&] { return Do("state")["keyedSelection"]; };
+    auto frames = [&] {
+        int count = 0;
+        for (GameCard* card : gm.Cards())
+            if (engine::Node* f = card->GetNode()->Find("KeyedSelection"); f && !f->IsPendingDestroy()) ++count;
+        return count;
+    };
+    Key("6");
+    EXPECT_EQ(framed(), json::array({dealt[5].back()}));
+    EXPECT_EQ(frames(), 1);
+
+    Do("key back");
+    Do("frames 2");
+    EXPECT_EQ(framed(), json::array()) << "Escape lets go of the choice";
+    EXPECT_TRUE(PopUp::OpenPopups().empty()) << "and opens no pause menu meanwhile";
+    EXPECT_EQ(frames(), 0);
+    Do("key back");
+    Do("frames 30");
+    EXPECT_EQ(PopUp::OpenPopups().size(), 1u) << "with nothing chosen Escape pauses as before";
+    Do("key back");
+    Do("wait 0.5");
+
+    Key("6");
+    Do("tap 576 1200");
+    EXPECT_EQ(framed(), json::array()) << "a click lets go";
+    Key("6");
+    Key("6");
+    EXPECT_EQ(framed(), json::array()) << "the second key, even when it moves nothing";
+    EXPECT_EQ(Do("state")["columns"], dealt);
+}
+
+TEST_F(Keyboard, AFramedRunIsAsLongAsCanMoveAtOnce) {
+    GameManager& gm = Game();
+    gm.SetTable(Position({"KH QC JD 10S", "9H", "QS", "KC", "KD", "2S", "QH", "JC"}, {"2C", "3C", "4C"}));
+    Do("frames 1");
+    Key("1");
+    EXPECT_EQ(Do("state")["keyedSelection"], json::array({"J ♦", "10 ♠"})) << "one free cell empty: two cards at once";
+    Key("3");
+    EXPECT_EQ(Do("state")["columns"][2], json::array({"Q ♠", "J ♦", "10 ♠"}));
+}
+
+TEST_F(Keyboard, TabAndTheArrowsWalkAPopupsButtonsAndEnterPressesOne) {
+    Do("tapbutton Menu");
+    Do("wait 1");
+    auto focus = [&] { return Do("state")["popups"].back()["focus"]; };
+    EXPECT_TRUE(focus().is_null()) << "no focus before a key";
+    const std::pair<const char*, const char*> walk[] = {
+        {"tab", "New game"}, {"down", "Restart this deal"}, {"right", "Deal number"}, {"up", "Restart this deal"},
+        {"shift+tab", "New game"}, {"left", "Close"}, {"tab", "New game"}};
+    for (const auto& [key, reached] : walk) {
+        Do(std::string("key ") + key);
+        EXPECT_EQ(focus(), reached) << "after " << key;
+    }
+    PopUp* menu = PopUp::OpenPopups().back();
+    EXPECT_NE(menu->FocusedButton()->GetNode()->Find("FocusFrame"), nullptr) << "the focus shows";
+    Do("tapnode " + menu->_panel->Path() + "/Title");
+    EXPECT_TRUE(focus().is_null()) << "a click lets go of it";
+    Do("key shift+tab");
+    EXPECT_EQ(focus(), "Close") << "backwards from nothing starts at the end";
+    Do("key return");
+    Do("wait 1");
+    EXPECT_TRUE(PopUp::OpenPopups().empty()) << "Enter pressed Close";
 }
 
 TEST_F(Keyboard, CtrlNAsksBeforeLeavingADealAndKeysWaitUnderAPopup) {

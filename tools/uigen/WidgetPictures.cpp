@@ -1,6 +1,7 @@
 #include "tools/uigen/WidgetPictures.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace uigen {
 
@@ -39,6 +40,22 @@ gfx::Canvas RaisedButton() {
         return gfx::Color::Lerp(gfx::WHITE, gfx::Color::Hex(0xd4d4d4), t);
     });
     return button;
+}
+
+gfx::Canvas FocusFrame(float cornerRadius) {
+    constexpr float M = FOCUS_FRAME_MARGIN;
+    constexpr float BAND = 6;  // solid pixels outside the rectangle's edge
+    const int side = static_cast<int>(2 * FocusFrameBorder(cornerRadius)) + 16;
+    gfx::Canvas frame(side, side);
+    const float inner = static_cast<float>(side) - 2 * M;
+    const gfx::Shape edge = gfx::Shape::RoundedRect({M, M, inner, inner}, cornerRadius);
+    frame.FillWhole([&](float x, float y) {
+        const float d = edge.Distance(x, y);
+        const float band = std::clamp(BAND + 0.5f - d, 0.0f, 1.0f) * std::clamp(d + 0.5f, 0.0f, 1.0f);
+        const float glow = d > BAND ? 0.5f * std::exp(-((d - BAND) / 4.0f) * ((d - BAND) / 4.0f)) : 0;
+        return gfx::WHITE.WithAlpha(std::max(band, glow));
+    });
+    return frame;
 }
 
 gfx::Canvas Ring() {

@@ -123,6 +123,9 @@ TEST_F(HeadlessDriverTest, ErrorsAreAnsweredAndTheRunGoesOn) {
         "wait 1e9", "wait 1e300", "frames 2147483647", "frames 216001", "wait 3600.1", "drag 1 2 3 4 9999999",
         // Coordinates a float cannot hold.
         "tap 1e39 5", "tap 5 -1e39", "tap nan 1", "tap inf 1", "drag 1 2 3 1e400",
+        // A screen no window can have.
+        "resize 0 720", "resize 1280", "resize 1280 -1", "resize 9000 720", "resize wide tall",
+        "doubletap 1", "rightpress 1 y", "rightrelease now", "key tab now", "key shift+z",
     };
     std::string script;
     for (const char* line : wrong) script += std::string(line) + "\n";
@@ -226,6 +229,19 @@ TEST_F(HeadlessDriverTest, ScreenshotDrawsTheFrameAtTheDesignResolution) {
     EXPECT_GT(pixel[0], 200);
     EXPECT_LT(pixel[1], 50);
     SDL_FreeSurface(rgba);
+}
+
+TEST_F(HeadlessDriverTest, ResizeMakesTheScreenAndItsScreenshotsThatSize) {
+    const auto file = folder / "wide.png";
+    const auto answers = Run("resize 1280 720\nscreenshot " + file.string() + "\n");
+    ASSERT_EQ(answers.at(1)["ok"], true) << answers.at(1).dump();
+    EXPECT_EQ(app.ScreenSize(), Vec2(1280, 720));
+    SDL_Surface* shot = IMG_Load(file.c_str());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 1280);
+    EXPECT_EQ(shot->h, 720);
+    SDL_FreeSurface(shot);
+    app.FitScreen(Canvas::kDesignResolution);  // the screen size is the process's, not the test's
 }
 
 }  // namespace

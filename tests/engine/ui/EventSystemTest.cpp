@@ -123,5 +123,88 @@ TEST_F(Pointer, PressAndReleaseInOneFrameIsATapAndBackKeyIsAnEvent) {
     EXPECT_EQ(EventSystem::Current(), &events);
 }
 
+struct SecondTapCase {
+    const char* name;
+    float gapSeconds;
+    Vec2 offset;  // of the second tap from the first
+    const char* second;
+};
+
+void PrintTo(const SecondTapCase& c, std::ostream* os) { *os << c.name; }
+
+class SecondTap : public Pointer, public ::testing::WithParamInterface<SecondTapCase> {};
+
+TEST_P(SecondTap, IsADoubleClickOnlyWhenQuickAndNearTheFirst) {
+    const SecondTapCase& c = GetParam();
+    Gesture(kOnCard, {});
+    engine.Tick(c.gapSeconds);
+    log.clear();
+    Gesture(kOnCard + c.offset, {});
+    EXPECT_EQ(log, (EventLog{"down Card", "up Card", std::string(c.second) + " Card"})) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, SecondTap,
+    ::testing::Values(SecondTapCase{"quick, same spot", 0.2f, {0, 0}, "double click"},
+                      SecondTapCase{"quick, a finger's width off", 0.2f, {15, -12}, "double click"},
+                      SecondTapCase{"quick, too far", 0.2f, {30, 0}, "click"},
+                      SecondTapCase{"too slow", 0.5f, {0, 0}, "click"}));
+
+TEST_F(Pointer, AThirdQuickTapStartsTheCountAgain) {
+    for (int i = 0; i < 4; ++i) Gesture(kOnCard, {});
+    EXPECT_EQ(log, (EventLog{"down Card", "up Card", "click Card", "down Card", "up Card", "double click Card",
+                             "down Card", "up Card", "click Card", "down Card", "up Card", "double click Card"}));
+}
+
+TEST_F(Pointer, SecondaryButtonReachesItsOwnHandlerAndItsReleaseFollowsThePress) {
+    AddHandler<PeekTarget>(card, log);
+    int presses = 0;
+    events.pointerPressed.Subscribe([&] { ++presses; });
+    events.QueueSecondaryDown(kOnCard);
+    engine.Tick(kFrame);
+    events.QueueSecondaryUp({700, 500});  // let go over the free cell
+    engine.Tick(kFrame);
+    EXPECT_EQ(log, (EventLog{"peek Card", "unpeek Card"}));
+    EXPECT_EQ(presses, 0) << "the right button is no tap, press or drag";
+    events.QueueSecondaryUp(kOnCard);
+    events.QueueSecondaryDown({700, 500});  // nothing there takes it
+    engine.Tick(kFrame);
+    EXPECT_EQ(log.size(), 2u);
+    Gesture(kOnCard, {});
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(Pointer, AFingerRestingOnAHandlerOfLongPressesPeeksInsteadOfTappingOrDragging) {
+    auto* peek = AddHandler<PeekTarget>(card, log);
+    auto hold = [&](float seconds, std::vector<Vec2> moves) {
+        log.clear();
+        events.QueuePointerDown(kOnCard);
+        for (int frame = 0; frame * kFrame < seconds; ++frame) engine.Tick(kFrame);
+        for (Vec2 to : moves) {
+            events.QueuePointerMove(to);
+            engine.Tick(kFrame);
+        }
+        events.QueuePointerUp(moves.empty() ? kOnCard : moves.back());
+        engine.Tick(kFrame);
+    };
+    peek->longPress = true;
+    events.QueuePointerDown(kOnCard);
+    engine.Tick(kFrame);
+    EXPECT_TRUE(engine.IsBusy()) << "frames run on while a finger rests";
+    events.QueuePointerUp(kOnCard);
+    engine.Tick(kFrame);
+    EXPECT_FALSE(engine.IsBusy());
+
+    hold(0.6f, {});
+    EXPECT_EQ(log, (EventLog{"down Card", "peek Card", "up Card", "unpeek Card"}));
+    hold(0.6f, {{400, 700}});
+    EXPECT_EQ(log, (EventLog{"down Card", "peek Card", "up Card", "unpeek Card"})) << "and no drag after it";
+    hold(0.3f, {});
+    EXPECT_EQ(log, (EventLog{"down Card", "up Card", "click Card"})) << "a shorter press is a tap";
+    peek->longPress = false;
+    hold(0.6f, {});
+    EXPECT_EQ(log, (EventLog{"down Card", "up Card", "click Card"})) << "a handler that takes none: a slow tap";
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -25,7 +25,16 @@ class TapTarget : public LoggingHandler, public IPointerDownHandler, public IPoi
 public:
     void OnPointerDown(PointerEventData&) override { Write("down"); }
     void OnPointerUp(PointerEventData&) override { Write("up"); }
-    void OnPointerClick(PointerEventData&) override { Write("click"); }
+    void OnPointerClick(PointerEventData& e) override { Write(e.clickCount == 2 ? "double click" : "click"); }
+};
+
+// Held with the right mouse button.
+class PeekTarget : public LoggingHandler, public ISecondaryPressHandler {
+public:
+    void OnSecondaryPress(PointerEventData&) override { Write("peek"); }
+    void OnSecondaryRelease(PointerEventData&) override { Write("unpeek"); }
+    bool TakesLongPress() const override { return longPress; }
+    bool longPress = false;
 };
 
 // Like a card: stops catching touches while dragged, so the drop reaches what lies beneath.
