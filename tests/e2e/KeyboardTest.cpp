@@ -74,6 +74,9 @@ TEST_F(Keyboard, TheRowAboveNamesTheFreeCellsToo) {
 
 TEST_F(Keyboard, TheFirstKeyFramesItsRunUntilTheSecondKeyEscapeOrAClick) {
     GameManager& gm = Game();
+    // Column 6 ends in a single card, whatever the deal.
+    gm.SetTable(Position({"KH QC JD 10S", "9H", "QS", "KC", "KD", "KS 2S", "QH", "JC"}, {"2C", "3C", "4C"}));
+    Do("frames 1");
     const json dealt = Do("state")["columns"];
     auto framed = [&] { return Do("state")["keyedSelection"]; };
     auto frames = [&] {
@@ -122,8 +125,9 @@ TEST_F(Keyboard, TabAndTheArrowsWalkAPopupsButtonsAndEnterPressesOne) {
     auto focus = [&] { return Do("state")["popups"].back()["focus"]; };
     EXPECT_TRUE(focus().is_null()) << "no focus before a key";
     const std::pair<const char*, const char*> walk[] = {
-        {"tab", "New game"}, {"down", "Restart this deal"}, {"right", "Deal number"}, {"up", "Restart this deal"},
-        {"shift+tab", "New game"}, {"left", "Close"}, {"tab", "New game"}};
+        {"tab", "Easy"},        {"down", "Medium"}, {"right", "Hard"}, {"up", "Medium"},
+        {"shift+tab", "Easy"},  {"left", "Close"},  {"tab", "Easy"},   {"right", "Medium"},
+        {"right", "Hard"},      {"right", "Expert"}, {"down", "New game"}, {"down", "Restart this deal"}};
     for (const auto& [key, reached] : walk) {
         Do(std::string("key ") + key);
         EXPECT_EQ(focus(), reached) << "after " << key;
