@@ -44,4 +44,6 @@ void WindowRenderTarget::Present() {
     if (_renderer) SDL_RenderPresent(_renderer);
 }
 
+std::uint32_t WindowRenderTarget::PixelFormat() const { return _window ? SDL_GetWindowPixelFormat(_window) : std::uint32_t{SDL_PIXELFORMAT_UNKNOWN}; }
+
 }  // namespace engine
