@@ -32,8 +32,10 @@ public:
                    state.range(0) ? engine::Renderer::Redraw::WhatChanged : engine::Renderer::Redraw::Everything) {
         table.StartGameScreen();
         engine::Canvas::SetScreenSize({static_cast<float>(kWidth), static_cast<float>(kHeight)});
-        table.Tick(2);
-        Frame();
+        table.Advance(1);
+        // Long enough for the still texture to settle (items that stopped moving join it).
+        for (int i = 0; i < engine::StillLayer::kStaleFrames + 2; ++i) Frame();
+        drawnItems = frames = 0;
     }
     void Frame() {
         table.Tick(1);
