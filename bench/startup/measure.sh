@@ -123,7 +123,9 @@ for run in $(seq "$runs"); do
       close_popup "$pid"
       moving=$(cpu_share "$pid" 5 drag_back_and_forth)
     fi
-    kill "$pid"; wait "$pid" 2>/dev/null || true
+    # The game saves as it quits; the next run's data folder waits until it is gone.
+    kill "$pid"
+    while kill -0 "$pid" 2>/dev/null; do sleep 0.1; done
     echo "$program $line idle=$idle hint=$hint popup=$popup moving=$moving" >> "$results"
     echo "run $run $program: $line idle ${idle}% hint ${hint}% popup ${popup}% moving ${moving}%" >&2
   done
