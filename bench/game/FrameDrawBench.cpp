@@ -34,7 +34,7 @@ public:
         engine::Canvas::SetScreenSize({static_cast<float>(kWidth), static_cast<float>(kHeight)});
         table.Advance(1);
         // Long enough for the still texture to settle (items that stopped moving join it).
-        for (int i = 0; i < engine::StillLayer::kStaleFrames + 2; ++i) Frame();
+        for (int i = 0; i < 120; ++i) Frame();
         drawnItems = frames = 0;
     }
     void Frame() {

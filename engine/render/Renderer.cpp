@@ -94,7 +94,7 @@ Rect Intersection(const Rect& a, const Rect& b) {
     return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
 }
 
-// Screen bounds of a local rectangle, widened by the pixels rounding and filtering may touch.
+// Screen bounds of a local rectangle, widened by the pixels rounding may touch.
 Rect WorldBounds(const Affine2D& toWorld, const Rect& r) {
     if (r.width <= 0 || r.height <= 0) return {};
     const Vec2 corners[] = {toWorld.Apply({r.x, r.y}), toWorld.Apply({r.x + r.width, r.y}),
@@ -104,9 +104,10 @@ Rect WorldBounds(const Affine2D& toWorld, const Rect& r) {
         lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
         hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
     }
-    constexpr float kMargin = 2;
-    return {std::floor(lo.x) - kMargin, std::floor(lo.y) - kMargin, std::ceil(hi.x - lo.x) + 2 * kMargin + 1,
-            std::ceil(hi.y - lo.y) + 2 * kMargin + 1};
+    // A pixel more on each side than the rounded rectangle; no more, or neighbouring columns
+    // of cards would touch and a change in one would redraw them all.
+    const float left = std::floor(lo.x) - 1, bottom = std::floor(lo.y) - 1;
+    return {left, bottom, std::ceil(hi.x) + 1 - left, std::ceil(hi.y) + 1 - bottom};
 }
 
 }  // namespace

@@ -40,7 +40,6 @@ StillLayer::Plan StillLayer::Next(std::vector<Entry> entries, bool layerKept) {
     const std::size_t n = entries.size();
     std::vector<Change> change(n, Change::Same);
     std::vector<bool> wasInLayer(n, false), wasOver(n, false);
-    std::vector<int> stillFrames(n, 0);
     std::unordered_set<const void*> present;
     present.reserve(n);
     // An item drawn before one it followed last frame changed place; the items kept in order
@@ -57,7 +56,6 @@ StillLayer::Plan StillLayer::Next(std::vector<Entry> entries, bool layerKept) {
         const Known& known = it->second;
         wasInLayer[i] = known.inLayer;
         wasOver[i] = !known.inLayer;
-        stillFrames[i] = known.stillFrames;
         if (anyIndex && known.index < lastIndex) {
             change[i] = Change::Changed;
             continue;
@@ -83,16 +81,21 @@ StillLayer::Plan StillLayer::Next(std::vector<Entry> entries, bool layerKept) {
             anyChange = anyChange || change[i] != Change::Same;
         }
         keep = !Close(entries, over, wasInLayer);
-        int stale = 0;
+        // Items drawn over the texture that this frame's changes do not need there are drawn
+        // in vain; once that has cost as much as drawing the texture again, it is drawn again.
+        std::vector<bool> needed(n, false);
+        for (std::size_t i = 0; i < n; ++i) needed[i] = change[i] != Change::Same;
+        Close(entries, needed, wasInLayer);
         for (std::size_t i = 0; i < n; ++i)
-            if (over[i] && change[i] == Change::Same && stillFrames[i] + 1 >= kStaleFrames) ++stale;
-        keep = keep && stale <= kStaleLimit;
+            if (over[i] && !needed[i]) ++_drawnInVain;
+        keep = keep && _drawnInVain <= n;
     }
     if (keep) {
         plan.action = anyChange ? Action::DrawOver : Action::Nothing;
     } else {
         // Items that appeared are expected to stay; those that changed are expected to go on.
         plan.action = Action::Rebuild;
+        _drawnInVain = 0;
         for (std::size_t i = 0; i < n; ++i) over[i] = change[i] == Change::Changed;
         Close(entries, over, wasInLayer);
     }
@@ -102,8 +105,7 @@ StillLayer::Plan StillLayer::Next(std::vector<Entry> entries, bool layerKept) {
     plan.inLayer.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         plan.inLayer[i] = !over[i];
-        const int still = change[i] == Change::Same ? stillFrames[i] + 1 : 0;
-        _last.emplace(entries[i].id, Known{std::move(entries[i].look), i, !over[i], still});
+        _last.emplace(entries[i].id, Known{std::move(entries[i].look), i, !over[i]});
     }
     return plan;
 }

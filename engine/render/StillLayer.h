@@ -30,11 +30,6 @@ public:
         std::vector<bool> inLayer;  // per entry: in the texture, else drawn over it
     };
 
-    // An item still for this many frames while drawn over the texture...
-    static constexpr int kStaleFrames = 30;
-    // ...and more of them than this: the texture is made again to hold them.
-    static constexpr int kStaleLimit = 4;
-
     // Plans the frame of `entries` (in draw order) against the frame planned before.
     // `layerKept` is false when the texture holds nothing usable (none yet, a new size, a
     // lost device, a window exposed).
@@ -45,9 +40,9 @@ private:
         ItemLook look;
         std::size_t index;
         bool inLayer;
-        int stillFrames;
     };
     std::unordered_map<const void*, Known> _last;
+    std::size_t _drawnInVain = 0;  // item drawings since the texture was made that no change needed
 };
 
 }  // namespace engine
