@@ -58,11 +58,18 @@ public:
 void BM_FrameThirteenCardsFly(benchmark::State& state) {
     DrawnTable drawn(state);
     GameManager& gm = drawn.table.Game();
+    // Thirteen cards on their own: each taken from the end of a pile, so none carries a run.
     std::vector<engine::Node*> flying;
-    for (GameCard* c : gm.Cards()) {
-        if (flying.size() == 13) break;
-        c->GetNode()->SetParent(gm.movingCardsParent, true);
-        flying.push_back(c->GetNode());
+    while (flying.size() < 13) {
+        for (GameCard* c : gm.Cards()) {
+            engine::Node* node = c->GetNode();
+            if (flying.size() == 13 || node->Parent() == gm.movingCardsParent) continue;
+            bool carries = false;
+            for (const auto& child : node->Children()) carries = carries || child->GetComponentInChildren<GameCard>(true);
+            if (carries) continue;
+            node->SetParent(gm.movingCardsParent, true);
+            flying.push_back(node);
+        }
     }
     int step = 0;
     for (auto _ : state) {
