@@ -4,8 +4,8 @@
 # under one Xvfb, alternating the three for RUNS runs each (default 5). For each run: the
 # time from exec to the window being mapped and to its first frame that is not black, VmHWM
 # and RssAnon two seconds later, CPU over five idle seconds (for the games: on the table with
-# the clock ticking), and for the games the CPU while a hint's copy flies (the H key), with the
-# pause popup open (no clock), and over five seconds of a card dragged off and flying back.
+# the clock ticking), and for the games the CPU over five seconds of a card dragged off and
+# flying back, while a hint's copy flies (the H key) and with the pause popup open (no clock).
 # Usage: bench/startup/measure.sh [RUNS] [BEFORE]   BEFORE: a git ref (default main) or the
 # path of a freecell binary. A ref is built once into build/perf-before/<commit>.
 set -euo pipefail
@@ -90,12 +90,6 @@ open_popup() {
   xdotool key --window "$window" Escape
   sleep 1.5
 }
-close_popup() {
-  local window
-  window=$(xdotool search --sync --pid "$1" | head -n 1)
-  xdotool key --window "$window" Escape
-  sleep 1.5
-}
 
 results="$work/results.txt"
 for run in $(seq "$runs"); do
@@ -116,12 +110,13 @@ for run in $(seq "$runs"); do
       # The game opens on its main menu: to the table, past the first launch's tutorial.
       to_the_table "$pid"
       idle=$(cpu_share "$pid" 5)
+      moving=$(cpu_share "$pid" 5 drag_back_and_forth)
+      sleep 1
       hint=$(cpu_share "$pid" 2.5 hint_flight)
       sleep 1
+      # Last: nothing is asked of the table once the popup is open.
       open_popup "$pid"
       popup=$(cpu_share "$pid" 5)
-      close_popup "$pid"
-      moving=$(cpu_share "$pid" 5 drag_back_and_forth)
     fi
     # The game saves as it quits; the next run's data folder waits until it is gone.
     kill "$pid"

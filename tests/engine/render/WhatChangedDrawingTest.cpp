@@ -126,6 +126,18 @@ TEST_F(WhatChangedDrawing, OnlyTheChangingItemsAreDrawnAgain) {
     }
     EXPECT_FALSE(incremental.LastFrame().layerRebuilt);
     EXPECT_LE(incremental.LastFrame().drawnItems, 2u) << "only the card in flight and the label";
+
+    // A card low in the pile moves once: the cards above it are drawn over the texture with it.
+    cards[1]->SetAnchoredPosition({300, 960});
+    DrawBothAndCompare("a card under the others");
+    EXPECT_GE(incremental.LastFrame().drawnItems, 4u);
+    // They are not needed there while only the top card moves on: soon they are in the
+    // texture again.
+    for (int i = 0; i < 20; ++i) {
+        cards[5]->SetAnchoredPosition({800.0f + 10 * i, 600});
+        DrawBothAndCompare("the top card moving on");
+    }
+    EXPECT_LE(incremental.LastFrame().drawnItems, 2u);
 }
 
 TEST_F(WhatChangedDrawing, ALostWindowDrawsEverything) {
