@@ -120,6 +120,12 @@ Renderer::~Renderer() {
     if (_layer) SDL_DestroyTexture(_layer);
 }
 
+void Renderer::Invalidate() {
+    if (_layer) SDL_DestroyTexture(_layer);
+    _layer = nullptr;
+    _layerValid = false;
+}
+
 bool Renderer::Draw(const SceneManager& scenes) {
     SDL_Renderer* sdl = _target.Sdl();
     if (!sdl) return false;
@@ -158,9 +164,7 @@ void Renderer::DrawOne(const engine::DrawItem& item) {
 bool Renderer::PrepareLayer() {
     const Vec2 size = _target.PixelSize();
     if (_layer && size == _layerSize) return true;
-    if (_layer) SDL_DestroyTexture(_layer);
-    _layer = nullptr;
-    _layerValid = false;
+    Invalidate();
     _layerSize = size;
     const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
     if (w <= 0 || h <= 0) return false;

@@ -46,8 +46,9 @@ public:
     // shown stays right.
     bool Draw(const SceneManager& scenes);
     void Present() { _target.Present(); }
-    // The next Draw draws everything (the window's contents were lost or damaged).
-    void Invalidate() { _layerValid = false; }
+    // The next Draw draws everything, into a new still texture (the window's contents, or
+    // the GPU's textures, were lost).
+    void Invalidate();
     RenderTarget& Target() { return _target; }
 
     // What the last Draw did, for tests and benchmarks.
