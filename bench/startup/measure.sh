@@ -7,7 +7,8 @@
 # the clock ticking), and for the games the CPU over five seconds of a card dragged off and
 # flying back, while a hint's copy flies (the H key) and with the pause popup open (no clock).
 # Usage: bench/startup/measure.sh [RUNS] [BEFORE]   BEFORE: a git ref (default main) or the
-# path of a freecell binary. A ref is built once into build/perf-before/<commit>.
+# path of a freecell binary. A ref is built once into build/perf-before/<commit> (a detached
+# git worktree and its Release build; `git worktree remove` it when done).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 runs="${1:-5}"
@@ -22,7 +23,9 @@ if [ -x "$before" ] && [ -f "$before" ]; then
 else
   commit=$(git rev-parse --verify "$before^{commit}")
   before_dir="$PWD/build/perf-before/$commit"
-  if [ ! -x "$before_dir/build/game/freecell" ]; then
+  # The build reads its content from its sources: both stay for the next run.
+  if [ ! -x "$before_dir/build/game/freecell" ] || [ ! -d "$before_dir/src" ]; then
+    git worktree prune
     [ -d "$before_dir/src" ] || git worktree add --detach "$before_dir/src" "$commit" >/dev/null
     cmake -S "$before_dir/src" -B "$before_dir/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFREECELL_BUILD_TESTS=OFF >/dev/null
     cmake --build "$before_dir/build" -j 5 --target freecell >/dev/null
