@@ -1,17 +1,38 @@
 #!/usr/bin/env bash
-# Start-up, memory and idle cost of the game against the floor (a bare SDL window with one
-# text), under one Xvfb, alternating the two for RUNS runs each (default 5). For each run:
-# the time from exec to the window being mapped and to its first frame that is not black,
-# VmHWM and RssAnon two seconds later, CPU over five idle seconds, and for the game the CPU
-# over five seconds of a card dragged off and flying back again and again.
-# Usage: bench/startup/measure.sh [RUNS]
+# Start-up, memory and CPU cost of the game against the floor (a bare SDL window with one
+# text) and against the game as it was before (built from a git ref, or a binary given), all
+# under one Xvfb, alternating the three for RUNS runs each (default 5). For each run: the
+# time from exec to the window being mapped and to its first frame that is not black, VmHWM
+# and RssAnon two seconds later, CPU over five idle seconds (for the games: on the table with
+# the clock ticking), and for the games the CPU over five seconds of a card dragged off and
+# flying back, while a hint's copy flies (the H key) and with the pause popup open (no clock).
+# Usage: bench/startup/measure.sh [RUNS] [BEFORE]   BEFORE: a git ref (default main) or the
+# path of a freecell binary. A ref is built once into build/perf-before/<commit> (a detached
+# git worktree and its Release build; `git worktree remove` it when done).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 runs="${1:-5}"
+before="${2:-main}"
 build=build/perf
 scripts/install-deps.sh >/dev/null
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFREECELL_BUILD_TESTS=OFF -DFREECELL_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" --target freecell startup_floor first_frame_probe >/dev/null
+
+if [ -x "$before" ] && [ -f "$before" ]; then
+  before_game=$before
+else
+  commit=$(git rev-parse --verify "$before^{commit}")
+  before_dir="$PWD/build/perf-before/$commit"
+  # The build reads its content from its sources: both stay for the next run.
+  if [ ! -x "$before_dir/build/game/freecell" ] || [ ! -d "$before_dir/src" ]; then
+    git worktree prune
+    [ -d "$before_dir/src" ] || git worktree add --detach "$before_dir/src" "$commit" >/dev/null
+    cmake -S "$before_dir/src" -B "$before_dir/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFREECELL_BUILD_TESTS=OFF >/dev/null
+    cmake --build "$before_dir/build" -j 5 --target freecell >/dev/null
+  fi
+  before_game="$before_dir/build/game/freecell"
+fi
+echo "before: $before_game" >&2
 
 display=:97
 Xvfb "$display" -screen 0 1280x1100x24 -nolisten tcp >/dev/null 2>&1 &
@@ -46,36 +67,65 @@ drag_back_and_forth() {
   done
 }
 
-# In the 576 × 1024 window: the first launch's consent (Accept at 288, 748), then Play (288, 600).
+# In the 576 × 1024 window: the first launch's consent (Accept at 288, 748), then Play (288, 552).
 to_the_table() {
   local window
   window=$(xdotool search --sync --pid "$1" | head -n 1)
   xdotool mousemove --window "$window" 288 748 click 1
   sleep 1
-  xdotool mousemove --window "$window" 288 600 click 1
+  xdotool mousemove --window "$window" 288 552 click 1
   sleep 1.5
   xdotool key --window "$window" Escape
   sleep 3
 }
 
+# The hint's copy flies from its card to its target and back: the hint key, then its flight.
+hint_flight() {
+  local window
+  window=$(xdotool search --sync --pid "$1" | head -n 1)
+  xdotool key --window "$window" h
+  sleep "$2"
+}
+# The pause popup: the back key on the table; the clock stands still behind it.
+open_popup() {
+  local window
+  window=$(xdotool search --sync --pid "$1" | head -n 1)
+  xdotool key --window "$window" Escape
+  sleep 1.5
+}
+
 results="$work/results.txt"
 for run in $(seq "$runs"); do
-  for program in floor game; do
+  for program in floor before after; do
     if [ "$program" = floor ]; then
       line=$("$build/bench/startup/first_frame_probe" "$build/bench/startup/startup_floor" content/fonts/DejaVuSans.ttf 2>>"$work/programs.log")
     else
+      game="$build/game/freecell"
+      [ "$program" = before ] && game=$before_game
       rm -rf "$work/data"
-      line=$("$build/bench/startup/first_frame_probe" "$build/game/freecell" --seed 1 --data-dir "$work/data" 2>>"$work/programs.log")
+      line=$("$build/bench/startup/first_frame_probe" "$game" --seed 1 --data-dir "$work/data" 2>>"$work/programs.log")
     fi
     pid=$(printf '%s' "$line" | sed 's/.*"pid":\([0-9]*\).*/\1/')
-    # The game opens on its main menu: to the table, past the first launch's tutorial.
-    [ "$program" = game ] && to_the_table "$pid"
-    idle=$(cpu_share "$pid" 5)
-    moving=-
-    [ "$program" = game ] && moving=$(cpu_share "$pid" 5 drag_back_and_forth)
-    kill "$pid"; wait "$pid" 2>/dev/null || true
-    echo "$program $line idle=$idle moving=$moving" >> "$results"
-    echo "run $run $program: $line idle ${idle}% moving ${moving}%" >&2
+    hint=- popup=- moving=-
+    if [ "$program" = floor ]; then
+      idle=$(cpu_share "$pid" 5)
+    else
+      # The game opens on its main menu: to the table, past the first launch's tutorial.
+      to_the_table "$pid"
+      idle=$(cpu_share "$pid" 5)
+      moving=$(cpu_share "$pid" 5 drag_back_and_forth)
+      sleep 1
+      hint=$(cpu_share "$pid" 2.5 hint_flight)
+      sleep 1
+      # Last: nothing is asked of the table once the popup is open.
+      open_popup "$pid"
+      popup=$(cpu_share "$pid" 5)
+    fi
+    # The game saves as it quits; the next run's data folder waits until it is gone.
+    kill "$pid"
+    while kill -0 "$pid" 2>/dev/null; do sleep 0.1; done
+    echo "$program $line idle=$idle hint=$hint popup=$popup moving=$moving" >> "$results"
+    echo "run $run $program: $line idle ${idle}% hint ${hint}% popup ${popup}% moving ${moving}%" >&2
   done
 done
 
@@ -85,21 +135,22 @@ rows = {}
 for line in open(sys.argv[1]):
     name, rest = line.split(" ", 1)
     data = json.loads(re.search(r"\{.*\}", rest).group(0))
-    data["idle"] = float(re.search(r"idle=([\d.]+)", rest).group(1))
-    moving = re.search(r"moving=([\d.]+)", rest)
-    data["moving"] = float(moving.group(1)) if moving else None
+    for key in ("idle", "hint", "popup", "moving"):
+        m = re.search(key + r"=([\d.]+)", rest)
+        data[key] = float(m.group(1)) if m else None
     rows.setdefault(name, []).append(data)
 def med(name, key, scale=1.0):
     values = [r[key] for r in rows[name] if r[key] is not None]
     return statistics.median(values) * scale if values else None
-print(f"| median of {len(rows['floor'])} runs | floor | game | game − floor |")
-print("|---|---|---|---|")
+def show(value, unit):
+    return f"{value:.1f} {unit}" if value is not None else "–"
+print(f"| median of {len(rows['floor'])} runs | floor | before | after | after − floor |")
+print("|---|---|---|---|---|")
 for label, key, scale, unit in [("window mapped", "window_ms", 1, "ms"), ("first frame not black", "first_frame_ms", 1, "ms"),
                                 ("VmHWM", "vmhwm_kib", 1 / 1024, "MiB"), ("RssAnon", "rssanon_kib", 1 / 1024, "MiB"),
-                                ("CPU idle", "idle", 1, "%"), ("CPU card flying back", "moving", 1, "%")]:
-    f, g = med("floor", key, scale), med("game", key, scale)
-    fs = f"{f:.1f} {unit}" if f is not None else "–"
-    gs = f"{g:.1f} {unit}" if g is not None else "–"
-    ds = f"{g - f:+.1f} {unit}" if f is not None and g is not None else "–"
-    print(f"| {label} | {fs} | {gs} | {ds} |")
+                                ("CPU idle, clock ticking", "idle", 1, "%"), ("CPU hint flying", "hint", 1, "%"),
+                                ("CPU popup open", "popup", 1, "%"), ("CPU card dragged and flying back", "moving", 1, "%")]:
+    f, b, a = (med(name, key, scale) for name in ("floor", "before", "after"))
+    d = f"{a - f:+.1f} {unit}" if f is not None and a is not None else "–"
+    print(f"| {label} | {show(f, unit)} | {show(b, unit)} | {show(a, unit)} | {d} |")
 PY

@@ -178,7 +178,7 @@ bool Application::OpenWindow() {
     _window = std::make_unique<WindowRenderTarget>(Device::ProductName(), static_cast<int>(kWindowWidth * fit),
                                                    static_cast<int>(kWindowHeight * fit));
     if (!_window->IsOpen()) return false;
-    _windowRenderer = std::make_unique<Renderer>(*_window, FontFolder());
+    _windowRenderer = std::make_unique<Renderer>(*_window, FontFolder(), Renderer::Redraw::WhatChanged);
     float diagonalDpi = 0;
     if (SDL_GetDisplayDPI(0, &diagonalDpi, nullptr, nullptr) == 0) Device::SetDpi(diagonalDpi);
     else Log::Info(std::string("App: the display's density is unknown: ") + SDL_GetError());
@@ -199,7 +199,7 @@ void Application::RunWindowLoop() {
             case WindowInput::Happening::Pause: SetPaused(true); break;
             case WindowInput::Happening::Resume: SetPaused(false); break;
             case WindowInput::Happening::Resized: FitScreen(_window->PixelSize()); _engine->MarkDirty(); break;
-            case WindowInput::Happening::Redraw: _engine->MarkDirty(); break;
+            case WindowInput::Happening::Redraw: _windowRenderer->Invalidate(); _engine->MarkDirty(); break;
             case WindowInput::Happening::None: break;
         }
     };
@@ -224,8 +224,7 @@ void Application::RunWindowLoop() {
         if (const auto audio = _audio->SecondsUntilService(); audio && (!wake || *audio < *wake)) wake = audio;
         const auto decision = MainLoopPolicy::Decide({_engine->IsBusy(), _engine->IsDirty(), wake});
         if (decision.draw) {
-            _windowRenderer->Draw(_engine->Scenes());
-            _windowRenderer->Present();
+            if (_windowRenderer->Draw(_engine->Scenes())) _windowRenderer->Present();
             _engine->ClearDirty();
         }
         maxDelta = decision.maxNextDelta;

@@ -7,14 +7,21 @@
 
 namespace engine {
 
-void Node::SetAnchorMin(Vec2 v) { _anchorMin = v; MarkDirty(); }
-void Node::SetAnchorMax(Vec2 v) { _anchorMax = v; MarkDirty(); }
-void Node::SetAnchors(Vec2 min, Vec2 max) { _anchorMin = min; _anchorMax = max; MarkDirty(); }
-void Node::SetPivot(Vec2 v) { _pivot = v; MarkDirty(); }
-void Node::SetSizeDelta(Vec2 v) { _sizeDelta = v; MarkDirty(); }
-void Node::SetAnchoredPosition(Vec2 v) { _anchoredPosition = v; MarkDirty(); }
-void Node::SetLocalScale(Vec2 s) { _localScale = s; MarkDirty(); }
-void Node::SetLocalRotation(float degrees) { _localRotation = degrees; MarkDirty(); }
+// A value set to what it already was moves nothing on screen: no new frame for it (tweens
+// and layouts set theirs every frame).
+void Node::SetAnchorMin(Vec2 v) { if (v != _anchorMin) { _anchorMin = v; MarkDirty(); } }
+void Node::SetAnchorMax(Vec2 v) { if (v != _anchorMax) { _anchorMax = v; MarkDirty(); } }
+void Node::SetAnchors(Vec2 min, Vec2 max) {
+    if (min == _anchorMin && max == _anchorMax) return;
+    _anchorMin = min;
+    _anchorMax = max;
+    MarkDirty();
+}
+void Node::SetPivot(Vec2 v) { if (v != _pivot) { _pivot = v; MarkDirty(); } }
+void Node::SetSizeDelta(Vec2 v) { if (v != _sizeDelta) { _sizeDelta = v; MarkDirty(); } }
+void Node::SetAnchoredPosition(Vec2 v) { if (v != _anchoredPosition) { _anchoredPosition = v; MarkDirty(); } }
+void Node::SetLocalScale(Vec2 s) { if (s != _localScale) { _localScale = s; MarkDirty(); } }
+void Node::SetLocalRotation(float degrees) { if (degrees != _localRotation) { _localRotation = degrees; MarkDirty(); } }
 
 void Node::StretchToParent(float left, float bottom, float right, float top) {
     _anchorMin = {0, 0};

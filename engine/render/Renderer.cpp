@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/ScreenQuad.h"
@@ -80,29 +81,179 @@ Band BandOf(TextAnchor anchor) {
     }
 }
 
+// Nothing to draw: a graphic under a fully transparent opacity group, or a picture with no alpha.
+bool DrawsNothing(const DrawItem& item) {
+    if (item.groupAlpha <= 0) return true;
+    const auto* image = dynamic_cast<const Image*>(item.graphic);
+    return image && (image->color() * image->tint()).a <= 0;
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
+    const float right = std::min(a.x + a.width, b.x + b.width), top = std::min(a.y + a.height, b.y + b.height);
+    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
+
+// Screen bounds of a local rectangle, widened by the pixels rounding may touch.
+Rect WorldBounds(const Affine2D& toWorld, const Rect& r) {
+    if (r.width <= 0 || r.height <= 0) return {};
+    const Vec2 corners[] = {toWorld.Apply({r.x, r.y}), toWorld.Apply({r.x + r.width, r.y}),
+                            toWorld.Apply({r.x, r.y + r.height}), toWorld.Apply({r.x + r.width, r.y + r.height})};
+    Vec2 lo = corners[0], hi = corners[0];
+    for (const Vec2& c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    // A pixel more on each side than the rounded rectangle; no more, or neighbouring columns
+    // of cards would touch and a change in one would redraw them all.
+    const float left = std::floor(lo.x) - 1, bottom = std::floor(lo.y) - 1;
+    return {left, bottom, std::ceil(hi.x) + 1 - left, std::ceil(hi.y) + 1 - bottom};
+}
+
 }  // namespace
 
-Renderer::Renderer(RenderTarget& target, std::filesystem::path fontFolder)
-    : _target(target), _fonts(std::move(fontFolder)), _sprites(target.Sdl()), _labels(target.Sdl(), _fonts) {}
+Renderer::Renderer(RenderTarget& target, std::filesystem::path fontFolder, Redraw redraw)
+    : _target(target), _fonts(std::move(fontFolder)), _sprites(target.Sdl()), _labels(target.Sdl(), _fonts),
+      _redraw(redraw) {}
 
-void Renderer::Draw(const SceneManager& scenes) {
+Renderer::~Renderer() {
+    if (_layer) SDL_DestroyTexture(_layer);
+}
+
+void Renderer::Invalidate() {
+    if (_layer) SDL_DestroyTexture(_layer);
+    _layer = nullptr;
+    _layerValid = false;
+}
+
+bool Renderer::Draw(const SceneManager& scenes) {
     SDL_Renderer* sdl = _target.Sdl();
-    if (!sdl) return;
-    SDL_SetRenderDrawColor(sdl, Channel(clearColor.r), Channel(clearColor.g), Channel(clearColor.b),
-                           Channel(clearColor.a));
-    SDL_RenderClear(sdl);
-    const float screenHeight = _target.PixelSize().y;
-    for (const DrawItem& item : DrawOrder::Collect(scenes)) {
-        if (item.groupAlpha <= 0) continue;
-        const Node* node = item.graphic->GetNode();
-        const ScreenQuad quad{sdl, screenHeight, node->LocalToWorld()};
-        SetClip(sdl, item.clip, screenHeight);
-        if (auto* image = dynamic_cast<const Image*>(item.graphic)) DrawImage(*image, item.groupAlpha, quad);
-        else if (auto* text = dynamic_cast<const Text*>(item.graphic)) DrawText(*text, item.groupAlpha, quad);
+    if (!sdl) return false;
+    std::vector<engine::DrawItem> items = DrawOrder::Collect(scenes);
+    std::erase_if(items, DrawsNothing);
+    _stats = {true, false, items.size(), items.size()};
+    if (_redraw == Redraw::WhatChanged && PrepareLayer()) {
+        _stats.drawn = DrawWhatChanged(items);
+    } else {
+        Clear();
+        for (const engine::DrawItem& item : items) DrawOne(item);
     }
     SDL_RenderSetClipRect(sdl, nullptr);
     _sprites.ReleaseUnused();
     _labels.EndFrame();
+    return _stats.drawn;
+}
+
+void Renderer::Clear() {
+    SDL_Renderer* sdl = _target.Sdl();
+    SDL_SetRenderDrawColor(sdl, Channel(clearColor.r), Channel(clearColor.g), Channel(clearColor.b),
+                           Channel(clearColor.a));
+    SDL_RenderClear(sdl);
+}
+
+void Renderer::DrawOne(const engine::DrawItem& item) {
+    SDL_Renderer* sdl = _target.Sdl();
+    const float screenHeight = _target.PixelSize().y;
+    const Node* node = item.graphic->GetNode();
+    const ScreenQuad quad{sdl, screenHeight, node->LocalToWorld()};
+    SetClip(sdl, item.clip, screenHeight);
+    if (auto* image = dynamic_cast<const Image*>(item.graphic)) DrawImage(*image, item.groupAlpha, quad);
+    else if (auto* text = dynamic_cast<const Text*>(item.graphic)) DrawText(*text, item.groupAlpha, quad);
+}
+
+bool Renderer::PrepareLayer() {
+    const Vec2 size = _target.PixelSize();
+    if (_layer && size == _layerSize) return true;
+    Invalidate();
+    _layerSize = size;
+    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    if (w <= 0 || h <= 0) return false;
+    // In the target's own format, so drawing into it blends exactly as drawing onto the target.
+    _layer = SDL_CreateTexture(_target.Sdl(), _target.PixelFormat(), SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!_layer) {
+        Log::Info(std::string("Renderer: no texture to keep the still table in (") + SDL_GetError() +
+                  "); every frame is drawn whole");
+        _redraw = Redraw::Everything;
+        return false;
+    }
+    SDL_SetTextureBlendMode(_layer, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(_layer, SDL_ScaleModeNearest);
+    return true;
+}
+
+bool Renderer::DrawWhatChanged(const std::vector<engine::DrawItem>& items) {
+    std::vector<StillLayer::Entry> entries;
+    entries.reserve(items.size());
+    for (const engine::DrawItem& item : items) entries.push_back(EntryOf(item));
+    const StillLayer::Plan plan = _still.Next(std::move(entries), _layerValid);
+    if (plan.action == StillLayer::Action::Nothing) {
+        _stats.drawnItems = 0;
+        return false;
+    }
+    SDL_Renderer* sdl = _target.Sdl();
+    std::size_t drawn = 0;
+    if (plan.action == StillLayer::Action::Rebuild) {
+        if (SDL_SetRenderTarget(sdl, _layer) != 0) {
+            Log::Error(std::string("Renderer: cannot draw into the still table's texture: ") + SDL_GetError());
+            _layerValid = false;
+            Clear();
+            for (const engine::DrawItem& item : items) DrawOne(item);
+            return true;
+        }
+        Clear();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (plan.inLayer[i]) {
+                DrawOne(items[i]);
+                ++drawn;
+            }
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_SetRenderTarget(sdl, nullptr);
+        _layerValid = true;
+        _stats.layerRebuilt = true;
+    }
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_RenderCopy(sdl, _layer, nullptr, nullptr);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (!plan.inLayer[i]) {
+            DrawOne(items[i]);
+            ++drawn;
+        }
+    _stats.drawnItems = drawn;
+    return true;
+}
+
+StillLayer::Entry Renderer::EntryOf(const engine::DrawItem& item) {
+    const Node* node = item.graphic->GetNode();
+    ItemLook look;
+    look.toWorld = node->LocalToWorld();
+    look.rect = node->LocalRect();
+    look.color = item.graphic->color() * item.graphic->tint();
+    look.groupAlpha = item.groupAlpha;
+    look.clip = item.clip;
+    Rect local = look.rect;
+    if (auto* image = dynamic_cast<const Image*>(item.graphic)) {
+        if (const SpritePtr& sprite = image->sprite()) {
+            look.sprite = sprite.get();
+            look.spriteId = sprite->Id();
+            look.border = sprite->border;
+        }
+        look.type = image->type;
+        look.preserveAspect = image->preserveAspect;
+    } else if (auto* text = dynamic_cast<const Text*>(item.graphic)) {
+        look.isText = true;
+        look.text = text->text();
+        look.font = text->font;
+        look.fontSize = text->fontSize;
+        look.bold = text->bold;
+        look.richText = text->richText;
+        look.alignment = text->alignment;
+        // A label may reach past its node (a long word, more lines than fit).
+        const auto placed = PlaceLabel(*text, item.groupAlpha, look.toWorld);
+        local = placed ? placed->local : Rect{};
+    }
+    Rect bounds = WorldBounds(look.toWorld, local);
+    if (item.clip) bounds = Intersection(bounds, *item.clip);
+    return {item.graphic, std::move(look), bounds};
 }
 
 void Renderer::DrawImage(const Image& image, float groupAlpha, const ScreenQuad& quad) {
@@ -124,10 +275,10 @@ void Renderer::DrawImage(const Image& image, float groupAlpha, const ScreenQuad&
     quad.Draw(texture, {}, r, color);
 }
 
-void Renderer::DrawText(const Text& text, float groupAlpha, const ScreenQuad& quad) {
-    const Vec2 scale = quad.toWorld.Scale();
+std::optional<Renderer::PlacedLabel> Renderer::PlaceLabel(const Text& text, float groupAlpha, const Affine2D& toWorld) {
+    const Vec2 scale = toWorld.Scale();
     const float sx = std::abs(scale.x), sy = std::abs(scale.y);
-    if (sx <= 0 || sy <= 0) return;
+    if (sx <= 0 || sy <= 0) return std::nullopt;
     // Glyphs are rendered at the size they appear on screen, so they stay sharp at any
     // window size. The opacity groups' alpha is applied when drawing, not baked into the
     // texture, so fading a popup reuses its labels.
@@ -137,10 +288,10 @@ void Renderer::DrawText(const Text& text, float groupAlpha, const ScreenQuad& qu
         run.color.a = std::min(1.0f, run.color.a / groupAlpha);
     }
     std::erase_if(runs, [](const TextRun& run) { return run.size <= 0 || run.text.empty(); });
-    if (runs.empty()) return;
+    if (runs.empty()) return std::nullopt;
     const Rect r = text.GetNode()->LocalRect();
     const TextTextures::Label& label = _labels.Get(runs, r.width * sx, LineAlignOf(text.alignment));
-    if (!label.texture) return;
+    if (!label.texture) return std::nullopt;
 
     const float w = static_cast<float>(label.width) / sx, h = static_cast<float>(label.height) / sy;
     float x = r.x;  // a label wider than its node (a long word) overflows evenly or away from its anchor
@@ -152,7 +303,12 @@ void Renderer::DrawText(const Text& text, float groupAlpha, const ScreenQuad& qu
     float y = r.y + (r.height - h) / 2;
     if (BandOf(text.alignment) == Band::Upper) y = r.y + r.height - h;
     if (BandOf(text.alignment) == Band::Lower) y = r.y;
-    quad.Draw(label.texture, {}, {x, y, w, h}, {1, 1, 1, groupAlpha});
+    return PlacedLabel{label.texture, {x, y, w, h}};
+}
+
+void Renderer::DrawText(const Text& text, float groupAlpha, const ScreenQuad& quad) {
+    if (const auto placed = PlaceLabel(text, groupAlpha, quad.toWorld))
+        quad.Draw(placed->texture, {}, placed->local, {1, 1, 1, groupAlpha});
 }
 
 }  // namespace engine

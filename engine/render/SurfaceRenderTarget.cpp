@@ -45,4 +45,6 @@ bool SurfaceRenderTarget::SavePng(const std::string& path) const {
     return false;
 }
 
+std::uint32_t SurfaceRenderTarget::PixelFormat() const { return _surface ? _surface->format->format : std::uint32_t{SDL_PIXELFORMAT_RGBA32}; }
+
 }  // namespace engine

@@ -19,6 +19,7 @@ public:
     bool IsOpen() const { return _renderer != nullptr; }
     SDL_Renderer* Sdl() const override { return _renderer; }
     Vec2 PixelSize() const override;
+    std::uint32_t PixelFormat() const override;
     void Present() override;
 
     // The pixel at screen coordinates (origin bottom left, y up); clear outside.

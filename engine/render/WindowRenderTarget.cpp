@@ -2,9 +2,35 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+// The name of the OpenGL implementation behind a GL renderer, if it is one.
+std::string_view GlRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") == std::string_view::npos)
+        return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;  // GL_RENDERER; the renderer's context is current
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? std::string_view(reinterpret_cast<const char*>(name)) : std::string_view{};
+}
+
+// OpenGL rasterised by the CPU (Mesa's llvmpipe under Xvfb or in a virtual machine): each
+// frame costs it several times what SDL's software renderer needs to draw and show it.
+bool IsCpuGl(SDL_Renderer* renderer) {
+    const std::string_view name = GlRendererName(renderer);
+    for (std::string_view cpu : {"llvmpipe", "softpipe", "Software Rasterizer"})
+        if (name.find(cpu) != std::string_view::npos) return true;
+    return false;
+}
+
+}  // namespace
 
 WindowRenderTarget::WindowRenderTarget(const std::string& title, int width, int height) {
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -18,6 +44,15 @@ WindowRenderTarget::WindowRenderTarget(const std::string& title, int width, int 
     // Pictures are drawn scaled to the window; smooth them.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
+    // A renderer asked for by name (SDL_RENDER_DRIVER) is kept whatever it costs.
+    if (_renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && IsCpuGl(_renderer)) {
+        Log::Info(std::string("Window: OpenGL is drawn by the CPU (") + std::string(GlRendererName(_renderer)) +
+                  "); drawing in software");
+        SDL_DestroyRenderer(_renderer);
+        // Shown through shared memory, not through OpenGL again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!_renderer) {
         Log::Info(std::string("Window: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
         _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
@@ -45,5 +80,7 @@ float WindowRenderTarget::PixelsPerPoint() const {
 void WindowRenderTarget::Present() {
     if (_renderer) SDL_RenderPresent(_renderer);
 }
+
+std::uint32_t WindowRenderTarget::PixelFormat() const { return _window ? SDL_GetWindowPixelFormat(_window) : std::uint32_t{SDL_PIXELFORMAT_UNKNOWN}; }
 
 }  // namespace engine

@@ -23,6 +23,7 @@ public:
     SDL_Renderer* Sdl() const override { return _renderer; }
     // Drawable pixels, which exceed the window's size in points on high-density screens.
     Vec2 PixelSize() const override;
+    std::uint32_t PixelFormat() const override;
     // Window points to drawable pixels.
     float PixelsPerPoint() const;
     void Present() override;
