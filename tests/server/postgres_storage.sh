@@ -28,14 +28,19 @@ codes="$("$server" --postgres "$conn" new-board "High Scores")"
 priv="$(sed -n 's/^private //p' <<<"$codes")"
 pub="$(sed -n 's/^public //p' <<<"$codes")"
 
+# Started here, not in a command substitution, so that the cleanup knows their ids.
 start() {
   "$server" --postgres "$conn" --port 0 --threads 2 > "$work/$1.out" 2>&1 &
   pids+=($!)
+}
+address_of() {
   for _ in $(seq 200); do grep -q listening "$work/$1.out" && break; sleep 0.05; done
   sed -n 's/^listening on \(http:[^ ]*\)$/\1/p' "$work/$1.out"
 }
-a="$(start a)"
-b="$(start b)"
+start a
+start b
+a="$(address_of a)"
+b="$(address_of b)"
 [ -n "$a" ] && [ -n "$b" ] || { cat "$work"/*.out; exit 1; }
 
 expect() {  # URL, expected body start ("" for an empty body)
