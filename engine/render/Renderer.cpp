@@ -114,14 +114,17 @@ void Renderer::DrawImage(const Image& image, float groupAlpha, const ScreenQuad&
         quad.Draw(nullptr, {}, r, color);
         return;
     }
-    SDL_Texture* texture = _sprites.Get(sprite);
-    if (!texture) return;
+    const Vec2 scale = quad.toWorld.Scale();
+    const float pixelsPerUnit = std::max(std::abs(scale.x), std::abs(scale.y));
     if (image.type == Image::Type::Sliced && HasBorder(sprite->border)) {
-        DrawSliced(texture, *sprite, r, color, quad);
+        // Borders are drawn a sprite pixel to a unit.
+        if (SDL_Texture* texture = _sprites.Get(sprite, pixelsPerUnit)) DrawSliced(texture, *sprite, r, color, quad);
         return;
     }
     if (image.preserveAspect && r.width > 0 && r.height > 0) r = FitAspect(r, *sprite);
-    quad.Draw(texture, {}, r, color);
+    const float drawnScale = std::max(std::abs(r.width * scale.x) / static_cast<float>(sprite->Width()),
+                                      std::abs(r.height * scale.y) / static_cast<float>(sprite->Height()));
+    if (SDL_Texture* texture = _sprites.Get(sprite, drawnScale)) quad.Draw(texture, {}, r, color);
 }
 
 void Renderer::DrawText(const Text& text, float groupAlpha, const ScreenQuad& quad) {
