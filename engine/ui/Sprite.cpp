@@ -28,8 +28,12 @@ std::vector<std::uint32_t> DecodeRgba(const std::string& path, int& width, int& 
         Log::Error("Sprite: cannot load '" + path + "': " + IMG_GetError());
         return {};
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    // Most of our pictures decode as RGBA32 already: no second copy of them is made.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (!rgba) {
         Log::Error("Sprite: cannot convert '" + path + "': " + SDL_GetError());
         return {};
