@@ -8,12 +8,14 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <utility>
 
 #include "engine/app/MainLoopPolicy.h"
 #include "engine/app/StopSignal.h"
 #include "engine/app/PublisherSimCommands.h"
 #include "engine/app/WindowInput.h"
 #include "engine/audio/AudioRecorder.h"
+#include "engine/audio/DeferredAudioBackend.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/audio/OpenAlAudioBackend.h"
 #include "engine/core/Engine.h"
@@ -79,7 +81,10 @@ Application::Application(AppOptions options)
     } else if (_options.headless) {
         _audio = std::make_unique<HeadlessAudioBackend>();
     } else {
-        _audio = std::make_unique<OpenAlAudioBackend>();
+        // The sound device opens once the first frame is on screen, not before it.
+        auto deferred = std::make_unique<DeferredAudioBackend>([] { return std::make_unique<OpenAlAudioBackend>(); });
+        _deviceAfterFirstFrame = deferred.get();
+        _audio = std::move(deferred);
     }
     _audio->MakeCurrent();
     _engine = std::make_unique<Engine>();
@@ -225,6 +230,7 @@ void Application::RunWindowLoop() {
             _windowRenderer->Draw(_engine->Scenes());
             _windowRenderer->Present();
             _engine->ClearDirty();
+            if (_deviceAfterFirstFrame) std::exchange(_deviceAfterFirstFrame, nullptr)->Open();
         }
         maxDelta = decision.maxNextDelta;
         switch (decision.wait) {
