@@ -155,7 +155,13 @@ void Renderer::DrawText(const Text& text, float groupAlpha, const ScreenQuad& qu
     float y = r.y + (r.height - h) / 2;
     if (BandOf(text.alignment) == Band::Upper) y = r.y + r.height - h;
     if (BandOf(text.alignment) == Band::Lower) y = r.y;
-    quad.Draw(label.texture, {}, {x, y, w, h}, {1, 1, 1, groupAlpha});
+    // The ink sits whole pixels into the box, so it lands on the pixels the box's would.
+    const float inkTop = y + h - static_cast<float>(label.ink.top) / sy;
+    const float inkHeight = static_cast<float>(label.ink.height) / sy;
+    quad.Draw(label.texture, {},
+              {x + static_cast<float>(label.ink.left) / sx, inkTop - inkHeight,
+               static_cast<float>(label.ink.width) / sx, inkHeight},
+              {1, 1, 1, groupAlpha});
 }
 
 }  // namespace engine
