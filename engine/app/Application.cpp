@@ -81,8 +81,15 @@ Application::Application(AppOptions options)
     } else if (_options.headless) {
         _audio = std::make_unique<HeadlessAudioBackend>();
     } else {
-        // The sound device opens once the first frame is on screen, not before it.
-        auto deferred = std::make_unique<DeferredAudioBackend>([] { return std::make_unique<OpenAlAudioBackend>(); });
+        // The sound device opens once the first frame is on screen, not before it. With no
+        // device the game plays on silently on a backend that only keeps time: a mixer of
+        // silence would cost megabytes and a thread for nothing.
+        auto deferred = std::make_unique<DeferredAudioBackend>([]() -> std::unique_ptr<AudioBackend> {
+            auto device = std::make_unique<OpenAlAudioBackend>(OpenAlAudioBackend::Output::DeviceOnly);
+            if (device->IsOpen()) return device;
+            Log::Info("Audio: no sound device; playing on silently");
+            return std::make_unique<HeadlessAudioBackend>(false);
+        });
         _deviceAfterFirstFrame = deferred.get();
         _audio = std::move(deferred);
     }
