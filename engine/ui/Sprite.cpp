@@ -5,7 +5,6 @@
 
 #include <atomic>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -51,11 +50,15 @@ std::vector<std::uint32_t> DecodeRgba(const std::string& path, int& width, int& 
     return pixels;
 }
 
-// The size from a PNG's header, without decoding it; none for anything else.
+// The size from a PNG's header, without decoding it; none for anything else. Read through
+// SDL as the decoder reads, so a path it can open (an Android asset too) works here.
 std::optional<std::pair<int, int>> PngSize(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb");
+    if (!in) return std::nullopt;
     unsigned char head[24] = {};
-    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
+    const std::size_t read = SDL_RWread(in, head, 1, sizeof head);
+    SDL_RWclose(in);
+    if (read != sizeof head) return std::nullopt;
     static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (std::memcmp(head, signature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return std::nullopt;
     auto bigEndian = [&](int at) {
