@@ -8,12 +8,14 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <utility>
 
 #include "engine/app/MainLoopPolicy.h"
 #include "engine/app/StopSignal.h"
 #include "engine/app/PublisherSimCommands.h"
 #include "engine/app/WindowInput.h"
 #include "engine/audio/AudioRecorder.h"
+#include "engine/audio/DeferredAudioBackend.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/audio/OpenAlAudioBackend.h"
 #include "engine/core/Engine.h"
@@ -79,7 +81,17 @@ Application::Application(AppOptions options)
     } else if (_options.headless) {
         _audio = std::make_unique<HeadlessAudioBackend>();
     } else {
-        _audio = std::make_unique<OpenAlAudioBackend>();
+        // The sound device opens once the first frame is on screen, not before it. With no
+        // device the game plays on silently on a backend that only keeps time: a mixer of
+        // silence would cost megabytes and a thread for nothing.
+        auto deferred = std::make_unique<DeferredAudioBackend>([]() -> std::unique_ptr<AudioBackend> {
+            auto device = std::make_unique<OpenAlAudioBackend>(OpenAlAudioBackend::Output::DeviceOnly);
+            if (device->IsOpen()) return device;
+            Log::Info("Audio: no sound device; playing on silently");
+            return std::make_unique<HeadlessAudioBackend>(false);
+        });
+        _deviceAfterFirstFrame = deferred.get();
+        _audio = std::move(deferred);
     }
     _audio->MakeCurrent();
     _engine = std::make_unique<Engine>();
@@ -226,6 +238,7 @@ void Application::RunWindowLoop() {
         if (decision.draw) {
             if (_windowRenderer->Draw(_engine->Scenes())) _windowRenderer->Present();
             _engine->ClearDirty();
+            if (_deviceAfterFirstFrame) std::exchange(_deviceAfterFirstFrame, nullptr)->Open();
         }
         maxDelta = decision.maxNextDelta;
         switch (decision.wait) {

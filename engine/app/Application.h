@@ -17,6 +17,7 @@ namespace engine {
 class AudioBackend;
 class AudioRecorder;
 class OpenAlAudioBackend;
+class DeferredAudioBackend;
 class TestClock;
 class Engine;
 class EventSystem;
@@ -85,6 +86,7 @@ private:
     bool _sdlVideo = false;
     std::unique_ptr<AudioBackend> _audio;
     OpenAlAudioBackend* _loopback = nullptr;  // the backend when recording
+    DeferredAudioBackend* _deviceAfterFirstFrame = nullptr;  // a window's sound, until it opens
     std::unique_ptr<AudioRecorder> _recorder;
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<EventSystem> _events;

@@ -43,7 +43,7 @@ VoiceId HeadlessAudioBackend::Play(const AudioClipPtr& clip, const VoiceSettings
     if (!clip) return 0;
     const VoiceId id = ++_lastId;
     _voices[id] = Voice{clip, settings, false, 0, Now(), false};
-    _started.push_back({clip->Name(), settings, EngineTime()});
+    if (_listsStarts) _started.push_back({clip->Name(), settings, EngineTime()});
     return id;
 }
 

@@ -28,6 +28,10 @@ public:
         float position;
     };
 
+    // `listsStarts`: keeps the list of Started() sounds (tests, the driver); a game that runs
+    // on it for hours does without.
+    explicit HeadlessAudioBackend(bool listsStarts = true) : _listsStarts(listsStarts) {}
+
     VoiceId Play(const AudioClipPtr& clip, const VoiceSettings& settings) override;
     void Change(VoiceId voice, const VoiceSettings& settings) override;
     void SetPaused(VoiceId voice, bool paused) override;
@@ -60,6 +64,7 @@ private:
 
     std::map<VoiceId, Voice> _voices;
     std::vector<StartedSound> _started;
+    bool _listsStarts;
     VoiceId _lastId = 0;
     double _pausedSeconds = 0;           // in the background, all told
     std::optional<double> _pausedSince;  // engine time the output was paused at

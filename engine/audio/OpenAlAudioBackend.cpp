@@ -196,8 +196,8 @@ struct OpenAlAudioBackend::State {
 };
 
 OpenAlAudioBackend::OpenAlAudioBackend(Output output) : _state(std::make_unique<State>()) {
-    if (output == Output::DefaultDevice) {
-        if (_state->OpenDefault()) return;
+    if (output != Output::Loopback) {
+        if (_state->OpenDefault() || output == Output::DeviceOnly) return;
         Log::Info("Audio: no sound device; playing on silently through OpenAL's loopback device");
     }
     _state->OpenLoopback();

@@ -12,7 +12,8 @@ namespace engine {
 
 class OpenAlAudioBackend : public AudioBackend {
 public:
-    enum class Output { DefaultDevice, Loopback };
+    // DeviceOnly: the default device or nothing (IsOpen() false).
+    enum class Output { DefaultDevice, Loopback, DeviceOnly };
     static constexpr int kLoopbackRate = 44100;
     // DefaultDevice falls back to the loopback device when no device opens.
     explicit OpenAlAudioBackend(Output output = Output::DefaultDevice);

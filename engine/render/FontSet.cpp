@@ -12,23 +12,33 @@ FontSet::FontSet(std::filesystem::path folder) : _folder(std::move(folder)) {
 }
 
 FontSet::~FontSet() {
-    for (auto& [key, font] : _fonts)
-        if (font) TTF_CloseFont(font);
+    for (Face& face : _faces)
+        if (face.font) TTF_CloseFont(face.font);
     if (_ttfReady) TTF_Quit();
 }
 
 TTF_Font* FontSet::Get(bool bold, int pixelSize) {
     if (!_ttfReady || pixelSize <= 0) return nullptr;
-    const auto key = std::make_pair(bold, pixelSize);
-    if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
-    const auto path = _folder / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
-    TTF_Font* font = TTF_OpenFont(path.string().c_str(), pixelSize);
-    if (!font && !_reported[bold]) {
-        Log::Error("Text: cannot open the font '" + path.string() + "': " + TTF_GetError());
-        _reported[bold] = true;
+    Face& face = _faces[bold ? 1 : 0];
+    if (!face.font) {
+        if (face.reported) return nullptr;
+        const auto path = _folder / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+        face.font = TTF_OpenFont(path.string().c_str(), pixelSize);
+        if (!face.font) {
+            Log::Error("Text: cannot open the font '" + path.string() + "': " + TTF_GetError());
+            face.reported = true;
+            return nullptr;
+        }
+        face.size = pixelSize;
     }
-    _fonts[key] = font;
-    return font;
+    if (face.size != pixelSize) {
+        if (TTF_SetFontSize(face.font, pixelSize) != 0) {
+            Log::Error("Text: cannot size the font to " + std::to_string(pixelSize) + ": " + TTF_GetError());
+            return nullptr;
+        }
+        face.size = pixelSize;
+    }
+    return face.font;
 }
 
 }  // namespace engine

@@ -1,8 +1,7 @@
 #pragma once
-// The two faces of the interface (DejaVu Sans and Sans Bold) opened at each pixel size asked.
+// The two faces of the interface (DejaVu Sans and Sans Bold), each opened once and set to the
+// pixel size asked: a face opened per size would keep its tables and glyphs once per size.
 #include <filesystem>
-#include <map>
-#include <utility>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -16,13 +15,18 @@ public:
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
 
-    // None (logged once per face) when the face cannot be opened.
+    // The face at that size, valid until the next call; none (logged once per face) when the
+    // face cannot be opened.
     TTF_Font* Get(bool bold, int pixelSize);
 
 private:
+    struct Face {
+        TTF_Font* font = nullptr;
+        int size = 0;
+        bool reported = false;
+    };
     std::filesystem::path _folder;
-    std::map<std::pair<bool, int>, TTF_Font*> _fonts;
-    bool _reported[2] = {false, false};
+    Face _faces[2];  // regular, bold
     bool _ttfReady = false;
 };
 

@@ -265,14 +265,17 @@ void Renderer::DrawImage(const Image& image, float groupAlpha, const ScreenQuad&
         quad.Draw(nullptr, {}, r, color);
         return;
     }
-    SDL_Texture* texture = _sprites.Get(sprite);
-    if (!texture) return;
+    const Vec2 scale = quad.toWorld.Scale();
+    const float pixelsPerUnit = std::max(std::abs(scale.x), std::abs(scale.y));
     if (image.type == Image::Type::Sliced && HasBorder(sprite->border)) {
-        DrawSliced(texture, *sprite, r, color, quad);
+        // Borders are drawn a sprite pixel to a unit.
+        if (SDL_Texture* texture = _sprites.Get(sprite, pixelsPerUnit)) DrawSliced(texture, *sprite, r, color, quad);
         return;
     }
     if (image.preserveAspect && r.width > 0 && r.height > 0) r = FitAspect(r, *sprite);
-    quad.Draw(texture, {}, r, color);
+    const float drawnScale = std::max(std::abs(r.width * scale.x) / static_cast<float>(sprite->Width()),
+                                      std::abs(r.height * scale.y) / static_cast<float>(sprite->Height()));
+    if (SDL_Texture* texture = _sprites.Get(sprite, drawnScale)) quad.Draw(texture, {}, r, color);
 }
 
 std::optional<Renderer::PlacedLabel> Renderer::PlaceLabel(const Text& text, float groupAlpha, const Affine2D& toWorld) {
@@ -303,7 +306,12 @@ std::optional<Renderer::PlacedLabel> Renderer::PlaceLabel(const Text& text, floa
     float y = r.y + (r.height - h) / 2;
     if (BandOf(text.alignment) == Band::Upper) y = r.y + r.height - h;
     if (BandOf(text.alignment) == Band::Lower) y = r.y;
-    return PlacedLabel{label.texture, {x, y, w, h}};
+    // The ink sits whole pixels into the box, so it lands on the pixels the box's would.
+    const float inkTop = y + h - static_cast<float>(label.ink.top) / sy;
+    const float inkHeight = static_cast<float>(label.ink.height) / sy;
+    return PlacedLabel{label.texture,
+                       {x + static_cast<float>(label.ink.left) / sx, inkTop - inkHeight,
+                        static_cast<float>(label.ink.width) / sx, inkHeight}};
 }
 
 void Renderer::DrawText(const Text& text, float groupAlpha, const ScreenQuad& quad) {

@@ -114,13 +114,26 @@ TextTextures::Label TextTextures::Render(const std::vector<TextRun>& runs, float
         top += line.height;
     }
 
-    label.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, label.width,
-                                      label.height);
+    // Most of a label's box is empty (a short word on a wide button): only the ink is kept.
+    int left = label.width, right = 0, topRow = label.height, bottomRow = 0;
+    for (int y = 0; y < label.height; ++y)
+        for (int x = 0; x < label.width; ++x)
+            if (pixels[static_cast<std::size_t>(y) * label.width + x] >> 24) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                topRow = std::min(topRow, y);
+                bottomRow = std::max(bottomRow, y + 1);
+            }
+    if (right <= left) return label;
+    label.ink = {left, topRow, right - left, bottomRow - topRow};
+    label.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, label.ink.width,
+                                      label.ink.height);
     if (!label.texture) {
         Log::Error(std::string("Text: no texture for a label: ") + SDL_GetError());
         return label;
     }
-    SDL_UpdateTexture(label.texture, nullptr, pixels.data(), label.width * 4);
+    SDL_UpdateTexture(label.texture, nullptr, pixels.data() + static_cast<std::size_t>(topRow) * label.width + left,
+                      label.width * 4);
     SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
     return label;
 }

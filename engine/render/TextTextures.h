@@ -1,5 +1,5 @@
 #pragma once
-// Labels rendered into textures, cached by what they show: the runs (text, face, pixel size,
+// Labels rendered into textures (cropped to their ink), cached by what they show: the runs (text, face, pixel size,
 // colour), the wrap width and the alignment of lines. A label that stops being drawn is let
 // go after a while.
 #include <map>
@@ -16,9 +16,14 @@ namespace engine {
 
 class TextTextures {
 public:
+    // The lines are laid out in a box of width × height pixels; the texture holds only the
+    // part of it with ink, `ink` pixels from the box's top-left corner.
     struct Label {
         SDL_Texture* texture = nullptr;  // none for an empty label
-        int width = 0, height = 0;       // pixels
+        int width = 0, height = 0;       // the box
+        struct {
+            int left = 0, top = 0, width = 0, height = 0;
+        } ink;
     };
     enum class LineAlign { Left, Center, Right };
 
@@ -27,7 +32,7 @@ public:
     TextTextures(const TextTextures&) = delete;
     TextTextures& operator=(const TextTextures&) = delete;
 
-    // Runs with sizes in pixels. The texture is at least wrapWidth wide, lines aligned in it.
+    // Runs with sizes in pixels. The box is at least wrapWidth wide, lines aligned in it.
     const Label& Get(const std::vector<TextRun>& pixelRuns, float wrapWidth, LineAlign align);
     // Call once per drawn frame: forgets labels not drawn for kKeepFrames frames.
     void EndFrame();

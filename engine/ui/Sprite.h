@@ -1,6 +1,7 @@
 #pragma once
-// A picture: RGBA pixels decoded once from a PNG (or made in memory) and shared by every
-// image that shows it. Renderers cache their own texture per sprite (by Id()).
+// A picture: RGBA pixels from a PNG (or made in memory) shared by every image that shows it.
+// Renderers cache their own texture per sprite (by Id()); once a picture from a file is on
+// the GPU its pixels are let go and decoded again only when something reads them.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,8 +21,9 @@ class Sprite {
 public:
     using Border = SpriteBorder;
 
-    // Decodes a PNG; while a picture is held, loading it again returns the same one (by path
-    // and border). Returns none (and logs) when the file cannot be read.
+    // Reads the PNG's size; its pixels are decoded when first read. While a picture is held,
+    // loading it again returns the same one (by path and border). Returns none (and logs)
+    // when the file cannot be read.
     static std::shared_ptr<const Sprite> Load(const std::string& path, Border border = {});
     // Returns none (and logs) when the pixel count does not match the size.
     static std::shared_ptr<const Sprite> FromPixels(std::string name, int width, int height,
@@ -33,17 +35,22 @@ public:
     const std::string& Name() const { return _name; }
     int Width() const { return _width; }
     int Height() const { return _height; }
-    // Row-major from the top row, 0xAABBGGRR per pixel (bytes R, G, B, A in memory).
-    const std::vector<std::uint32_t>& Pixels() const { return _pixels; }
+    // Row-major from the top row, 0xAABBGGRR per pixel (bytes R, G, B, A in memory). A file
+    // that no longer decodes gives transparent pixels (logged).
+    const std::vector<std::uint32_t>& Pixels() const;
+    // Frees the pixels of a picture its file can give again; kept for one made in memory.
+    void ReleasePixels() const;
+    bool HoldsPixels() const { return !_pixels.empty(); }
     Border border;
     std::uint64_t Id() const { return _id; }
 
     Sprite(std::string name, int width, int height, std::vector<std::uint32_t> rgba);
 
 private:
-    std::string _name;
+    std::string _name;  // the file's path for a loaded picture
     int _width, _height;
-    std::vector<std::uint32_t> _pixels;
+    bool _fromFile = false;
+    mutable std::vector<std::uint32_t> _pixels;
     std::uint64_t _id;
 };
 
