@@ -156,9 +156,6 @@ void GameScreen::Build(engine::Scene& scene) {
     Node* mark = Place(moveLabel->GetNode()->Parent(), "WinnableMark", {0.5f, 1}, {100, -28}, {26, 26});
     engine::Image* winnableMark = AddImage(mark, ContentSprite("ui/slider_knob.png"), Color::White(), false);
     mark->SetActive(false);
-    // The deal's number or difficulty, small in the corner beside the move counter.
-    engine::Text* dealLabel = AddValueText(Place(moveLabel->GetNode()->Parent(), "Deal", {1, 0}, {-90, 34}, {200, 50}),
-                                           "", 30, kCaptionColor, engine::TextAnchor::MiddleRight);
 
     Node* topSlots = gameplayArea->CreateChild("TopSlots");
     topSlots->AddComponent<engine::LayoutElement>()->SetMinHeight(kTopSlotsHeight);
@@ -186,6 +183,9 @@ void GameScreen::Build(engine::Scene& scene) {
     engine::Button* undo = AddIconButton(bottom, "Undo", {0.5f, 1}, {-300, -90}, {220, 160}, "icon_undo.png", "Undo");
     engine::Button* hint = AddIconButton(bottom, "Hint", {0.5f, 1}, {0, -90}, {220, 160}, "icon_hint.png", "Hint");
     engine::Button* menu = AddIconButton(bottom, "Menu", {0.5f, 1}, {300, -90}, {220, 160}, "icon_menu.png", "Menu");
+    // The deal's number or difficulty, small beside the buttons, clear of the counters above.
+    engine::Text* dealLabel = AddValueText(Place(bottom, "Deal", {0.5f, 1}, {-490, -90}, {170, 50}), "", 30,
+                                           kCaptionColor, engine::TextAnchor::MiddleCenter);
 
     engine::Button* autoComplete = AddIconButton(gameplayArea, "AutoComplete", {0.5f, 0},
                                                  {0, kBottomPanelHeight + 110}, {300, 170},

@@ -11,6 +11,7 @@
 namespace {
 
 const std::string kTopBar = "RootCanvas/GameplayArea/TopBar/";
+const std::string kDealLabel = "RootCanvas/GameplayArea/BottomPanel/Deal";
 const std::string kStatsBody = "RootCanvas/Statistics/Content/Panel/Body/";
 
 class DifficultyFlow : public HeadlessGame {
@@ -31,7 +32,7 @@ TEST_F(DifficultyFlow, TheChosenLevelDealsIsRecordedAndOutlastsARelaunch) {
     json state = Do("state");
     EXPECT_EQ(state["difficulty"], "medium") << "before any choice";
     EXPECT_EQ(state["dealDifficulty"], "medium");
-    EXPECT_EQ(state["labels"][kTopBar + "Moves/Deal"], "Medium");
+    EXPECT_EQ(state["labels"][kDealLabel], "Medium");
 
     OpenGameMenu();
     Do("tapbutton Hard");
@@ -40,7 +41,7 @@ TEST_F(DifficultyFlow, TheChosenLevelDealsIsRecordedAndOutlastsARelaunch) {
     state = Do("state");
     EXPECT_EQ(state["difficulty"], "hard");
     EXPECT_EQ(state["dealDifficulty"], "hard");
-    EXPECT_EQ(state["labels"][kTopBar + "Moves/Deal"], "Hard");
+    EXPECT_EQ(state["labels"][kDealLabel], "Hard");
 
     // A restart is still that deal, of that level (though no winning deal for the rewards).
     const std::string hardDeal = state["deal"];
@@ -53,7 +54,7 @@ TEST_F(DifficultyFlow, TheChosenLevelDealsIsRecordedAndOutlastsARelaunch) {
     state = Do("state");
     EXPECT_EQ(state["deal"], hardDeal);
     EXPECT_EQ(state["dealDifficulty"], "hard");
-    EXPECT_EQ(state["labels"][kTopBar + "Moves/Deal"], "Hard");
+    EXPECT_EQ(state["labels"][kDealLabel], "Hard");
 
     // The keyboard's new game keeps the choice too; the deals left after a move count as hard.
     MakeAMove();
@@ -125,7 +126,7 @@ TEST_F(DifficultyFlow, AResumedNumberedGameKeepsItsNumber) {
     json state = Do("state");
     EXPECT_EQ(state["deal"], "#617");
     EXPECT_EQ(state["dealDifficulty"], nullptr) << "a numbered deal has no level";
-    EXPECT_EQ(state["labels"][kTopBar + "Moves/Deal"], "#617");
+    EXPECT_EQ(state["labels"][kDealLabel], "#617");
 
     // The next run of the app: only the files are left.
     GDManager* gd = GDManager::Instance();
@@ -136,7 +137,7 @@ TEST_F(DifficultyFlow, AResumedNumberedGameKeepsItsNumber) {
     state = Do("state");
     EXPECT_EQ(state["deal"], "#617");
     EXPECT_EQ(state["moves"], 1);
-    EXPECT_EQ(state["labels"][kTopBar + "Moves/Deal"], "#617");
+    EXPECT_EQ(state["labels"][kDealLabel], "#617");
 }
 
 TEST_F(DifficultyFlow, TheMainMenuGoesOnWithTheGameOrAsksTheLevelOfANewOne) {
