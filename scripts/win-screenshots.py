@@ -5,72 +5,13 @@ the deal from the game-over popup) and the game-over popup. Used for the picture
 
 usage: scripts/win-screenshots.py GAME_BINARY OUT_DIR [SEED]
 """
-import json
 import pathlib
-import subprocess
 import sys
 import tempfile
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
-SUITS = "♣♦♠♥"
+from headless_driver import Driver, play_solution, to_the_table
+
 FINISHED = "RootCanvas/MenuFinished/Content/Panel/Body/"
-
-
-class Driver:
-    def __init__(self, binary, data_dir, seed):
-        self.game = subprocess.Popen([binary, "--headless", "--seed", str(seed), "--data-dir", data_dir],
-                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-
-    def do(self, command):
-        self.game.stdin.write(command + "\n")
-        self.game.stdin.flush()
-        answer = json.loads(self.game.stdout.readline())
-        if not answer.get("ok"):
-            sys.exit(f"{command}: {answer}")
-        return answer
-
-    def quit(self):
-        self.do("quit")
-        self.game.wait()
-
-
-def name(card):
-    return f"{card['card']} {SUITS[card['suit']]}"
-
-
-def dealt_deal(columns):
-    """The curated deal whose cards lie as dealt: card i in column i mod 8."""
-    for path in sorted((ROOT / "content/deals").glob("*.json")):
-        cards = [name(c) for c in json.loads(path.read_text())["cardsList"]]
-        if all(columns[i % 8][i // 8] == n for i, n in enumerate(cards)):
-            return path.stem
-    sys.exit("the dealt cards match no curated deal")
-
-
-def rank(card):
-    return {"A": 1, "J": 11, "Q": 12, "K": 13}.get(card.split()[0]) or int(card.split()[0])
-
-
-def play_solution(driver):
-    state = driver.do("state")
-    deal = dealt_deal(state["columns"])
-    for move in (ROOT / "content/solutions" / f"{deal}.txt").read_text().split():
-        src, dst = move[0], move[1]
-        card = state["freecells"][ord(src) - ord("a")] if src >= "a" else state["columns"][int(src) - 1][-1]
-        if dst == "h":
-            homes = state["foundations"]
-            target = next(f"home{i + 1}" for i, pile in enumerate(homes)
-                          if (not pile and rank(card) == 1) or
-                          (pile and pile[-1].split()[1] == card.split()[1] and rank(pile[-1]) == rank(card) - 1))
-        elif dst >= "a":
-            target = f"cell{ord(dst) - ord('a') + 1}"
-        else:
-            target = f"col{dst}"
-        driver.do(f"dragcard {card} {target}")
-        state = driver.do("state")
-        if state["won"]:
-            return state
-    sys.exit(f"{deal}: the solution did not win")
 
 
 def main():
@@ -79,7 +20,7 @@ def main():
     out.mkdir(parents=True, exist_ok=True)
     with tempfile.TemporaryDirectory() as data:
         driver = Driver(binary, data, seed)
-        driver.do("wait 2.5")
+        to_the_table(driver)
         first = play_solution(driver)["winAnimation"]["variant"]
         driver.do("wait 6.5")
         driver.do(f"screenshot {out / f'win-animation-{first}.png'}")
