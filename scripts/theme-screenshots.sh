@@ -38,13 +38,14 @@ shoot() {  # DIR FILE [COMMANDS...]
     "$build/game/freecell" --headless --seed 1 --data-dir "$dir" >/dev/null
 }
 
+# The shop opens from the main menu; Play there asks the level of a new deal, then deals it.
 settings "$work/menu" 1200 12 Green Classic
-shoot "$work/menu" "$out/menu.png" "tapnode RootCanvas/GameplayArea/BottomPanel/Menu" "wait 1"
-shoot "$work/menu" "$out/menu-buying.png" "tapnode RootCanvas/GameplayArea/BottomPanel/Menu" "wait 1" \
+shoot "$work/menu" "$out/menu.png" "tapbutton Themes" "wait 1"
+shoot "$work/menu" "$out/menu-buying.png" "tapbutton Themes" "wait 1" \
   "tapnode RootCanvas/MenuDesign/Content/Panel/Body/Cards/Midnight" "wait 1"
 for combo in "Night Midnight" "Wood Vintage" "Slate FourColour" "Leather Modern" "Marble Minimal"; do
   set -- $combo
   settings "$work/$1" 0 0 "$1" "$2"
-  shoot "$work/$1" "$out/table-$1-$2.png"
+  shoot "$work/$1" "$out/table-$1-$2.png" "tapbutton Play" "wait 1" "tapbutton Play" "wait 3"
 done
 echo "wrote $out"
