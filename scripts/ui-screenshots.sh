@@ -1,5 +1,6 @@
 #!/bin/sh
-# Draws the main menu and every popup of the app, in English and in German, into docs/ui/.
+# Draws the main menu and every popup of the app, in English and in German, into docs/ui/,
+# and the English table into docs/screenshot.png.
 # Usage: scripts/ui-screenshots.sh [BUILD_DIR]   (default build/debug)
 set -eu
 cd "$(dirname "$0")/.."
@@ -24,7 +25,8 @@ tapbutton Play
 wait 1
 screenshot $out/tutorial-$language.png
 key back
-wait 2.5
+wait 4
+screenshot $data/table.png
 tapbutton Menu
 wait 1
 screenshot $out/game-menu-$language.png
@@ -44,6 +46,7 @@ wait 1
 screenshot $out/confirmation-$language.png
 quit
 EOS
+    if [ "$language" = en ]; then cp "$data/table.png" docs/screenshot.png; fi
     rm -rf "$data"
 done
 echo "screenshots in $out"
