@@ -75,8 +75,10 @@ GlyphAtlas::Glyph GlyphAtlas::Rasterise(bool bold, int pixelSize, char32_t ch, S
     SDL_Surface* surface = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     SDL_FreeSurface(drawn);
     if (!surface) {
-        if (ch != U' ') Log::Error("Text: cannot draw the character U+" + std::to_string(static_cast<unsigned>(ch)) +
-                                   ": " + TTF_GetError());
+        // SDL_ttf draws nothing for a glyph of no width (a space may be one): no fault.
+        if (glyph.maxX > glyph.minX)
+            Log::Error("Text: cannot draw the character U+" + std::to_string(static_cast<unsigned>(ch)) + ": " +
+                       TTF_GetError());
         return glyph;
     }
     SDL_LockSurface(surface);
