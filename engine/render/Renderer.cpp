@@ -49,14 +49,14 @@ void DrawSliced(SDL_Texture* texture, const Sprite& sprite, Rect r, Color color,
 
 bool HasBorder(const SpriteBorder& b) { return b.left > 0 || b.bottom > 0 || b.right > 0 || b.top > 0; }
 
-TextTextures::LineAlign LineAlignOf(TextAnchor anchor) {
+TextLabels::LineAlign LineAlignOf(TextAnchor anchor) {
     switch (anchor) {
         case TextAnchor::UpperLeft: case TextAnchor::MiddleLeft: case TextAnchor::LowerLeft:
-            return TextTextures::LineAlign::Left;
+            return TextLabels::LineAlign::Left;
         case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight:
-            return TextTextures::LineAlign::Right;
+            return TextLabels::LineAlign::Right;
         default:
-            return TextTextures::LineAlign::Center;
+            return TextLabels::LineAlign::Center;
     }
 }
 
@@ -284,7 +284,7 @@ std::optional<Renderer::PlacedLabel> Renderer::PlaceLabel(const Text& text, floa
     if (sx <= 0 || sy <= 0) return std::nullopt;
     // Glyphs are rendered at the size they appear on screen, so they stay sharp at any
     // window size. The opacity groups' alpha is applied when drawing, not baked into the
-    // texture, so fading a popup reuses its labels.
+    // label, so fading a popup reuses its layout.
     std::vector<TextRun> runs = text.Runs();
     for (TextRun& run : runs) {
         run.size = static_cast<int>(std::lround(static_cast<float>(run.size) * sy));
@@ -293,15 +293,15 @@ std::optional<Renderer::PlacedLabel> Renderer::PlaceLabel(const Text& text, floa
     std::erase_if(runs, [](const TextRun& run) { return run.size <= 0 || run.text.empty(); });
     if (runs.empty()) return std::nullopt;
     const Rect r = text.GetNode()->LocalRect();
-    const TextTextures::Label& label = _labels.Get(runs, r.width * sx, LineAlignOf(text.alignment));
-    if (!label.texture) return std::nullopt;
+    const TextLabels::Label& label = _labels.Get(runs, r.width * sx, LineAlignOf(text.alignment));
+    if (label.quads.empty()) return std::nullopt;
 
     const float w = static_cast<float>(label.width) / sx, h = static_cast<float>(label.height) / sy;
     float x = r.x;  // a label wider than its node (a long word) overflows evenly or away from its anchor
     switch (LineAlignOf(text.alignment)) {
-        case TextTextures::LineAlign::Left: break;
-        case TextTextures::LineAlign::Center: x = r.x + (r.width - w) / 2; break;
-        case TextTextures::LineAlign::Right: x = r.x + r.width - w; break;
+        case TextLabels::LineAlign::Left: break;
+        case TextLabels::LineAlign::Center: x = r.x + (r.width - w) / 2; break;
+        case TextLabels::LineAlign::Right: x = r.x + r.width - w; break;
     }
     float y = r.y + (r.height - h) / 2;
     if (BandOf(text.alignment) == Band::Upper) y = r.y + r.height - h;
@@ -309,14 +309,24 @@ std::optional<Renderer::PlacedLabel> Renderer::PlaceLabel(const Text& text, floa
     // The ink sits whole pixels into the box, so it lands on the pixels the box's would.
     const float inkTop = y + h - static_cast<float>(label.ink.top) / sy;
     const float inkHeight = static_cast<float>(label.ink.height) / sy;
-    return PlacedLabel{label.texture,
+    return PlacedLabel{&label,
+                       {x, y + h},
+                       {sx, sy},
                        {x + static_cast<float>(label.ink.left) / sx, inkTop - inkHeight,
                         static_cast<float>(label.ink.width) / sx, inkHeight}};
 }
 
 void Renderer::DrawText(const Text& text, float groupAlpha, const ScreenQuad& quad) {
-    if (const auto placed = PlaceLabel(text, groupAlpha, quad.toWorld))
-        quad.Draw(placed->texture, {}, placed->local, {1, 1, 1, groupAlpha});
+    const auto placed = PlaceLabel(text, groupAlpha, quad.toWorld);
+    if (!placed) return;
+    const Vec2 k = placed->pixelsPerUnit;
+    for (const TextLabels::Label::Quad& q : placed->label->quads) {
+        const float height = static_cast<float>(q.glyph->height) / k.y;
+        const Rect local{placed->topLeft.x + static_cast<float>(q.x) / k.x,
+                         placed->topLeft.y - static_cast<float>(q.y) / k.y - height,
+                         static_cast<float>(q.glyph->width) / k.x, height};
+        quad.Draw(q.glyph->page, q.glyph->uv, local, {q.color.r, q.color.g, q.color.b, q.color.a * groupAlpha});
+    }
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 // order, depth first, children after their parent, later siblings on top. Images stretch
 // their sprite (or a plain colour) over the node's rectangle through its world transform;
 // sliced images keep their borders; labels are laid out in DejaVu Sans at the pixel size
-// they appear at and cached as textures. A window's renderer keeps the items that did not
+// they appear at and drawn as quads of a shared glyph atlas. A window's renderer keeps the items that did not
 // change in a texture and draws only the others over it (see StillLayer).
 #include <filesystem>
 #include <memory>
@@ -15,7 +15,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SpriteTextures.h"
 #include "engine/render/StillLayer.h"
-#include "engine/render/TextTextures.h"
+#include "engine/render/TextLabels.h"
 
 struct SDL_Texture;
 
@@ -62,11 +62,15 @@ public:
 
     std::size_t CachedSprites() const { return _sprites.Count(); }
     std::size_t CachedLabels() const { return _labels.Count(); }
+    const GlyphAtlas& Glyphs() const { return _labels.Glyphs(); }
 
 private:
-    // A label as drawn: its texture over a rectangle of the node's local space.
+    // A label as drawn: its box's top-left corner in the node's local space, the pixels a
+    // local unit spans, and the rectangle its ink covers.
     struct PlacedLabel {
-        SDL_Texture* texture;
+        const TextLabels::Label* label;
+        Vec2 topLeft;
+        Vec2 pixelsPerUnit;
         Rect local;
     };
     void Clear();
@@ -82,7 +86,7 @@ private:
     RenderTarget& _target;
     FontSet _fonts;
     SpriteTextures _sprites;
-    TextTextures _labels;
+    TextLabels _labels;
     Redraw _redraw;
     StillLayer _still;
     SDL_Texture* _layer = nullptr;

@@ -100,7 +100,7 @@ TEST_F(TextDrawing, RichTextRunsKeepTheirStyles) {
     EXPECT_GT(InkIn({76, 50, 1000, 300}).Height(), InkIn({76, 450, 1000, 300}).Height() * 2.5) << "size tag";
 }
 
-TEST_F(TextDrawing, LabelTexturesAreReusedAndLetGo) {
+TEST_F(TextDrawing, LabelsAreReusedAndLetGo) {
     Text* label = Label("Score", {576, 1000}, {600, 200}, "Score: 10");
     Node* group = label->GetNode();
     auto* fade = group->AddComponent<CanvasGroup>();
@@ -108,13 +108,13 @@ TEST_F(TextDrawing, LabelTexturesAreReusedAndLetGo) {
     const float fullBrightness = InkIn().brightest;
     fade->SetAlpha(0.5f);
     Draw();
-    EXPECT_EQ(renderer.CachedLabels(), 1u) << "a fade draws the same label texture";
+    EXPECT_EQ(renderer.CachedLabels(), 1u) << "a fade draws the same label";
     EXPECT_NEAR(InkIn().brightest, fullBrightness * 0.5f, 0.05f);
 
     label->SetText("Score: 20");
     Draw();
     EXPECT_EQ(renderer.CachedLabels(), 2u);
-    for (int i = 0; i < TextTextures::kKeepFrames + 1; ++i) Draw();
+    for (int i = 0; i < TextLabels::kKeepFrames + 1; ++i) Draw();
     EXPECT_EQ(renderer.CachedLabels(), 1u) << "the old score is let go";
 }
 
