@@ -78,22 +78,24 @@ SpriteTextures::Placed SpriteTextures::FromAtlas(const SpritePtr& member, int re
     const SpriteAtlasPtr& atlas = member->Atlas();
     auto it = _atlases.find(atlas->Id());
     if (it == _atlases.end()) it = _atlases.emplace(atlas->Id(), MakeAtlas(atlas, reduction)).first;
-    if (it->second.texture && it->second.reduction > reduction) {
+    AtlasEntry& entry = it->second;
+    if (entry.texture && entry.reduction > reduction) {
         // A picture drawn larger than the atlas holds (a lifted card) gets a texture of its own,
         // rather than the whole atlas being made again for it; once half of them are drawn
         // larger (a larger window, a zoom over the whole table) the atlas is made at that size.
         if (_textures.contains(member->Id()) || 2 * (OwnTexturesOf(*atlas) + 1) <= atlas->Pictures().size())
             return Own(member, reduction);
         DropOwnTexturesOf(*atlas);
-        SDL_DestroyTexture(it->second.texture);
-        it->second = MakeAtlas(atlas, reduction);
-    } else if (auto own = _textures.find(member->Id()); own != _textures.end()) {
+        SDL_DestroyTexture(entry.texture);
+        entry = MakeAtlas(atlas, reduction);
+    }
+    // Pictures that do not fit one texture (a GPU with small textures) are drawn each from its own.
+    if (!entry.texture) return Own(member, reduction);
+    if (auto own = _textures.find(member->Id()); own != _textures.end()) {
         // Drawn at the atlas's size again: its own texture goes.
         if (own->second.texture) SDL_DestroyTexture(own->second.texture);
         _textures.erase(own);
     }
-    const AtlasEntry& entry = it->second;
-    if (!entry.texture) return {};
     const AtlasLayout::Place& p = entry.layout.places.at(member->AtlasIndex());
     const float w = static_cast<float>(entry.layout.width), h = static_cast<float>(entry.layout.height);
     return {entry.texture,
@@ -128,7 +130,7 @@ SpriteTextures::AtlasEntry SpriteTextures::MakeAtlas(const SpriteAtlasPtr& atlas
     const int maxSide = std::min(info.max_texture_width, info.max_texture_height);
     const std::optional<AtlasLayout> layout = AtlasLayout::Pack(sizes, maxSide);
     if (!layout || layout->width <= 0 || layout->height <= 0) {
-        Log::Error("Renderer: the pictures of atlas '" + atlas->Name() + "' do not fit one texture");
+        Log::Error("Renderer: the pictures of atlas '" + atlas->Name() + "' do not fit one texture; each gets its own");
         return entry;
     }
     entry.layout = *layout;
