@@ -1,7 +1,8 @@
 #pragma once
 // A picture: RGBA pixels from a PNG (or made in memory) shared by every image that shows it.
 // Renderers cache their own texture per sprite (by Id()); once a picture from a file is on
-// the GPU its pixels are let go and decoded again only when something reads them.
+// the GPU its pixels are let go and decoded again only when something reads them. A sprite
+// may also stand for one picture of a SpriteAtlas, drawn from the atlas's shared texture.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,6 +36,7 @@ public:
     static std::shared_ptr<const Sprite> White();
     // The atlas's picture at `index`, drawn from the atlas's texture (SpriteAtlas::Member).
     static std::shared_ptr<const Sprite> InAtlas(std::shared_ptr<const SpriteAtlas> atlas, std::size_t index);
+    // Ids of sprites and atlases, unique in the process.
     static std::uint64_t NextId();
 
     const std::string& Name() const { return _name; }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/interface/ThemeBase.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "game/interface/ThemeBase.h"
 #include "game/interface/ThemePicture.h"
 
 class Theme_Card : public ThemeBase<Theme_Card> {
