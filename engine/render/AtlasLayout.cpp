@@ -38,20 +38,27 @@ std::optional<AtlasLayout> AtlasLayout::Pack(const std::vector<Size>& sizes, int
     return layout;
 }
 
-void AtlasLayout::Put(std::vector<std::uint32_t>& atlas, std::size_t index, const std::uint32_t* picture) const {
+AtlasLayout::Place AtlasLayout::Framed(std::size_t index) const {
     const Place& p = places.at(index);
-    if (p.width <= 0 || p.height <= 0) return;
-    auto at = [&](int x, int y) -> std::uint32_t& { return atlas[static_cast<std::size_t>(y) * width + x]; };
-    for (int row = -kFrame; row < p.height + kFrame; ++row) {
-        const int from = std::clamp(row, 0, p.height - 1);
+    return {p.x - kFrame, p.y - kFrame, p.width + 2 * kFrame, p.height + 2 * kFrame};
+}
+
+std::vector<std::uint32_t> AtlasLayout::WithFrame(std::size_t index, const std::uint32_t* picture) const {
+    const Place& p = places.at(index);
+    if (p.width <= 0 || p.height <= 0) return {};
+    const int framedWidth = p.width + 2 * kFrame;
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(framedWidth) * (p.height + 2 * kFrame));
+    for (int row = 0; row < p.height + 2 * kFrame; ++row) {
+        const int from = std::clamp(row - kFrame, 0, p.height - 1);
         const std::uint32_t* line = picture + static_cast<std::size_t>(from) * p.width;
-        std::uint32_t* to = &at(p.x, p.y + row);
-        std::memcpy(to, line, static_cast<std::size_t>(p.width) * 4);
-        for (int f = 1; f <= kFrame; ++f) {
-            to[-f] = line[0];
-            to[p.width - 1 + f] = line[p.width - 1];
+        std::uint32_t* to = out.data() + static_cast<std::size_t>(row) * framedWidth;
+        std::memcpy(to + kFrame, line, static_cast<std::size_t>(p.width) * 4);
+        for (int f = 0; f < kFrame; ++f) {
+            to[f] = line[0];
+            to[framedWidth - 1 - f] = line[p.width - 1];
         }
     }
+    return out;
 }
 
 }  // namespace engine

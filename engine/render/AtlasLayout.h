@@ -22,8 +22,10 @@ struct AtlasLayout {
     };
     // None when the atlas would not fit `maxSide` (0: no limit).
     static std::optional<AtlasLayout> Pack(const std::vector<Size>& sizes, int maxSide);
-    // Copies picture `index` (row-major, its place's size) into `atlas` (width × height) with its frame.
-    void Put(std::vector<std::uint32_t>& atlas, std::size_t index, const std::uint32_t* picture) const;
+    // Picture `index` (row-major, its place's size) with its frame: the pixels that go at
+    // Framed(index), so an atlas is filled a picture at a time with no copy of it whole.
+    std::vector<std::uint32_t> WithFrame(std::size_t index, const std::uint32_t* picture) const;
+    Place Framed(std::size_t index) const;
 };
 
 }  // namespace engine

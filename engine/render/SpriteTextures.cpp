@@ -140,23 +140,25 @@ SpriteTextures::AtlasEntry SpriteTextures::MakeAtlas(const SpriteAtlasPtr& atlas
         Log::Error("Renderer: no texture for atlas '" + atlas->Name() + "': " + SDL_GetError());
         return entry;
     }
-    // One picture decoded at a time, shrunk as it would be sampled and let go, so no more
-    // than one picture at full size is in memory besides the atlas.
+    // One picture decoded, shrunk as it would be sampled, framed and uploaded at a time, then
+    // let go: no more than one picture is in memory besides the texture.
     const bool smooth = Smooth(texture);
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(layout->width) * layout->height, 0u);
     for (std::size_t i = 0; i < atlas->Pictures().size(); ++i) {
         const Sprite* picture = atlas->Pictures()[i].get();
         if (!picture) continue;
+        std::vector<std::uint32_t> framed;
         if (reduction == 1) {
-            layout->Put(pixels, i, picture->Pixels().data());
+            framed = layout->WithFrame(i, picture->Pixels().data());
         } else {
             const ReducedPixels reduced =
                 ReducedPixels::From(picture->Pixels(), picture->Width(), picture->Height(), reduction, smooth);
-            layout->Put(pixels, i, reduced.rgba.data());
+            framed = layout->WithFrame(i, reduced.rgba.data());
         }
         picture->ReleasePixels();
+        const AtlasLayout::Place f = layout->Framed(i);
+        const SDL_Rect where{f.x, f.y, f.width, f.height};
+        SDL_UpdateTexture(texture, &where, framed.data(), f.width * 4);
     }
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), layout->width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     entry.texture = texture;
     return entry;

@@ -10,12 +10,6 @@ namespace {
 using Size = AtlasLayout::Size;
 using Place = AtlasLayout::Place;
 
-// The place with its frame.
-Place Framed(const Place& p) {
-    return {p.x - AtlasLayout::kFrame, p.y - AtlasLayout::kFrame, p.width + 2 * AtlasLayout::kFrame,
-            p.height + 2 * AtlasLayout::kFrame};
-}
-
 bool Overlap(const Place& a, const Place& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
@@ -37,12 +31,12 @@ TEST(AtlasLayout, PicturesFitWithTheirFramesApart) {
             EXPECT_EQ(p.width, c.sizes[i].width) << c.what << " #" << i;
             EXPECT_EQ(p.height, c.sizes[i].height) << c.what << " #" << i;
             if (p.width == 0) continue;
-            const Place f = Framed(p);
+            const Place f = layout->Framed(i);
             EXPECT_TRUE(f.x >= 0 && f.y >= 0 && f.x + f.width <= layout->width && f.y + f.height <= layout->height)
                 << c.what << " #" << i << " inside the atlas";
             for (std::size_t j = 0; j < i; ++j)
                 if (layout->places[j].width > 0) {
-                    EXPECT_FALSE(Overlap(f, Framed(layout->places[j]))) << c.what << " #" << i << " and #" << j;
+                    EXPECT_FALSE(Overlap(f, layout->Framed(j))) << c.what << " #" << i << " and #" << j;
                 }
         }
     }
@@ -59,24 +53,23 @@ TEST(AtlasLayout, AtlasesLargerThanTheTextureLimitAreRefused) {
 }
 
 TEST(AtlasLayout, EachPictureIsFramedByItsOwnEdgePixels) {
-    // Two 2 × 2 pictures side by side: pixels 1, 2 over 3, 4 and 5, 6 over 7, 8.
-    const auto layout = AtlasLayout::Pack({{2, 2}, {2, 2}}, 0);
+    // A 2 × 3 picture: 1, 2 over 3, 4 over 5, 6.
+    const auto layout = AtlasLayout::Pack({{4, 4}, {2, 3}}, 0);
     ASSERT_TRUE(layout);
-    std::vector<std::uint32_t> atlas(static_cast<std::size_t>(layout->width) * layout->height, 0u);
-    const std::uint32_t first[] = {1, 2, 3, 4}, second[] = {5, 6, 7, 8};
-    layout->Put(atlas, 0, first);
-    layout->Put(atlas, 1, second);
-    auto at = [&](const Place& p, int dx, int dy) { return atlas[static_cast<std::size_t>(p.y + dy) * layout->width + p.x + dx]; };
-    struct Case { std::size_t picture; int dx, dy; std::uint32_t expected; };
-    const Case cases[] = {
-        {0, 0, 0, 1}, {0, 1, 1, 4},                   // the picture itself
-        {0, -1, 0, 1}, {0, 2, 1, 4}, {0, 1, -1, 2},   // its edges repeated
-        {0, 0, 2, 3}, {0, -1, -1, 1}, {0, 2, 2, 4},   // and its corners
-        {1, -1, 0, 5}, {1, 2, -1, 6}, {1, -1, 2, 7},  // the other's frame, not the first's pixels
+    const std::uint32_t picture[] = {1, 2, 3, 4, 5, 6};
+    const Place f = layout->Framed(1);
+    EXPECT_EQ(f.x, layout->places[1].x - 1);
+    EXPECT_EQ(f.width, 4);
+    EXPECT_EQ(f.height, 5);
+    const std::vector<std::uint32_t> framed = layout->WithFrame(1, picture);
+    const std::vector<std::uint32_t> expected = {
+        1, 1, 2, 2,  // the top row repeated, corners too
+        1, 1, 2, 2,
+        3, 3, 4, 4,
+        5, 5, 6, 6,
+        5, 5, 6, 6,  // the bottom row repeated
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(at(layout->places[c.picture], c.dx, c.dy), c.expected)
-            << "picture " << c.picture << " at " << c.dx << ", " << c.dy;
+    EXPECT_EQ(framed, expected);
 }
 
 }  // namespace
