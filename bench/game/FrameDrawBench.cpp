@@ -2,6 +2,7 @@
 // it: the engine's tick and the software renderer's drawing, while 13 cards fly, while the
 // hint's copy flies, while a popup animates in and during a win animation. The argument
 // chooses the drawing: 0 every item every frame, 1 only what changed over the still table.
+// Also the first frame of a dealt table, card faces decoded and uploaded as at the first Play.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -129,5 +130,21 @@ void BM_FrameWinAnimation(benchmark::State& state) {
     drawn.Report(state);
 }
 BENCHMARK(BM_FrameWinAnimation)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A renderer with no textures yet, as when the table first shows: the faces are decoded and
+// made into textures, then everything is drawn.
+void BM_FrameFirstTable(benchmark::State& state) {
+    BenchTable table;
+    table.StartGameScreen();
+    engine::Canvas::SetScreenSize({static_cast<float>(kWidth), static_cast<float>(kHeight)});
+    table.Advance(1);
+    engine::SurfaceRenderTarget target{kWidth, kHeight};
+    for (auto _ : state) {
+        engine::Renderer renderer(target, FREECELL_SOURCE_CONTENT_DIR "/fonts", engine::Renderer::Redraw::WhatChanged);
+        renderer.Draw(table.engine->Scenes());
+        renderer.Present();
+    }
+}
+BENCHMARK(BM_FrameFirstTable)->Unit(benchmark::kMillisecond);
 
 }  // namespace

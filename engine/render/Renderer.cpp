@@ -31,7 +31,7 @@ Rect FitAspect(Rect r, const Sprite& sprite) {
 
 // Nine pieces: corners unscaled, edges stretched along one axis, the middle along both.
 // Borders shrink together when the rectangle is smaller than they are.
-void DrawSliced(SDL_Texture* texture, const Sprite& sprite, Rect r, Color color, const ScreenQuad& quad) {
+void DrawSliced(const SpriteTextures::Placed& placed, const Sprite& sprite, Rect r, Color color, const ScreenQuad& quad) {
     const SpriteBorder& b = sprite.border;
     const float fitX = b.left + b.right > r.width ? r.width / (b.left + b.right) : 1.0f;
     const float fitY = b.bottom + b.top > r.height ? r.height / (b.bottom + b.top) : 1.0f;
@@ -39,11 +39,15 @@ void DrawSliced(SDL_Texture* texture, const Sprite& sprite, Rect r, Color color,
     const float w = static_cast<float>(sprite.Width()), h = static_cast<float>(sprite.Height());
     const float xs[4] = {r.x, r.x + b.left * k, r.x + r.width - b.right * k, r.x + r.width};
     const float ys[4] = {r.y, r.y + b.bottom * k, r.y + r.height - b.top * k, r.y + r.height};
-    const float us[4] = {0, b.left / w, 1 - b.right / w, 1};
-    const float vs[4] = {1, 1 - b.bottom / h, b.top / h, 0};  // at ys, texture rows run downwards
+    // Within the part of the texture that shows the sprite (all of it, or its place in an atlas).
+    const UvRect& uv = placed.uv;
+    auto u = [&](float t) { return uv.u0 + (uv.u1 - uv.u0) * t; };
+    auto v = [&](float t) { return uv.v0 + (uv.v1 - uv.v0) * t; };
+    const float us[4] = {u(0), u(b.left / w), u(1 - b.right / w), u(1)};
+    const float vs[4] = {v(1), v(1 - b.bottom / h), v(b.top / h), v(0)};  // at ys, texture rows run downwards
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i)
-            quad.Draw(texture, {us[i], vs[j + 1], us[i + 1], vs[j]},
+            quad.Draw(placed.texture, {us[i], vs[j + 1], us[i + 1], vs[j]},
                       {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, color);
 }
 
@@ -269,13 +273,13 @@ void Renderer::DrawImage(const Image& image, float groupAlpha, const ScreenQuad&
     const float pixelsPerUnit = std::max(std::abs(scale.x), std::abs(scale.y));
     if (image.type == Image::Type::Sliced && HasBorder(sprite->border)) {
         // Borders are drawn a sprite pixel to a unit.
-        if (SDL_Texture* texture = _sprites.Get(sprite, pixelsPerUnit)) DrawSliced(texture, *sprite, r, color, quad);
+        if (const auto placed = _sprites.Get(sprite, pixelsPerUnit)) DrawSliced(placed, *sprite, r, color, quad);
         return;
     }
     if (image.preserveAspect && r.width > 0 && r.height > 0) r = FitAspect(r, *sprite);
     const float drawnScale = std::max(std::abs(r.width * scale.x) / static_cast<float>(sprite->Width()),
                                       std::abs(r.height * scale.y) / static_cast<float>(sprite->Height()));
-    if (SDL_Texture* texture = _sprites.Get(sprite, drawnScale)) quad.Draw(texture, {}, r, color);
+    if (const auto placed = _sprites.Get(sprite, drawnScale)) quad.Draw(placed.texture, placed.uv, r, color);
 }
 
 std::optional<Renderer::PlacedLabel> Renderer::PlaceLabel(const Text& text, float groupAlpha, const Affine2D& toWorld) {

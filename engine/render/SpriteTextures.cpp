@@ -2,13 +2,23 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/render/ReducedPixels.h"
 
 namespace engine {
+namespace {
+
+int Reduced(int side, int reduction) { return (side + reduction - 1) / reduction; }
+
+}  // namespace
 
 SpriteTextures::~SpriteTextures() {
     for (auto& [id, entry] : _textures)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    for (auto& [id, entry] : _atlases)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
 }
 
@@ -19,22 +29,32 @@ int SpriteTextures::ReductionFor(float drawnScale) {
     return reduction;
 }
 
-SDL_Texture* SpriteTextures::Get(const SpritePtr& sprite, float drawnScale) {
+SpriteTextures::Placed SpriteTextures::Get(const SpritePtr& sprite, float drawnScale) {
     const int reduction = ReductionFor(drawnScale);
+    return sprite->Atlas() ? FromAtlas(sprite, reduction) : Own(sprite, reduction);
+}
+
+SpriteTextures::Placed SpriteTextures::Own(const SpritePtr& sprite, int reduction) {
     auto it = _textures.find(sprite->Id());
     if (it != _textures.end()) {
         // A failure is remembered too, so it is logged once and not retried every frame.
-        if (!it->second.texture || it->second.reduction <= reduction) return it->second.texture;
+        if (!it->second.texture || it->second.reduction <= reduction) return {it->second.texture, {}};
         SDL_DestroyTexture(it->second.texture);
         _textures.erase(it);
     }
     SDL_Texture* texture = Make(*sprite, reduction);
     _textures[sprite->Id()] = {texture, sprite, reduction};
-    return texture;
+    return {texture, {}};
+}
+
+bool SpriteTextures::Smooth(SDL_Texture* texture) const {
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(texture, &mode);
+    return mode != SDL_ScaleModeNearest;
 }
 
 SDL_Texture* SpriteTextures::Make(const Sprite& sprite, int reduction) {
-    const int width = (sprite.Width() + reduction - 1) / reduction, height = (sprite.Height() + reduction - 1) / reduction;
+    const int width = Reduced(sprite.Width(), reduction), height = Reduced(sprite.Height(), reduction);
     // Pixels() holds the bytes R, G, B, A, which is SDL's RGBA32 on every host.
     SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
@@ -45,10 +65,8 @@ SDL_Texture* SpriteTextures::Make(const Sprite& sprite, int reduction) {
         SDL_UpdateTexture(texture, nullptr, sprite.Pixels().data(), width * 4);
     } else {
         // Shrunk as this texture would be sampled, so the picture on screen stays the same.
-        SDL_ScaleMode mode = SDL_ScaleModeNearest;
-        SDL_GetTextureScaleMode(texture, &mode);
-        const ReducedPixels reduced = ReducedPixels::From(sprite.Pixels(), sprite.Width(), sprite.Height(), reduction,
-                                                          mode != SDL_ScaleModeNearest);
+        const ReducedPixels reduced =
+            ReducedPixels::From(sprite.Pixels(), sprite.Width(), sprite.Height(), reduction, Smooth(texture));
         SDL_UpdateTexture(texture, nullptr, reduced.rgba.data(), width * 4);
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -56,9 +74,104 @@ SDL_Texture* SpriteTextures::Make(const Sprite& sprite, int reduction) {
     return texture;
 }
 
+SpriteTextures::Placed SpriteTextures::FromAtlas(const SpritePtr& member, int reduction) {
+    const SpriteAtlasPtr& atlas = member->Atlas();
+    auto it = _atlases.find(atlas->Id());
+    if (it == _atlases.end()) it = _atlases.emplace(atlas->Id(), MakeAtlas(atlas, reduction)).first;
+    AtlasEntry& entry = it->second;
+    if (entry.texture && entry.reduction > reduction) {
+        // A picture drawn larger than the atlas holds (a lifted card) gets a texture of its own,
+        // rather than the whole atlas being made again for it; once half of them are drawn
+        // larger (a larger window, a zoom over the whole table) the atlas is made at that size.
+        if (_textures.contains(member->Id()) || 2 * (OwnTexturesOf(*atlas) + 1) <= atlas->Pictures().size())
+            return Own(member, reduction);
+        DropOwnTexturesOf(*atlas);
+        SDL_DestroyTexture(entry.texture);
+        entry = MakeAtlas(atlas, reduction);
+    }
+    // Pictures that do not fit one texture (a GPU with small textures) are drawn each from its own.
+    if (!entry.texture) return Own(member, reduction);
+    if (auto own = _textures.find(member->Id()); own != _textures.end()) {
+        // Drawn at the atlas's size again: its own texture goes.
+        if (own->second.texture) SDL_DestroyTexture(own->second.texture);
+        _textures.erase(own);
+    }
+    const AtlasLayout::Place& p = entry.layout.places.at(member->AtlasIndex());
+    const float w = static_cast<float>(entry.layout.width), h = static_cast<float>(entry.layout.height);
+    return {entry.texture,
+            {static_cast<float>(p.x) / w, static_cast<float>(p.y) / h, static_cast<float>(p.x + p.width) / w,
+             static_cast<float>(p.y + p.height) / h}};
+}
+
+std::size_t SpriteTextures::OwnTexturesOf(const SpriteAtlas& atlas) const {
+    return static_cast<std::size_t>(std::count_if(_textures.begin(), _textures.end(), [&](const auto& entry) {
+        const SpritePtr sprite = entry.second.sprite.lock();
+        return sprite && sprite->Atlas().get() == &atlas;
+    }));
+}
+
+void SpriteTextures::DropOwnTexturesOf(const SpriteAtlas& atlas) {
+    std::erase_if(_textures, [&](auto& entry) {
+        const SpritePtr sprite = entry.second.sprite.lock();
+        if (!sprite || sprite->Atlas().get() != &atlas) return false;
+        if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
+SpriteTextures::AtlasEntry SpriteTextures::MakeAtlas(const SpriteAtlasPtr& atlas, int reduction) {
+    AtlasEntry entry{nullptr, atlas, reduction, {}};
+    std::vector<AtlasLayout::Size> sizes;
+    for (const SpritePtr& picture : atlas->Pictures())
+        sizes.push_back(picture ? AtlasLayout::Size{Reduced(picture->Width(), reduction), Reduced(picture->Height(), reduction)}
+                                : AtlasLayout::Size{});
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(_renderer, &info);
+    const int maxSide = std::min(info.max_texture_width, info.max_texture_height);
+    const std::optional<AtlasLayout> layout = AtlasLayout::Pack(sizes, maxSide);
+    if (!layout || layout->width <= 0 || layout->height <= 0) {
+        Log::Error("Renderer: the pictures of atlas '" + atlas->Name() + "' do not fit one texture; each gets its own");
+        return entry;
+    }
+    entry.layout = *layout;
+    SDL_Texture* texture =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, layout->width, layout->height);
+    if (!texture) {
+        Log::Error("Renderer: no texture for atlas '" + atlas->Name() + "': " + SDL_GetError());
+        return entry;
+    }
+    // One picture decoded, shrunk as it would be sampled, framed and uploaded at a time, then
+    // let go: no more than one picture is in memory besides the texture.
+    const bool smooth = Smooth(texture);
+    for (std::size_t i = 0; i < atlas->Pictures().size(); ++i) {
+        const Sprite* picture = atlas->Pictures()[i].get();
+        if (!picture) continue;
+        std::vector<std::uint32_t> framed;
+        if (reduction == 1) {
+            framed = layout->WithFrame(i, picture->Pixels().data());
+        } else {
+            const ReducedPixels reduced =
+                ReducedPixels::From(picture->Pixels(), picture->Width(), picture->Height(), reduction, smooth);
+            framed = layout->WithFrame(i, reduced.rgba.data());
+        }
+        picture->ReleasePixels();
+        const AtlasLayout::Place f = layout->Framed(i);
+        const SDL_Rect where{f.x, f.y, f.width, f.height};
+        SDL_UpdateTexture(texture, &where, framed.data(), f.width * 4);
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    entry.texture = texture;
+    return entry;
+}
+
 void SpriteTextures::ReleaseUnused() {
     std::erase_if(_textures, [](auto& entry) {
         if (!entry.second.sprite.expired()) return false;
+        if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+    std::erase_if(_atlases, [](auto& entry) {
+        if (!entry.second.atlas.expired()) return false;
         if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
         return true;
     });

@@ -1,13 +1,18 @@
 #pragma once
-// One texture per sprite, made on first use and kept while the sprite lives. A texture is
-// made no larger than the sprite is drawn (halved while half would still do, down to an
-// eighth), and made again larger when the sprite is drawn larger; a picture from a file
-// then lets go of its pixels.
+// One texture per sprite, made on first use and kept while the sprite lives; the pictures of
+// an atlas share one, packed side by side, kept while any of them lives. A texture is made no
+// larger than its pictures are drawn (halved while half would still do, down to an eighth),
+// and made again larger when they are drawn larger; pictures from files then let go of their
+// pixels.
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
+#include "engine/render/AtlasLayout.h"
+#include "engine/render/ScreenQuad.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteAtlas.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -21,12 +26,18 @@ public:
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
 
-    // `drawnScale`: texture pixels needed per sprite pixel where it is drawn. None (logged
-    // once) when the texture cannot be made.
-    SDL_Texture* Get(const SpritePtr& sprite, float drawnScale = 1);
-    // Lets go of the textures of sprites nobody holds any more.
+    // A sprite's texture and the part of it that shows the sprite.
+    struct Placed {
+        SDL_Texture* texture = nullptr;
+        UvRect uv;
+        explicit operator bool() const { return texture != nullptr; }
+    };
+    // `drawnScale`: texture pixels needed per sprite pixel where it is drawn. No texture
+    // (logged once) when it cannot be made.
+    Placed Get(const SpritePtr& sprite, float drawnScale = 1);
+    // Lets go of the textures of sprites and atlases nobody holds any more.
     void ReleaseUnused();
-    std::size_t Count() const { return _textures.size(); }
+    std::size_t Count() const { return _textures.size() + _atlases.size(); }
 
     static constexpr int kMaxReduction = 8;
     // The reduction the texture of a sprite drawn at `drawnScale` gets.
@@ -38,9 +49,24 @@ private:
         std::weak_ptr<const Sprite> sprite;
         int reduction;
     };
+    struct AtlasEntry {
+        SDL_Texture* texture;
+        std::weak_ptr<const SpriteAtlas> atlas;
+        int reduction;
+        AtlasLayout layout;
+    };
+    Placed Own(const SpritePtr& sprite, int reduction);
     SDL_Texture* Make(const Sprite& sprite, int reduction);
+    Placed FromAtlas(const SpritePtr& member, int reduction);
+    // Textures of their own that pictures of `atlas` got when drawn larger than it holds.
+    std::size_t OwnTexturesOf(const SpriteAtlas& atlas) const;
+    void DropOwnTexturesOf(const SpriteAtlas& atlas);
+    AtlasEntry MakeAtlas(const SpriteAtlasPtr& atlas, int reduction);
+    // Whether pictures shrink by averaging, as the renderer's filtering would sample them.
+    bool Smooth(SDL_Texture* texture) const;
     SDL_Renderer* _renderer;
     std::map<std::uint64_t, Entry> _textures;
+    std::map<std::uint64_t, AtlasEntry> _atlases;
 };
 
 }  // namespace engine

@@ -11,14 +11,10 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/ui/SpriteAtlas.h"
 
 namespace engine {
 namespace {
-
-std::uint64_t NextSpriteId() {
-    static std::atomic<std::uint64_t> last{0};
-    return ++last;
-}
 
 // RGBA32 is the byte order R, G, B, A on every host, which is what Pixels() promises.
 std::vector<std::uint32_t> DecodeRgba(const std::string& path, int& width, int& height) {
@@ -72,9 +68,14 @@ std::optional<std::pair<int, int>> PngSize(const std::string& path) {
 
 }  // namespace
 
+std::uint64_t Sprite::NextId() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 Sprite::Sprite(std::string name, int width, int height, std::vector<std::uint32_t> rgba)
     : _name(std::move(name)), _width(width), _height(height), _pixels(std::move(rgba)),
-      _id(NextSpriteId()) {}
+      _id(NextId()) {}
 
 SpritePtr Sprite::Load(const std::string& path, Border border) {
     using Key = std::tuple<std::string, float, float, float, float>;
@@ -101,6 +102,7 @@ SpritePtr Sprite::Load(const std::string& path, Border border) {
 }
 
 const std::vector<std::uint32_t>& Sprite::Pixels() const {
+    if (_atlas) return _atlas->Pictures()[_atlasIndex]->Pixels();
     if (!_pixels.empty() || !_fromFile) return _pixels;
     int width = 0, height = 0;
     _pixels = DecodeRgba(_name, width, height);
@@ -114,7 +116,19 @@ const std::vector<std::uint32_t>& Sprite::Pixels() const {
 }
 
 void Sprite::ReleasePixels() const {
-    if (_fromFile) std::vector<std::uint32_t>().swap(_pixels);
+    if (_atlas) _atlas->Pictures()[_atlasIndex]->ReleasePixels();
+    else if (_fromFile) std::vector<std::uint32_t>().swap(_pixels);
+}
+
+bool Sprite::HoldsPixels() const { return _atlas ? _atlas->Pictures()[_atlasIndex]->HoldsPixels() : !_pixels.empty(); }
+
+SpritePtr Sprite::InAtlas(std::shared_ptr<const SpriteAtlas> atlas, std::size_t index) {
+    const Sprite& picture = *atlas->Pictures().at(index);
+    auto sprite = std::make_shared<Sprite>(picture.Name(), picture.Width(), picture.Height(), std::vector<std::uint32_t>{});
+    sprite->border = picture.border;
+    sprite->_atlas = std::move(atlas);
+    sprite->_atlasIndex = index;
+    return sprite;
 }
 
 SpritePtr Sprite::FromPixels(std::string name, int width, int height,

@@ -1,7 +1,8 @@
 #pragma once
 // A picture: RGBA pixels from a PNG (or made in memory) shared by every image that shows it.
 // Renderers cache their own texture per sprite (by Id()); once a picture from a file is on
-// the GPU its pixels are let go and decoded again only when something reads them.
+// the GPU its pixels are let go and decoded again only when something reads them. A sprite
+// may also stand for one picture of a SpriteAtlas, drawn from the atlas's shared texture.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,6 +11,8 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+
+class SpriteAtlas;
 
 // Nine-slice borders in pixels (left, bottom, right, top); all 0 for a simple picture.
 struct SpriteBorder {
@@ -31,18 +34,26 @@ public:
                                                     Border border = {});
     // A 1×1 white picture for plain coloured rectangles.
     static std::shared_ptr<const Sprite> White();
+    // The atlas's picture at `index`, drawn from the atlas's texture (SpriteAtlas::Member).
+    static std::shared_ptr<const Sprite> InAtlas(std::shared_ptr<const SpriteAtlas> atlas, std::size_t index);
+    // Ids of sprites and atlases, unique in the process.
+    static std::uint64_t NextId();
 
     const std::string& Name() const { return _name; }
     int Width() const { return _width; }
     int Height() const { return _height; }
     // Row-major from the top row, 0xAABBGGRR per pixel (bytes R, G, B, A in memory). A file
-    // that no longer decodes gives transparent pixels (logged).
+    // that no longer decodes gives transparent pixels (logged). An atlas's picture gives its
+    // own picture's pixels.
     const std::vector<std::uint32_t>& Pixels() const;
     // Frees the pixels of a picture its file can give again; kept for one made in memory.
     void ReleasePixels() const;
-    bool HoldsPixels() const { return !_pixels.empty(); }
+    bool HoldsPixels() const;
     Border border;
     std::uint64_t Id() const { return _id; }
+    // The atlas this picture is a rectangle of, and its place there; none for a picture of its own.
+    const std::shared_ptr<const SpriteAtlas>& Atlas() const { return _atlas; }
+    std::size_t AtlasIndex() const { return _atlasIndex; }
 
     Sprite(std::string name, int width, int height, std::vector<std::uint32_t> rgba);
 
@@ -52,6 +63,8 @@ private:
     bool _fromFile = false;
     mutable std::vector<std::uint32_t> _pixels;
     std::uint64_t _id;
+    std::shared_ptr<const SpriteAtlas> _atlas;
+    std::size_t _atlasIndex = 0;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/SpriteAtlas.h"
 #include "game/interface/ThemeBase.h"
 #include "game/interface/ThemePicture.h"
 
@@ -12,6 +13,14 @@ public:
     ThemePicture designSprite;              // the theme's button in the design menu
     std::vector<ThemePicture> cardSprites;  // 52, by picture index
 
+    // The face at a picture index as the table shows it: drawn from one atlas of the design's
+    // faces, loaded with the first face asked for and freed once no card shows any.
+    engine::SpritePtr CardFace(int index) const;
+    bool FacesLoaded() const { return !_faces.expired(); }
+
     static const std::vector<std::shared_ptr<Theme_Card>>& Configured();
     static std::vector<std::string>& OwnedNames();
+
+private:
+    mutable std::weak_ptr<const engine::SpriteAtlas> _faces;
 };

@@ -61,9 +61,7 @@ void GameCard::UpdateLook() {
     GetNode()->SetName(ToString());
     auto theme = Theme_Card::GetSelected(GDManager::Instance()->selectedTheme_Cards);
     if (!theme || !_image) return;
-    int index = _card->spriteIndex;
-    if (index >= 0 && index < static_cast<int>(theme->cardSprites.size()))
-        _image->SetSprite(theme->cardSprites[index].Load());
+    _image->SetSprite(theme->CardFace(_card->spriteIndex));
 }
 
 std::string GameCard::ToString() const { return _card ? _card->ToString() : std::string(); }

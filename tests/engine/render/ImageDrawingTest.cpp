@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace engine::test {
@@ -127,6 +128,39 @@ TEST_F(ImageDrawing, TexturesLiveAsLongAsTheirSprites) {
     box->GetComponent<Image>()->SetSprite(nullptr);
     Draw();
     EXPECT_EQ(renderer.CachedSprites(), 0u);
+}
+
+TEST_F(ImageDrawing, AtlasPicturesShowTheirOwnRectangleOfOneTexture) {
+    // Neighbours in the atlas in colours that would show if drawing reached past a picture's edge.
+    SpriteAtlasPtr atlas = SpriteAtlas::Make("colours", {TwoColourSprite(8, 8, 0xFF0000FFu, 0xFF0000FFu),
+                                                               TwoColourSprite(8, 8, 0xFF00FF00u, 0xFF00FF00u),
+                                                               TwoColourSprite(8, 8, 0xFFFF0000u, 0xFFFF0000u)});
+    struct Case { const char* how; std::size_t member; Vec2 center; float rotation; Color expected; };
+    const Case cases[] = {
+        {"upright", 0, {200, 300}, 0, kRed},
+        {"upright, between two neighbours", 1, {600, 300}, 0, kGreen},
+        {"turned, drawn through triangles", 2, {400, 900}, 30, kBlue},
+    };
+    for (const Case& c : cases) {
+        Node* box = Box(canvasNode, c.how, c.center, {200, 200});
+        box->SetLocalRotation(c.rotation);
+        box->GetComponent<Image>()->SetSprite(atlas->Member(c.member));
+    }
+    Draw();
+    for (const Case& c : cases) {
+        EXPECT_TRUE(Near(At(c.center), c.expected)) << c.how;
+        // Just inside each edge of an upright picture, where filtering meets its frame.
+        if (c.rotation != 0) continue;
+        for (Vec2 edge : {Vec2{-98, 0}, Vec2{98, 0}, Vec2{0, -98}, Vec2{0, 98}}) {
+            EXPECT_TRUE(Near(At(c.center + edge), c.expected)) << c.how << " at " << edge.x << ", " << edge.y;
+        }
+    }
+    EXPECT_EQ(renderer.CachedSprites(), 1u) << "one texture for the atlas";
+
+    for (const Case& c : cases) canvasNode->Find(c.how)->GetComponent<Image>()->SetSprite(nullptr);
+    atlas.reset();
+    Draw();
+    EXPECT_EQ(renderer.CachedSprites(), 0u) << "the atlas let go with its last picture";
 }
 
 }  // namespace

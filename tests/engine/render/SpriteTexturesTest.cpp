@@ -1,5 +1,6 @@
 // Textures no larger than their sprites are drawn, pixels of file pictures let go once on the
-// GPU and decoded again on demand, and the shrinking that keeps the picture the same.
+// GPU and decoded again on demand, the shrinking that keeps the picture the same, and atlases
+// of pictures sharing one texture.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "engine/render/ReducedPixels.h"
 #include "engine/render/SpriteTextures.h"
 #include "engine/render/SurfaceRenderTarget.h"
+#include "engine/ui/SpriteAtlas.h"
 
 namespace engine::test {
 namespace {
@@ -75,12 +77,12 @@ TEST_F(SpriteTexturesTest, TexturesAreAsSmallAsTheirDrawingAndGrowWhenDrawnLarge
 
     SpritePtr sprite = Sprite::Load(WriteHalves(dir / "halves.png", 64, 32));
     ASSERT_TRUE(sprite);
-    EXPECT_EQ(TextureWidth(textures.Get(sprite, 0.25f)), 16);
+    EXPECT_EQ(TextureWidth(textures.Get(sprite, 0.25f).texture), 16);
     // Drawn larger (a card lifted or zoomed) the picture is made again at the size it needs,
     // and drawn small again it keeps the larger texture instead of making one per frame.
-    EXPECT_EQ(TextureWidth(textures.Get(sprite, 1)), 64);
-    SDL_Texture* large = textures.Get(sprite, 1);
-    EXPECT_EQ(textures.Get(sprite, 0.25f), large);
+    EXPECT_EQ(TextureWidth(textures.Get(sprite, 1).texture), 64);
+    SDL_Texture* large = textures.Get(sprite, 1).texture;
+    EXPECT_EQ(textures.Get(sprite, 0.25f).texture, large);
     EXPECT_EQ(textures.Count(), 1u);
 }
 
@@ -101,6 +103,56 @@ TEST_F(SpriteTexturesTest, FilePicturesLetGoOfTheirPixelsOnceOnTheGpu) {
     SpritePtr made = Sprite::FromPixels("made", 2, 1, {kRed, kBlue});
     ASSERT_TRUE(textures.Get(made, 0.5f));
     EXPECT_TRUE(made->HoldsPixels());
+}
+
+TEST_F(SpriteTexturesTest, AnAtlasIsOneTextureAtTheSizeMostOfItsPicturesNeed) {
+    std::vector<SpritePtr> pictures;
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) pictures.push_back(Sprite::Load(WriteHalves(dir / name, 64, 32)));
+    pictures.push_back(nullptr);
+    SpriteAtlasPtr atlas = SpriteAtlas::Make("faces", pictures);
+    SpritePtr a = atlas->Member(0), b = atlas->Member(1), c = atlas->Member(2), d = atlas->Member(3);
+    ASSERT_TRUE(a && b && c && d);
+    EXPECT_FALSE(atlas->Member(4)) << "a picture that could not be read";
+    EXPECT_EQ(atlas->Member(0), a) << "one sprite per picture while it is held";
+    EXPECT_EQ(a->Name(), pictures[0]->Name());
+    EXPECT_EQ(a->Width(), 64);
+
+    const SpriteTextures::Placed smallA = textures.Get(a, 0.25f), smallB = textures.Get(b, 0.25f);
+    ASSERT_TRUE(smallA && smallB);
+    EXPECT_EQ(smallA.texture, smallB.texture);
+    // Each picture's place is its size at a quarter (16 × 8 of the texture), apart from the other's.
+    EXPECT_NEAR((smallA.uv.u1 - smallA.uv.u0) * static_cast<float>(TextureWidth(smallA.texture)), 16, 1e-3);
+    EXPECT_TRUE(smallA.uv.u1 <= smallB.uv.u0 || smallA.uv.v1 <= smallB.uv.v0);
+    EXPECT_FALSE(pictures[0]->HoldsPixels()) << "let go once on the GPU";
+    EXPECT_EQ(textures.Count(), 1u);
+
+    // A picture lifted larger gets its own texture for the while, not a whole new atlas.
+    const SpriteTextures::Placed lifted = textures.Get(a, 1);
+    EXPECT_NE(lifted.texture, smallA.texture);
+    EXPECT_EQ(TextureWidth(lifted.texture), 64);
+    EXPECT_EQ(textures.Get(a, 0.25f).texture, smallA.texture);
+    EXPECT_EQ(textures.Count(), 1u) << "its own texture went when it came back to the atlas's size";
+
+    // Once most of them are drawn larger the whole atlas is made again at that size.
+    textures.Get(a, 1);
+    textures.Get(b, 1);
+    EXPECT_EQ(textures.Count(), 3u);
+    const SpriteTextures::Placed grown = textures.Get(c, 1);
+    EXPECT_GE(TextureWidth(grown.texture), 64);
+    EXPECT_EQ(textures.Get(a, 1).texture, grown.texture);
+    EXPECT_EQ(textures.Get(d, 0.25f).texture, grown.texture);
+    EXPECT_EQ(textures.Count(), 1u);
+
+    atlas.reset();
+    pictures.clear();
+    a.reset();
+    b.reset();
+    c.reset();
+    textures.ReleaseUnused();
+    EXPECT_EQ(textures.Count(), 1u) << "another picture still shows";
+    d.reset();
+    textures.ReleaseUnused();
+    EXPECT_EQ(textures.Count(), 0u);
 }
 
 }  // namespace

@@ -21,16 +21,15 @@ protected:
     static std::string Shown(const GameCard* card) {
         return card->GetNode()->GetComponent<engine::Image>()->sprite()->Name();
     }
-    // Every card on the table wears its face of `theme`.
+    // Every card on the table wears its face of `theme`, all drawn from one atlas.
     void ExpectCardsWear(const Theme_Card& theme) {
         ASSERT_EQ(Game().Cards().size(), 52u);
-        for (const GameCard* card : Game().Cards())
+        const engine::SpriteAtlas* atlas = Game().Cards().front()->GetNode()->GetComponent<engine::Image>()->sprite()->Atlas().get();
+        ASSERT_TRUE(atlas);
+        for (const GameCard* card : Game().Cards()) {
             EXPECT_EQ(Shown(card), theme.cardSprites.at(card->Card()->spriteIndex).Path()) << card->ToString();
-    }
-    static bool AnyFaceLoaded(const Theme_Card& theme) {
-        for (const ThemePicture& face : theme.cardSprites)
-            if (face.IsLoaded()) return true;
-        return false;
+            EXPECT_EQ(card->GetNode()->GetComponent<engine::Image>()->sprite()->Atlas().get(), atlas) << card->ToString();
+        }
     }
 };
 
@@ -40,14 +39,15 @@ TEST_F(ThemeSelection, ANewCardDesignReskinsTheTableAndFreesTheOldFaces) {
     const auto midnight = CardTheme("Midnight");
     ASSERT_TRUE(classic && midnight);
     ExpectCardsWear(*classic);
-    EXPECT_FALSE(AnyFaceLoaded(*midnight));
+    EXPECT_TRUE(classic->FacesLoaded());
+    EXPECT_FALSE(midnight->FacesLoaded());
 
     Game().OnThemeChanged_Cards(*midnight);
     EXPECT_EQ(GDManager::Instance()->selectedTheme_Cards, "Midnight");
     ExpectCardsWear(*midnight);
-    EXPECT_FALSE(AnyFaceLoaded(*classic)) << "the design left is no longer in memory";
+    EXPECT_FALSE(classic->FacesLoaded()) << "the design left is no longer in memory";
     for (const auto& other : GameConfig::Instance()->cardsThemes) {
-        if (other != midnight) { EXPECT_FALSE(AnyFaceLoaded(*other)) << other->name; }
+        if (other != midnight) { EXPECT_FALSE(other->FacesLoaded()) << other->name; }
     }
 }
 
