@@ -12,13 +12,7 @@ scripts/install-deps.sh >/dev/null
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFREECELL_BUILD_TESTS=OFF -DFREECELL_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" --target freecell startup_floor >/dev/null
 
-display=:96
-Xvfb "$display" -screen 0 1280x1100x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-work=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+source bench/startup/xvfb.sh
 
 memory() { awk '/^VmHWM:/ {h = $2} /^RssAnon:/ {a = $2} END {printf "%.1f %.1f", h / 1024, a / 1024}' "/proc/$1/status"; }
 # Window coordinates of the 576 × 1024 window (half the design's units, from the top).
