@@ -25,5 +25,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The shared libraries the program links (SDL2, OpenAL, …) become the package's dependencies.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# libcurl and OpenAL are loaded when first needed, so no link names them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4, libopenal1")
 # The fonts ship inside the content folder, so no font package is needed.
 include(CPack)

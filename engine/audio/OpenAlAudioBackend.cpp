@@ -12,8 +12,59 @@
 
 #include "engine/audio/AudioStream.h"
 #include "engine/core/Log.h"
+#include "engine/core/SharedLibrary.h"
 
 namespace engine {
+namespace {
+
+#if defined(FREECELL_OPENAL_SONAME)
+// OpenAL is loaded with the sound device, after the first frame, instead of by the program's
+// loader before it. These pointers take the names of the functions they stand for, so the
+// calls below read the same in a build that links OpenAL (Android) and calls them directly.
+#define FREECELL_OPENAL_FUNCTIONS(F) \
+    F(alcOpenDevice) \
+    F(alcCreateContext) \
+    F(alcMakeContextCurrent) \
+    F(alcDestroyContext) \
+    F(alcCloseDevice) \
+    F(alcIsExtensionPresent) \
+    F(alcGetProcAddress) \
+    F(alDistanceModel) \
+    F(alGetError) \
+    F(alGenBuffers) \
+    F(alDeleteBuffers) \
+    F(alBufferData) \
+    F(alGenSources) \
+    F(alDeleteSources) \
+    F(alSourcei) \
+    F(alSourcef) \
+    F(alSource3f) \
+    F(alGetSourcei) \
+    F(alGetSourcef) \
+    F(alSourcePlay) \
+    F(alSourcePause) \
+    F(alSourceStop) \
+    F(alSourceQueueBuffers) \
+    F(alSourceUnqueueBuffers)
+#define FREECELL_OPENAL_POINTER(name) decltype(&::name) name = nullptr;
+FREECELL_OPENAL_FUNCTIONS(FREECELL_OPENAL_POINTER)
+#undef FREECELL_OPENAL_POINTER
+
+bool OpenAlLoaded() {
+    static const bool loaded = [] {
+        const auto library = SharedLibrary::Open(FREECELL_OPENAL_SONAME);
+#define FREECELL_OPENAL_RESOLVE(name) && library->Resolve(#name, name)
+        return library FREECELL_OPENAL_FUNCTIONS(FREECELL_OPENAL_RESOLVE);
+#undef FREECELL_OPENAL_RESOLVE
+    }();
+    return loaded;
+}
+#undef FREECELL_OPENAL_FUNCTIONS
+#else
+bool OpenAlLoaded() { return true; }
+#endif
+
+}  // namespace
 
 struct OpenAlAudioBackend::State {
     static constexpr int kLoopbackRate = OpenAlAudioBackend::kLoopbackRate;
@@ -55,6 +106,7 @@ struct OpenAlAudioBackend::State {
     bool devicePaused = false;
 
     bool OpenDefault() {
+        if (!OpenAlLoaded()) return false;
         device = alcOpenDevice(nullptr);
         if (!device) return false;
         context = alcCreateContext(device, nullptr);
@@ -62,6 +114,7 @@ struct OpenAlAudioBackend::State {
     }
 
     bool OpenLoopback() {
+        if (!OpenAlLoaded()) return false;
         if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
             Log::Error("Audio: OpenAL has no loopback device; sound is off");
             return false;
@@ -94,6 +147,7 @@ struct OpenAlAudioBackend::State {
     }
 
     void Close() {
+        if (!OpenAlLoaded()) return;  // nothing was opened
         for (auto& [id, voice] : voices) DeleteSource(voice);
         voices.clear();
         for (auto& [id, buffer] : buffers) alDeleteBuffers(1, &buffer.name);

@@ -1,5 +1,4 @@
 // The libcurl backend of WebRequest: one multi handle, stepped without blocking once per frame.
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <cctype>
@@ -7,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/CurlLibrary.h"
 #include "engine/platform/WebRequest.h"
 
 namespace engine {
@@ -32,19 +32,22 @@ namespace {
 // Everything the backend keeps: the multi handle, the open requests (kept alive until they
 // end, so a caller may drop its handle) and the engine whose frame step polls them.
 struct CurlState {
+    const CurlLibrary* curl = CurlLibrary::Get();
     CURLM* multi = nullptr;
     std::vector<std::shared_ptr<WebRequest>> open;
     std::uint64_t polledByRun = 0;
 
     CurlState() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
+        if (!curl) return;
+        curl->global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl->multi_init();
     }
     ~CurlState() {
+        if (!curl) return;
         for (auto& r : open) WebRequestAccess::Release(*r);
         open.clear();
-        curl_multi_cleanup(multi);
-        curl_global_cleanup();
+        curl->multi_cleanup(multi);
+        curl->global_cleanup();
     }
 };
 
@@ -90,14 +93,16 @@ size_t WebRequestAccess::OnBody(char* data, size_t size, size_t count, void* use
 void WebRequestAccess::Release(WebRequest& r) {
     CURL* easy = Easy(r);
     if (!easy) return;
-    curl_multi_remove_handle(State().multi, easy);
-    curl_easy_cleanup(easy);
+    const CurlState& state = State();
+    state.curl->multi_remove_handle(state.multi, easy);
+    state.curl->easy_cleanup(easy);
     r._transfer = nullptr;
 }
 
 void WebRequestAccess::Finish(WebRequest& r, CURLcode result) {
+    const CurlLibrary& curl = *State().curl;
     long status = 0;
-    curl_easy_getinfo(Easy(r), CURLINFO_RESPONSE_CODE, &status);
+    curl.easy_getinfo(Easy(r), CURLINFO_RESPONSE_CODE, &status);
     Release(r);
     r._responseCode = status;
     if (result == CURLE_OK) {
@@ -106,7 +111,7 @@ void WebRequestAccess::Finish(WebRequest& r, CURLcode result) {
         r._text.clear();
         End(r, false, "The reply is larger than " + std::to_string(r._maxBodyBytes) + " bytes");
     } else {
-        End(r, false, curl_easy_strerror(result));
+        End(r, false, curl.easy_strerror(result));
     }
     if (!r._error.empty()) Log::Error("Web request " + r._url + ": " + r._error);
 }
@@ -119,21 +124,22 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url, int timeoutSeconds,
         Log::Error("Web request " + request->_url + ": " + request->_error);
         return request;
     }
-    CURL* easy = curl_easy_init();
-    if (!easy || !state.multi) {
-        if (easy) curl_easy_cleanup(easy);
+    // No multi handle means libcurl could not be loaded or started.
+    CURL* easy = state.multi ? state.curl->easy_init() : nullptr;
+    if (!easy) {
         WebRequestAccess::End(*request, false, "The HTTP client could not start");
         return request;
     }
-    curl_easy_setopt(easy, CURLOPT_URL, request->_url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // no SIGALRM for name look-ups on the main thread
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequestAccess::OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());
-    if (timeoutSeconds > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds));
+    const CurlLibrary& curl = *state.curl;
+    curl.easy_setopt(easy, CURLOPT_URL, request->_url.c_str());
+    curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // no SIGALRM for name look-ups on the main thread
+    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequestAccess::OnBody);
+    curl.easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
+    curl.easy_setopt(easy, CURLOPT_PRIVATE, request.get());
+    if (timeoutSeconds > 0) curl.easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds));
     WebRequestAccess::SetEasy(*request, easy);
-    curl_multi_add_handle(state.multi, easy);
+    curl.multi_add_handle(state.multi, easy);
     state.open.push_back(request);
     PollFromTheCurrentEngine(state);
     return request;
@@ -142,13 +148,14 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url, int timeoutSeconds,
 void WebRequest::PollAll() {
     CurlState& state = State();
     if (state.open.empty()) return;
+    const CurlLibrary& curl = *state.curl;
     int running = 0;
-    curl_multi_perform(state.multi, &running);
+    curl.multi_perform(state.multi, &running);
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(state.multi, &left)) {
+    while (CURLMsg* message = curl.multi_info_read(state.multi, &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         WebRequest* owner = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&owner));
+        curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&owner));
         const CURLcode result = message->data.result;
         auto it = std::ranges::find_if(state.open, [&](const auto& r) { return r.get() == owner; });
         if (it == state.open.end()) continue;
