@@ -1,9 +1,11 @@
 """The game's headless driver from Python, for the scripts that photograph the game: start it,
 send commands, reach the table, and win the dealt curated deal with its recorded solution."""
+import contextlib
 import json
 import pathlib
 import subprocess
 import sys
+import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SUITS = "♣♦♠♥"
@@ -73,4 +75,18 @@ def to_the_table(driver):
     driver.do("wait 1")
     driver.do("key back")
     driver.do("wait 3")
+
+
+@contextlib.contextmanager
+def game_at_the_table():
+    """The scripts' command line (GAME_BINARY OUT_DIR [SEED]): a game on a fresh data folder,
+    brought to its first deal, and the folder the pictures go to."""
+    binary, out = sys.argv[1], pathlib.Path(sys.argv[2])
+    seed = int(sys.argv[3]) if len(sys.argv) > 3 else 7
+    out.mkdir(parents=True, exist_ok=True)
+    with tempfile.TemporaryDirectory() as data:
+        driver = Driver(binary, data, seed)
+        to_the_table(driver)
+        yield driver, out
+        driver.quit()
 

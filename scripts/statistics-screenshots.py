@@ -5,11 +5,7 @@ deal-number popup with a number typed. Used for the pictures in docs/.
 
 usage: scripts/statistics-screenshots.py GAME_BINARY OUT_DIR [SEED]
 """
-import pathlib
-import sys
-import tempfile
-
-from headless_driver import Driver, play_solution, to_the_table
+from headless_driver import game_at_the_table, play_solution
 
 # Won (True) or left after one move (False), oldest first.
 GAMES = [True, True, False, True, True, False, True]
@@ -35,12 +31,7 @@ def win(driver):
 
 
 def main():
-    binary, out = sys.argv[1], pathlib.Path(sys.argv[2])
-    seed = int(sys.argv[3]) if len(sys.argv) > 3 else 7
-    out.mkdir(parents=True, exist_ok=True)
-    with tempfile.TemporaryDirectory() as data:
-        driver = Driver(binary, data, seed)
-        to_the_table(driver)
+    with game_at_the_table() as (driver, out):
         for won in GAMES:
             win(driver) if won else leave_after_a_move(driver)
         driver.do("tapbutton Menu")
@@ -58,7 +49,6 @@ def main():
         driver.do("type 617")
         driver.do("wait 0.5")
         driver.do(f"screenshot {out / 'deal-number-popup.png'}")
-        driver.quit()
         print(f"statistics after {len(GAMES)} games, and the deal-number popup")
 
 

@@ -5,22 +5,13 @@ the deal from the game-over popup) and the game-over popup. Used for the picture
 
 usage: scripts/win-screenshots.py GAME_BINARY OUT_DIR [SEED]
 """
-import pathlib
-import sys
-import tempfile
-
-from headless_driver import Driver, play_solution, to_the_table
+from headless_driver import game_at_the_table, play_solution
 
 FINISHED = "RootCanvas/MenuFinished/Content/Panel/Body/"
 
 
 def main():
-    binary, out = sys.argv[1], pathlib.Path(sys.argv[2])
-    seed = int(sys.argv[3]) if len(sys.argv) > 3 else 7
-    out.mkdir(parents=True, exist_ok=True)
-    with tempfile.TemporaryDirectory() as data:
-        driver = Driver(binary, data, seed)
-        to_the_table(driver)
+    with game_at_the_table() as (driver, out):
         first = play_solution(driver)["winAnimation"]["variant"]
         driver.do("wait 6.5")
         driver.do(f"screenshot {out / f'win-animation-{first}.png'}")
@@ -31,7 +22,6 @@ def main():
         second = play_solution(driver)["winAnimation"]["variant"]
         driver.do("wait 6.5")
         driver.do(f"screenshot {out / f'win-animation-{second}.png'}")
-        driver.quit()
         print(f"win animations {first} and {second}")
 
 
