@@ -17,16 +17,14 @@ void SetMidGame(BenchTable& table) {
                       {"4C", "", "5C", ""}, {"AC 2C 3C", "AD 2D", "AS", ""});
 }
 
-void BM_OnMoveFinished(benchmark::State& state) {
-    BenchTable table;
-    table.StartGameScreen();
-    SetMidGame(table);
+// Times the end-of-move step again and again. Every end of move leaves a snapshot and re-arms
+// timers; a frame now and then, untimed, lets the engine drop what has finished, as it does
+// between real moves.
+void TimeEndsOfMoves(benchmark::State& state, BenchTable& table) {
     GameManager& gm = table.Game();
     int sinceFrame = 0;
     for (auto _ : state) {
         gm.OnMoveFinished(true);
-        // Every end of move leaves a snapshot and re-arms timers; a frame now and then lets
-        // the engine drop what has finished, as it does between real moves.
         if (++sinceFrame == 64) {
             state.PauseTiming();
             table.Tick(1);
@@ -34,6 +32,14 @@ void BM_OnMoveFinished(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
+}
+
+void BM_OnMoveFinished(benchmark::State& state) {
+    BenchTable table;
+    table.StartGameScreen();
+    SetMidGame(table);
+    GameManager& gm = table.Game();
+    TimeEndsOfMoves(state, table);
     if (!gm.HintCard()) state.SkipWithError("the mid-game position should leave a hint");
 }
 BENCHMARK(BM_OnMoveFinished)->Unit(benchmark::kMicrosecond)->Iterations(20000);
@@ -48,16 +54,7 @@ void BM_OnMoveFinishedKeepingTheGame(benchmark::State& state) {
         gm.PlayMove(*gm.HintMove(), false, 0, false);
         table.Tick(1);
     }
-    int sinceFrame = 0;
-    for (auto _ : state) {
-        gm.OnMoveFinished(true);
-        if (++sinceFrame == 64) {
-            state.PauseTiming();
-            table.Tick(1);
-            sinceFrame = 0;
-            state.ResumeTiming();
-        }
-    }
+    TimeEndsOfMoves(state, table);
 }
 BENCHMARK(BM_OnMoveFinishedKeepingTheGame)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
