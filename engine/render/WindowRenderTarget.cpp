@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/render/GpuAccess.h"
 
 namespace engine {
 namespace {
@@ -30,6 +31,14 @@ bool IsCpuGl(SDL_Renderer* renderer) {
     return false;
 }
 
+SDL_Renderer* SoftwareRenderer(SDL_Window* window) {
+    // Shown through shared memory: SDL would otherwise show the drawn frame through OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) Log::Error(std::string("Window: cannot create a renderer: ") + SDL_GetError());
+    return renderer;
+}
+
 }  // namespace
 
 WindowRenderTarget::WindowRenderTarget(const std::string& title, int width, int height) {
@@ -43,21 +52,24 @@ WindowRenderTarget::WindowRenderTarget(const std::string& title, int width, int 
     SDL_SetWindowMinimumSize(_window, kMinimumSide, kMinimumSide);
     // Pictures are drawn scaled to the window; smooth them.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
     // A renderer asked for by name (SDL_RENDER_DRIVER) is kept whatever it costs.
-    if (_renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && IsCpuGl(_renderer)) {
+    const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (!chosen && DisplayGpuAccess(_window) == GpuAccess::Absent) {
+        Log::Info("Window: the display offers no GPU; drawing in software");
+        _renderer = SoftwareRenderer(_window);
+        return;
+    }
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
+    if (_renderer && !chosen && IsCpuGl(_renderer)) {
         Log::Info(std::string("Window: OpenGL is drawn by the CPU (") + std::string(GlRendererName(_renderer)) +
                   "); drawing in software");
         SDL_DestroyRenderer(_renderer);
-        // Shown through shared memory, not through OpenGL again.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+        _renderer = SoftwareRenderer(_window);
     }
     if (!_renderer) {
         Log::Info(std::string("Window: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
-        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+        _renderer = SoftwareRenderer(_window);
     }
-    if (!_renderer) Log::Error(std::string("Window: cannot create a renderer: ") + SDL_GetError());
 }
 
 WindowRenderTarget::~WindowRenderTarget() {
