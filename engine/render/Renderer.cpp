@@ -135,6 +135,7 @@ bool Renderer::Draw(const SceneManager& scenes) {
     if (!sdl) return false;
     std::vector<engine::DrawItem> items = DrawOrder::Collect(scenes);
     std::erase_if(items, DrawsNothing);
+    DecodeAhead(items);
     _stats = {true, false, items.size(), items.size()};
     if (_redraw == Redraw::WhatChanged && PrepareLayer()) {
         _stats.drawn = DrawWhatChanged(items);
@@ -146,6 +147,20 @@ bool Renderer::Draw(const SceneManager& scenes) {
     _sprites.ReleaseUnused();
     _labels.EndFrame();
     return _stats.drawn;
+}
+
+void Renderer::DecodeAhead(const std::vector<engine::DrawItem>& items) const {
+    // Decoded pixels wait in memory until drawn: a screen of many large pictures decodes the
+    // rest one at a time as it draws them.
+    constexpr std::size_t kMaxBytes = 12u << 20;
+    std::size_t bytes = 0;
+    for (const engine::DrawItem& item : items) {
+        const auto* image = dynamic_cast<const Image*>(item.graphic);
+        const Sprite* sprite = image ? image->sprite().get() : nullptr;
+        if (!sprite || _sprites.HasOwn(*sprite)) continue;
+        const std::size_t size = 4u * static_cast<std::size_t>(sprite->Width()) * static_cast<std::size_t>(sprite->Height());
+        if (bytes + size <= kMaxBytes && sprite->DecodeAhead()) bytes += size;
+    }
 }
 
 void Renderer::Clear() {

@@ -74,6 +74,9 @@ private:
         Rect local;
     };
     void Clear();
+    // The pictures of `items` with no texture yet start decoding side by side on other cores,
+    // while this one lays out the frame's texts; no more than a few megabytes at once.
+    void DecodeAhead(const std::vector<engine::DrawItem>& items) const;
     void DrawOne(const engine::DrawItem& item);
     void DrawImage(const Image& image, float groupAlpha, const ScreenQuad& quad);
     void DrawText(const Text& text, float groupAlpha, const ScreenQuad& quad);

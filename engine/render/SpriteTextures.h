@@ -30,11 +30,14 @@ public:
     struct Placed {
         SDL_Texture* texture = nullptr;
         UvRect uv;
+        bool opaque = false;  // every pixel fully opaque: drawn at full alpha it covers, unblended
         explicit operator bool() const { return texture != nullptr; }
     };
     // `drawnScale`: texture pixels needed per sprite pixel where it is drawn. No texture
     // (logged once) when it cannot be made.
     Placed Get(const SpritePtr& sprite, float drawnScale = 1);
+    // Whether the sprite has a texture of its own (made, or failed and not tried again).
+    bool HasOwn(const Sprite& sprite) const { return _textures.contains(sprite.Id()); }
     // Lets go of the textures of sprites and atlases nobody holds any more.
     void ReleaseUnused();
     std::size_t Count() const { return _textures.size() + _atlases.size(); }

@@ -14,10 +14,9 @@
 #include "engine/ui/SpriteAtlas.h"
 
 namespace engine {
-namespace {
 
 // RGBA32 is the byte order R, G, B, A on every host, which is what Pixels() promises.
-std::vector<std::uint32_t> DecodeRgba(const std::string& path, int& width, int& height) {
+Sprite::Decoded Sprite::Decode(const std::string& path) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         Log::Error("Sprite: cannot load '" + path + "': " + IMG_GetError());
@@ -33,18 +32,18 @@ std::vector<std::uint32_t> DecodeRgba(const std::string& path, int& width, int& 
         Log::Error("Sprite: cannot convert '" + path + "': " + SDL_GetError());
         return {};
     }
-    width = rgba->w;
-    height = rgba->h;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    Decoded decoded{std::vector<std::uint32_t>(static_cast<std::size_t>(rgba->w) * rgba->h), rgba->w, rgba->h};
     SDL_LockSurface(rgba);
-    for (int y = 0; y < height; ++y)
-        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * width,
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(decoded.rgba.data() + static_cast<std::size_t>(y) * rgba->w,
                     static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(width) * 4);
+                    static_cast<std::size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
-    return pixels;
+    return decoded;
 }
+
+namespace {
 
 // The size from a PNG's header, without decoding it; none for anything else. Read through
 // SDL as the decoder reads, so a path it can open (an Android asset too) works here.
@@ -90,10 +89,9 @@ SpritePtr Sprite::Load(const std::string& path, Border border) {
     if (const auto size = PngSize(path)) {
         sprite = std::make_shared<Sprite>(path, size->first, size->second, std::vector<std::uint32_t>{});
     } else {
-        int width = 0, height = 0;
-        auto pixels = DecodeRgba(path, width, height);
-        if (pixels.empty()) return nullptr;
-        sprite = std::make_shared<Sprite>(path, width, height, std::move(pixels));
+        Decoded decoded = Decode(path);
+        if (decoded.rgba.empty()) return nullptr;
+        sprite = std::make_shared<Sprite>(path, decoded.width, decoded.height, std::move(decoded.rgba));
     }
     sprite->border = border;
     sprite->_fromFile = true;
@@ -104,20 +102,33 @@ SpritePtr Sprite::Load(const std::string& path, Border border) {
 const std::vector<std::uint32_t>& Sprite::Pixels() const {
     if (_atlas) return _atlas->Pictures()[_atlasIndex]->Pixels();
     if (!_pixels.empty() || !_fromFile) return _pixels;
-    int width = 0, height = 0;
-    _pixels = DecodeRgba(_name, width, height);
-    if (width != _width || height != _height) {
-        if (!_pixels.empty())
-            Log::Error("Sprite: '" + _name + "' changed its size to " + std::to_string(width) + "x" +
-                       std::to_string(height));
+    Decoded decoded = _decoding.valid() ? _decoding.get() : Decode(_name);
+    if (decoded.width == _width && decoded.height == _height) {
+        _pixels = std::move(decoded.rgba);
+    } else {
+        if (!decoded.rgba.empty())
+            Log::Error("Sprite: '" + _name + "' changed its size to " + std::to_string(decoded.width) + "x" +
+                       std::to_string(decoded.height));
         _pixels.assign(static_cast<std::size_t>(_width) * _height, 0u);
     }
     return _pixels;
 }
 
+bool Sprite::DecodeAhead() const {
+    if (_atlas || !_fromFile || !_pixels.empty() || _decoding.valid()) return false;
+    // SDL_image starts its PNG decoder on first use; that must not happen on two threads at once.
+    static const bool decoderReady = (IMG_Init(IMG_INIT_PNG), true);
+    (void)decoderReady;
+    _decoding = std::async(std::launch::async, Decode, _name);
+    return true;
+}
+
 void Sprite::ReleasePixels() const {
     if (_atlas) _atlas->Pictures()[_atlasIndex]->ReleasePixels();
-    else if (_fromFile) std::vector<std::uint32_t>().swap(_pixels);
+    else if (_fromFile) {
+        std::vector<std::uint32_t>().swap(_pixels);
+        _decoding = {};
+    }
 }
 
 bool Sprite::HoldsPixels() const { return _atlas ? _atlas->Pictures()[_atlasIndex]->HoldsPixels() : !_pixels.empty(); }

@@ -4,6 +4,7 @@
 // the GPU its pixels are let go and decoded again only when something reads them. A sprite
 // may also stand for one picture of a SpriteAtlas, drawn from the atlas's shared texture.
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,10 @@ public:
     // that no longer decodes gives transparent pixels (logged). An atlas's picture gives its
     // own picture's pixels.
     const std::vector<std::uint32_t>& Pixels() const;
+    // Starts decoding a picture from a file on another core, for a Pixels() soon after: the
+    // pictures a frame is about to need then decode side by side. False when there is
+    // nothing to decode (pixels held or on their way, a picture made in memory or of an atlas).
+    bool DecodeAhead() const;
     // Frees the pixels of a picture its file can give again; kept for one made in memory.
     void ReleasePixels() const;
     bool HoldsPixels() const;
@@ -62,6 +67,12 @@ private:
     int _width, _height;
     bool _fromFile = false;
     mutable std::vector<std::uint32_t> _pixels;
+    struct Decoded {
+        std::vector<std::uint32_t> rgba;
+        int width = 0, height = 0;
+    };
+    static Decoded Decode(const std::string& path);
+    mutable std::future<Decoded> _decoding;  // DecodeAhead's, until Pixels() takes it
     std::uint64_t _id;
     std::shared_ptr<const SpriteAtlas> _atlas;
     std::size_t _atlasIndex = 0;

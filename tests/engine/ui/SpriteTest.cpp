@@ -68,6 +68,30 @@ TEST_F(SpriteFile, DecodesRgbaTopRowFirstAndCachesByPath) {
     EXPECT_TRUE(errors.empty());
 }
 
+// Decoding on another core gives the same pixels, once; a file that changed its shape since
+// its size was read (same pixel count, other sides) is caught as when decoded in place.
+TEST_F(SpriteFile, DecodesAheadOnceAndCatchesAFileThatChangedItsShape) {
+    const std::string path = WritePng("ahead.png");
+    SpritePtr sprite = Sprite::Load(path);
+    ASSERT_TRUE(sprite);
+    EXPECT_TRUE(sprite->DecodeAhead());
+    EXPECT_FALSE(sprite->DecodeAhead()) << "already on its way";
+    ASSERT_EQ(sprite->Pixels().size(), 4u);
+    EXPECT_EQ(sprite->Pixels()[1], 0x8000FF00u);
+    EXPECT_FALSE(sprite->DecodeAhead()) << "pixels held";
+    EXPECT_FALSE(Sprite::White()->DecodeAhead()) << "made in memory";
+
+    sprite->ReleasePixels();
+    SDL_Surface* row = SDL_CreateRGBSurfaceWithFormat(0, 4, 1, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_FillRect(row, nullptr, 0xFFFFFFFFu);
+    ASSERT_EQ(IMG_SavePNG(row, path.c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(row);
+    EXPECT_TRUE(sprite->DecodeAhead());
+    EXPECT_EQ(sprite->Pixels(), std::vector<std::uint32_t>(4, 0u));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("changed its size to 4x1"), std::string::npos) << errors[0];
+}
+
 TEST_F(SpriteFile, UnreadableOrMismatchedPicturesAreRefusedWithALogLine) {
     EXPECT_FALSE(Sprite::Load((dir / "missing.png").string()));
     EXPECT_FALSE(Sprite::FromPixels("short", 2, 2, {0u, 0u, 0u}));
