@@ -48,7 +48,7 @@ void DrawSliced(const SpriteTextures::Placed& placed, const Sprite& sprite, Rect
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i)
             quad.Draw(placed.texture, {us[i], vs[j + 1], us[i + 1], vs[j]},
-                      {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, color);
+                      {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, color, placed.opaque);
 }
 
 bool HasBorder(const SpriteBorder& b) { return b.left > 0 || b.bottom > 0 || b.right > 0 || b.top > 0; }
@@ -280,7 +280,9 @@ void Renderer::DrawImage(const Image& image, float groupAlpha, const ScreenQuad&
     color.a *= groupAlpha;
     Rect r = image.GetNode()->LocalRect();
     const SpritePtr& sprite = image.sprite();
-    if (!sprite) {
+    // White tinted is a plain colour: filled, rather than stretched from a texture, which
+    // costs a software renderer several times as much over a whole screen.
+    if (!sprite || sprite == Sprite::White()) {
         quad.Draw(nullptr, {}, r, color);
         return;
     }
@@ -294,7 +296,7 @@ void Renderer::DrawImage(const Image& image, float groupAlpha, const ScreenQuad&
     if (image.preserveAspect && r.width > 0 && r.height > 0) r = FitAspect(r, *sprite);
     const float drawnScale = std::max(std::abs(r.width * scale.x) / static_cast<float>(sprite->Width()),
                                       std::abs(r.height * scale.y) / static_cast<float>(sprite->Height()));
-    if (const auto placed = _sprites.Get(sprite, drawnScale)) quad.Draw(placed.texture, placed.uv, r, color);
+    if (const auto placed = _sprites.Get(sprite, drawnScale)) quad.Draw(placed.texture, placed.uv, r, color, placed.opaque);
 }
 
 std::optional<Renderer::PlacedLabel> Renderer::PlaceLabel(const Text& text, float groupAlpha, const Affine2D& toWorld) {

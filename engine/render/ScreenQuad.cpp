@@ -29,9 +29,11 @@ bool DrawAxisAligned(SDL_Renderer* renderer, SDL_Texture* texture, UvRect uv, co
 
 }  // namespace
 
-void ScreenQuad::Draw(SDL_Texture* texture, UvRect uv, Rect local, Color color) const {
+void ScreenQuad::Draw(SDL_Texture* texture, UvRect uv, Rect local, Color color, bool opaque) const {
     if (local.width <= 0 || local.height <= 0 || color.a <= 0) return;
     const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    // Copied, not blended: a software renderer draws a whole-screen picture several times faster.
+    if (texture) SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (toWorld.b == 0 && toWorld.c == 0 && toWorld.a > 0 && toWorld.d > 0 && uv.u1 > uv.u0 && uv.v1 > uv.v0) {
         const Vec2 bottomLeft = toWorld.Apply({local.x, local.y});
         const Vec2 topRight = toWorld.Apply({local.x + local.width, local.y + local.height});

@@ -18,8 +18,9 @@ struct ScreenQuad {
     float screenHeight;  // world y points up, SDL's down
     Affine2D toWorld;
 
-    // `local` is in the node's units (y up); its top edge shows the picture's top row.
-    void Draw(SDL_Texture* texture, UvRect uv, Rect local, Color color) const;
+    // `local` is in the node's units (y up); its top edge shows the picture's top row. An
+    // `opaque` texture drawn at full alpha replaces what lies under it instead of blending.
+    void Draw(SDL_Texture* texture, UvRect uv, Rect local, Color color, bool opaque = false) const;
 };
 
 }  // namespace engine

@@ -38,13 +38,12 @@ SpriteTextures::Placed SpriteTextures::Own(const SpritePtr& sprite, int reductio
     auto it = _textures.find(sprite->Id());
     if (it != _textures.end()) {
         // A failure is remembered too, so it is logged once and not retried every frame.
-        if (!it->second.texture || it->second.reduction <= reduction) return {it->second.texture, {}};
+        if (!it->second.texture || it->second.reduction <= reduction) return {it->second.texture, {}, it->second.opaque};
         SDL_DestroyTexture(it->second.texture);
         _textures.erase(it);
     }
-    SDL_Texture* texture = Make(*sprite, reduction);
-    _textures[sprite->Id()] = {texture, sprite, reduction};
-    return {texture, {}};
+    const Entry& made = _textures[sprite->Id()] = Make(sprite, reduction);
+    return {made.texture, {}, made.opaque};
 }
 
 bool SpriteTextures::Smooth(SDL_Texture* texture) const {
@@ -53,25 +52,28 @@ bool SpriteTextures::Smooth(SDL_Texture* texture) const {
     return mode != SDL_ScaleModeNearest;
 }
 
-SDL_Texture* SpriteTextures::Make(const Sprite& sprite, int reduction) {
+SpriteTextures::Entry SpriteTextures::Make(const SpritePtr& picture, int reduction) {
+    const Sprite& sprite = *picture;
     const int width = Reduced(sprite.Width(), reduction), height = Reduced(sprite.Height(), reduction);
     // Pixels() holds the bytes R, G, B, A, which is SDL's RGBA32 on every host.
     SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
         Log::Error("Renderer: no texture for sprite '" + sprite.Name() + "': " + SDL_GetError());
-        return nullptr;
+        return {nullptr, picture, reduction, false};
     }
+    const std::vector<std::uint32_t>& pixels = sprite.Pixels();
+    const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t rgba) { return rgba >> 24 == 0xFF; });
     if (reduction == 1) {
-        SDL_UpdateTexture(texture, nullptr, sprite.Pixels().data(), width * 4);
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
     } else {
         // Shrunk as this texture would be sampled, so the picture on screen stays the same.
         const ReducedPixels reduced =
-            ReducedPixels::From(sprite.Pixels(), sprite.Width(), sprite.Height(), reduction, Smooth(texture));
+            ReducedPixels::From(pixels, sprite.Width(), sprite.Height(), reduction, Smooth(texture));
         SDL_UpdateTexture(texture, nullptr, reduced.rgba.data(), width * 4);
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     sprite.ReleasePixels();
-    return texture;
+    return {texture, picture, reduction, opaque};
 }
 
 SpriteTextures::Placed SpriteTextures::FromAtlas(const SpritePtr& member, int reduction) {

@@ -51,6 +51,7 @@ private:
         SDL_Texture* texture;
         std::weak_ptr<const Sprite> sprite;
         int reduction;
+        bool opaque;
     };
     struct AtlasEntry {
         SDL_Texture* texture;
@@ -59,7 +60,7 @@ private:
         AtlasLayout layout;
     };
     Placed Own(const SpritePtr& sprite, int reduction);
-    SDL_Texture* Make(const Sprite& sprite, int reduction);
+    Entry Make(const SpritePtr& sprite, int reduction);
     Placed FromAtlas(const SpritePtr& member, int reduction);
     // Textures of their own that pictures of `atlas` got when drawn larger than it holds.
     std::size_t OwnTexturesOf(const SpriteAtlas& atlas) const;

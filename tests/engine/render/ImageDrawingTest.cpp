@@ -119,6 +119,25 @@ TEST_F(ImageDrawing, SlicedImagesKeepTheirBorders) {
     EXPECT_TRUE(Near(At({800, 1000}), Color::White())) << "stretched middle";
 }
 
+// A picture without a transparent pixel is copied over what lies under it, not blended: it
+// must still blend when it fades, and a picture with any transparency always blends.
+TEST_F(ImageDrawing, OpaquePicturesCoverAndStillFade) {
+    Box(canvasNode, "Under", {576, 1024}, {1152, 2048}, kRed);
+    const SpritePtr opaqueBlue = TwoColourSprite(4, 4, 0xFFFF0000u, 0xFFFF0000u);
+    Box(canvasNode, "Covering", {300, 300}, {200, 200})->GetComponent<Image>()->SetSprite(opaqueBlue);
+    Node* fading = Box(canvasNode, "Fading", {700, 300}, {200, 200});
+    fading->GetComponent<Image>()->SetSprite(opaqueBlue);
+    fading->GetComponent<Image>()->SetTint({1, 1, 1, 0.5f});
+    Box(canvasNode, "HalfClear", {300, 800}, {200, 200})->GetComponent<Image>()->SetSprite(
+        TwoColourSprite(4, 4, 0x80FF0000u, 0xFFFF0000u));
+    Draw();
+
+    EXPECT_TRUE(Near(At({300, 300}), kBlue)) << "opaque at full alpha";
+    EXPECT_TRUE(Near(At({700, 300}), {0.5f, 0, 0.5f})) << "opaque, faded by half";
+    EXPECT_TRUE(Near(At({240, 800}), {0.5f, 0, 0.5f})) << "half-transparent half of a picture";
+    EXPECT_TRUE(Near(At({360, 800}), kBlue)) << "its opaque half";
+}
+
 TEST_F(ImageDrawing, TexturesLiveAsLongAsTheirSprites) {
     Node* box = Box(canvasNode, "Pictured", {300, 300}, {100, 100});
     box->GetComponent<Image>()->SetSprite(TwoColourSprite(2, 2, 0xFFFFFFFFu, 0xFFFFFFFFu));
