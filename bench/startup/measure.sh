@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up, memory and CPU cost of the game against the floor (a bare SDL window with one
-# text) and against the game as it was before (built from a git ref, or a binary given), all
-# under one Xvfb, alternating the three for RUNS runs each (default 5). For each run: the
+# text, on SDL's default renderer, and again told to draw in software as the game does where
+# there is no GPU) and against the game as it was before (built from a git ref, or a binary
+# given), all under one Xvfb, alternating the four for RUNS runs each (default 5). For each run: the
 # time from exec to the window being mapped and to its first frame that is not black, VmHWM
 # and RssAnon two seconds later, CPU over five idle seconds (for the games: on the table with
 # the clock ticking), and for the games the CPU over five seconds of a card dragged off and
@@ -90,9 +91,12 @@ open_popup() {
 
 results="$work/results.txt"
 for run in $(seq "$runs"); do
-  for program in floor before after; do
+  for program in floor floor-sw before after; do
     if [ "$program" = floor ]; then
       line=$("$build/bench/startup/first_frame_probe" "$build/bench/startup/startup_floor" content/fonts/DejaVuSans.ttf 2>>"$work/programs.log")
+    elif [ "$program" = floor-sw ]; then
+      line=$(SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "$build/bench/startup/first_frame_probe" \
+             "$build/bench/startup/startup_floor" content/fonts/DejaVuSans.ttf 2>>"$work/programs.log")
     else
       game="$build/game/freecell"
       [ "$program" = before ] && game=$before_game
@@ -101,7 +105,7 @@ for run in $(seq "$runs"); do
     fi
     pid=$(printf '%s' "$line" | sed 's/.*"pid":\([0-9]*\).*/\1/')
     hint=- popup=- moving=-
-    if [ "$program" = floor ]; then
+    if [ "$program" = floor ] || [ "$program" = floor-sw ]; then
       idle=$(cpu_share "$pid" 5)
     else
       # The game opens on its main menu: to the table, past the first launch's tutorial.
@@ -138,13 +142,13 @@ def med(name, key, scale=1.0):
     return statistics.median(values) * scale if values else None
 def show(value, unit):
     return f"{value:.1f} {unit}" if value is not None else "–"
-print(f"| median of {len(rows['floor'])} runs | floor | before | after | after − floor |")
-print("|---|---|---|---|---|")
+print(f"| median of {len(rows['floor'])} runs | floor | floor in software | before | after | after − floor | after − floor in software |")
+print("|---|---|---|---|---|---|---|")
 for label, key, scale, unit in [("window mapped", "window_ms", 1, "ms"), ("first frame not black", "first_frame_ms", 1, "ms"),
                                 ("VmHWM", "vmhwm_kib", 1 / 1024, "MiB"), ("RssAnon", "rssanon_kib", 1 / 1024, "MiB"),
                                 ("CPU idle, clock ticking", "idle", 1, "%"), ("CPU hint flying", "hint", 1, "%"),
                                 ("CPU popup open", "popup", 1, "%"), ("CPU card dragged and flying back", "moving", 1, "%")]:
-    f, b, a = (med(name, key, scale) for name in ("floor", "before", "after"))
-    d = f"{a - f:+.1f} {unit}" if f is not None and a is not None else "–"
-    print(f"| {label} | {show(f, unit)} | {show(b, unit)} | {show(a, unit)} | {d} |")
+    f, fs, b, a = (med(name, key, scale) for name in ("floor", "floor-sw", "before", "after"))
+    d = lambda floor: f"{a - floor:+.1f} {unit}" if floor is not None and a is not None else "–"
+    print(f"| {label} | {show(f, unit)} | {show(fs, unit)} | {show(b, unit)} | {show(a, unit)} | {d(f)} | {d(fs)} |")
 PY
