@@ -1,6 +1,9 @@
 #include "engine/app/Application.h"
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -67,6 +70,12 @@ int Milliseconds(double seconds) {
 Application::Application(AppOptions options)
     : _options(std::move(options)), _driver(*this), _previous(current) {
     current = this;
+#if defined(__GLIBC__)
+    // Pictures' pixels (hundreds of kilobytes to megabytes, decoded on other threads) get
+    // mappings of their own that go back to the system when freed. By default glibc raises
+    // this threshold after the first such free, and the threads' heaps then keep the memory.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     Files::SetPersistentDataPath(DataFolder(_options.dataDir));
     if (_options.seed) Random::InitState(*_options.seed);
     Device::SetSystemLanguage(_options.language.empty() ? Device::LocaleLanguage() : _options.language);

@@ -152,7 +152,7 @@ bool Renderer::Draw(const SceneManager& scenes) {
 void Renderer::DecodeAhead(const std::vector<engine::DrawItem>& items) const {
     // Decoded pixels wait in memory until drawn: a screen of many large pictures decodes the
     // rest one at a time as it draws them.
-    constexpr std::size_t kMaxBytes = 12u << 20;
+    constexpr std::size_t kMaxBytes = 4u << 20;
     std::size_t bytes = 0;
     for (const engine::DrawItem& item : items) {
         const auto* image = dynamic_cast<const Image*>(item.graphic);
