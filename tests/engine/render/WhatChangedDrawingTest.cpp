@@ -8,6 +8,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/DifferingPixels.h"
 
 namespace engine::test {
 namespace {
@@ -51,14 +52,7 @@ protected:
     void DrawBothAndCompare(const std::string& step) {
         Draw();
         if (incremental.Draw(engine.Scenes())) incremental.Present();
-        ASSERT_EQ(Differing(), 0) << "pixels differ after: " << step;
-    }
-    int Differing() const {
-        int differing = 0;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
-                if (!(target.PixelAt(x, y) == kept.PixelAt(x, y))) ++differing;
-        return differing;
+        ASSERT_EQ(DifferingPixels(target, kept), 0) << "pixels differ after: " << step;
     }
 
     SurfaceRenderTarget kept{kWidth, kHeight};

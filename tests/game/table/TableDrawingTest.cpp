@@ -9,6 +9,7 @@
 #include "engine/render/SurfaceRenderTarget.h"
 #include "engine/ui/Canvas.h"
 #include "game/play/GameManager.h"
+#include "tests/support/DifferingPixels.h"
 #include "tests/support/GameTestFixture.h"
 
 namespace {
@@ -34,16 +35,9 @@ protected:
             everything.Present();
             if (changed.Draw(engine->Scenes())) changed.Present();
             if (i % 2 == 1 || i == frames - 1) {
-                ASSERT_EQ(Differing(), 0) << what << ", frame " << i;
+                ASSERT_EQ(engine::test::DifferingPixels(whole, kept), 0) << what << ", frame " << i;
             }
         }
-    }
-    int Differing() const {
-        int differing = 0;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
-                if (!(whole.PixelAt(x, y) == kept.PixelAt(x, y))) ++differing;
-        return differing;
     }
 
     engine::SurfaceRenderTarget whole{kWidth, kHeight}, kept{kWidth, kHeight};
