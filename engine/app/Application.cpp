@@ -199,7 +199,7 @@ bool Application::OpenWindow() {
     _window = std::make_unique<WindowRenderTarget>(Device::ProductName(), static_cast<int>(kWindowWidth * fit),
                                                    static_cast<int>(kWindowHeight * fit));
     if (!_window->IsOpen()) return false;
-    _windowRenderer = std::make_unique<Renderer>(*_window, FontFolder(), Renderer::Redraw::WhatChanged);
+    MakeWindowRenderer();
     float diagonalDpi = 0;
     if (SDL_GetDisplayDPI(0, &diagonalDpi, nullptr, nullptr) == 0) Device::SetDpi(diagonalDpi);
     else Log::Info(std::string("App: the display's density is unknown: ") + SDL_GetError());
@@ -208,6 +208,12 @@ bool Application::OpenWindow() {
     _events->textInputWanted.Subscribe([](bool wanted) { wanted ? SDL_StartTextInput() : SDL_StopTextInput(); });
     _events->textCopied.Subscribe([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
     return true;
+}
+
+void Application::MakeWindowRenderer() {
+    // A renderer made anew makes every picture's, atlas's and glyph page's texture again.
+    _windowRenderer.reset();
+    _windowRenderer = std::make_unique<Renderer>(*_window, FontFolder(), Renderer::Redraw::WhatChanged);
 }
 
 void Application::RunWindowLoop() {
@@ -221,6 +227,7 @@ void Application::RunWindowLoop() {
             case WindowInput::Happening::Resume: SetPaused(false); break;
             case WindowInput::Happening::Resized: FitScreen(_window->PixelSize()); _engine->MarkDirty(); break;
             case WindowInput::Happening::Redraw: _windowRenderer->Invalidate(); _engine->MarkDirty(); break;
+            case WindowInput::Happening::TexturesLost: MakeWindowRenderer(); _engine->MarkDirty(); break;
             case WindowInput::Happening::None: break;
         }
     };

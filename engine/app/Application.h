@@ -79,6 +79,7 @@ public:
 private:
     void ChoosePublisher();
     bool OpenWindow();
+    void MakeWindowRenderer();
     void RunWindowLoop();
     std::filesystem::path FontFolder() const;
 

@@ -64,10 +64,10 @@ WindowInput::Happening WindowInput::Handle(const SDL_Event& e, Vec2 pixelSize, f
             return Happening::Pause;
         case SDL_APP_DIDENTERFOREGROUND:
             return Happening::Resume;
-        // The GPU dropped what was drawn into textures (a phone's context lost in the background).
-        case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET:
-            return Happening::Redraw;
+        // The GPU dropped what was drawn into textures, or every texture with the device (a
+        // phone's context lost in the background).
+        case SDL_RENDER_TARGETS_RESET: return Happening::Redraw;
+        case SDL_RENDER_DEVICE_RESET: return Happening::TexturesLost;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED: return Happening::Pause;

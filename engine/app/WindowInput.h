@@ -17,7 +17,7 @@ class EventSystem;
 
 class WindowInput {
 public:
-    enum class Happening { None, Quit, Pause, Resume, Resized, Redraw };
+    enum class Happening { None, Quit, Pause, Resume, Resized, Redraw, TexturesLost };
 
     explicit WindowInput(EventSystem& events) : _events(events) {}
     // `pixelSize`: the drawable size; `pixelsPerPoint`: drawable pixels per window point.

@@ -124,11 +124,7 @@ Renderer::~Renderer() {
     if (_layer) SDL_DestroyTexture(_layer);
 }
 
-void Renderer::Invalidate() {
-    if (_layer) SDL_DestroyTexture(_layer);
-    _layer = nullptr;
-    _layerValid = false;
-}
+void Renderer::Invalidate() { _layerValid = false; }
 
 bool Renderer::Draw(const SceneManager& scenes) {
     SDL_Renderer* sdl = _target.Sdl();
@@ -183,7 +179,9 @@ void Renderer::DrawOne(const engine::DrawItem& item) {
 bool Renderer::PrepareLayer() {
     const Vec2 size = _target.PixelSize();
     if (_layer && size == _layerSize) return true;
-    Invalidate();
+    if (_layer) SDL_DestroyTexture(_layer);
+    _layer = nullptr;
+    _layerValid = false;
     _layerSize = size;
     const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
     if (w <= 0 || h <= 0) return false;

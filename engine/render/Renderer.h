@@ -46,8 +46,8 @@ public:
     // shown stays right.
     bool Draw(const SceneManager& scenes);
     void Present() { _target.Present(); }
-    // The next Draw draws everything, into a new still texture (the window's contents, or
-    // the GPU's textures, were lost).
+    // The next Draw draws everything again, the still texture too (the window's contents, or
+    // what was drawn into textures, were lost).
     void Invalidate();
     RenderTarget& Target() { return _target; }
 
