@@ -1,7 +1,9 @@
 #pragma once
 // Small value types shared by the whole engine: points, colours, rectangles and the 2D
 // affine transform of the display tree.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -35,12 +37,24 @@ struct Color {
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
 };
 
+// A colour channel in [0, 1] as a byte, rounded.
+constexpr std::uint8_t ChannelByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;  // x, y: bottom-left corner
     constexpr Rect() = default;
     constexpr Rect(float x_, float y_, float w_, float h_) : x(x_), y(y_), width(w_), height(h_) {}
     constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
     constexpr Vec2 Center() const { return {x + width / 2, y + height / 2}; }
+    // Rectangles that only touch do not overlap; their intersection is empty.
+    constexpr bool Overlaps(const Rect& o) const {
+        return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
+    }
+    constexpr Rect Intersection(const Rect& o) const {
+        const float left = std::max(x, o.x), bottom = std::max(y, o.y);
+        const float right = std::min(x + width, o.x + o.width), top = std::min(y + height, o.y + o.height);
+        return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 
@@ -51,6 +65,7 @@ struct Affine2D {
 
     static Affine2D TRS(Vec2 t, float rotationDegrees, Vec2 s);
     Affine2D operator*(const Affine2D& o) const;
+    constexpr bool operator==(const Affine2D&) const = default;
     constexpr Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     constexpr Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     // A singular transform (a zero scale) has no inverse: the result sends every point to

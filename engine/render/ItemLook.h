@@ -19,7 +19,6 @@ struct ItemLook {
     float groupAlpha = 1;
     std::optional<Rect> clip;
     // A picture (or a plain rectangle without a sprite)...
-    const Sprite* sprite = nullptr;
     std::uint64_t spriteId = 0;
     SpriteBorder border;
     Image::Type type = Image::Type::Simple;
@@ -33,20 +32,7 @@ struct ItemLook {
     bool richText = false;
     TextAnchor alignment = TextAnchor::MiddleCenter;
 
-    bool operator==(const ItemLook& o) const {
-        return SameTransform(o) && rect == o.rect && color == o.color && groupAlpha == o.groupAlpha &&
-               clip == o.clip && sprite == o.sprite && spriteId == o.spriteId && border == o.border &&
-               type == o.type && preserveAspect == o.preserveAspect && isText == o.isText && text == o.text &&
-               font == o.font && fontSize == o.fontSize && bold == o.bold && richText == o.richText &&
-               alignment == o.alignment;
-    }
-
-private:
-    bool SameTransform(const ItemLook& o) const {
-        const Affine2D& m = toWorld;
-        const Affine2D& n = o.toWorld;
-        return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty;
-    }
+    bool operator==(const ItemLook&) const = default;
 };
 
 }  // namespace engine

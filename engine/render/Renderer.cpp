@@ -16,8 +16,6 @@
 namespace engine {
 namespace {
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
 // The largest rectangle of the sprite's aspect centred in `r`.
 Rect FitAspect(Rect r, const Sprite& sprite) {
     const float aspect = static_cast<float>(sprite.Width()) / static_cast<float>(sprite.Height());
@@ -92,12 +90,6 @@ bool DrawsNothing(const DrawItem& item) {
     return image && (image->color() * image->tint()).a <= 0;
 }
 
-Rect Intersection(const Rect& a, const Rect& b) {
-    const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
-    const float right = std::min(a.x + a.width, b.x + b.width), top = std::min(a.y + a.height, b.y + b.height);
-    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
-}
-
 // Screen bounds of a local rectangle, widened by the pixels rounding may touch.
 Rect WorldBounds(const Affine2D& toWorld, const Rect& r) {
     if (r.width <= 0 || r.height <= 0) return {};
@@ -161,8 +153,8 @@ void Renderer::DecodeAhead(const std::vector<engine::DrawItem>& items) const {
 
 void Renderer::Clear() {
     SDL_Renderer* sdl = _target.Sdl();
-    SDL_SetRenderDrawColor(sdl, Channel(clearColor.r), Channel(clearColor.g), Channel(clearColor.b),
-                           Channel(clearColor.a));
+    SDL_SetRenderDrawColor(sdl, ChannelByte(clearColor.r), ChannelByte(clearColor.g), ChannelByte(clearColor.b),
+                           ChannelByte(clearColor.a));
     SDL_RenderClear(sdl);
 }
 
@@ -250,7 +242,6 @@ StillLayer::Entry Renderer::EntryOf(const engine::DrawItem& item) {
     Rect local = look.rect;
     if (auto* image = dynamic_cast<const Image*>(item.graphic)) {
         if (const SpritePtr& sprite = image->sprite()) {
-            look.sprite = sprite.get();
             look.spriteId = sprite->Id();
             look.border = sprite->border;
         }
@@ -269,7 +260,7 @@ StillLayer::Entry Renderer::EntryOf(const engine::DrawItem& item) {
         local = placed ? placed->local : Rect{};
     }
     Rect bounds = WorldBounds(look.toWorld, local);
-    if (item.clip) bounds = Intersection(bounds, *item.clip);
+    if (item.clip) bounds = bounds.Intersection(*item.clip);
     return {item.graphic, std::move(look), bounds};
 }
 

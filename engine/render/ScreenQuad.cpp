@@ -7,8 +7,6 @@
 namespace engine {
 namespace {
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
 // Unrotated, unflipped rectangles go through SDL's copy and fill, whose software paths blend
 // many times faster than its triangle rasteriser; everything else through the triangles.
 bool DrawAxisAligned(SDL_Renderer* renderer, SDL_Texture* texture, UvRect uv, const SDL_FRect& dst, SDL_Color c) {
@@ -31,7 +29,7 @@ bool DrawAxisAligned(SDL_Renderer* renderer, SDL_Texture* texture, UvRect uv, co
 
 void ScreenQuad::Draw(SDL_Texture* texture, UvRect uv, Rect local, Color color, bool opaque) const {
     if (local.width <= 0 || local.height <= 0 || color.a <= 0) return;
-    const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    const SDL_Color c{ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b), ChannelByte(color.a)};
     // Copied, not blended: a software renderer draws a whole-screen picture several times faster.
     if (texture) SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (toWorld.b == 0 && toWorld.c == 0 && toWorld.a > 0 && toWorld.d > 0 && uv.u1 > uv.u0 && uv.v1 > uv.v0) {

@@ -7,10 +7,6 @@ namespace {
 
 enum class Change { Same, Changed, New };
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 // Adds to `over` every item drawn after an item of `over` that it overlaps, until no item of
 // the texture lies above one drawn over it. True when an item of `wasInLayer` had to join.
 bool Close(const std::vector<StillLayer::Entry>& entries, std::vector<bool>& over, const std::vector<bool>& wasInLayer) {
@@ -21,7 +17,7 @@ bool Close(const std::vector<StillLayer::Entry>& entries, std::vector<bool>& ove
         if (!over[i]) {
             bool below = false;
             for (const Rect& r : drawnOver)
-                if (Overlap(r, bounds)) {
+                if (r.Overlaps(bounds)) {
                     below = true;
                     break;
                 }

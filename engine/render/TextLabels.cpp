@@ -5,43 +5,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Utf8.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TtfMetrics.h"
 
 namespace engine {
 namespace {
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
 std::string KeyOf(const std::vector<TextRun>& runs, float wrapWidth, TextLabels::LineAlign align) {
     std::string key = std::to_string(std::lround(wrapWidth)) + '|' + std::to_string(static_cast<int>(align));
     for (const TextRun& run : runs) {
         key += '|' + std::to_string(run.size) + (run.bold ? 'b' : 'r');
         for (float channel : {run.color.r, run.color.g, run.color.b, run.color.a})
-            key += static_cast<char>(Channel(channel));
+            key += static_cast<char>(ChannelByte(channel));
         key += std::to_string(run.text.size()) + ':' + run.text;
     }
     return key;
-}
-
-// UTF-8 into code points; a malformed byte stands for U+FFFD, as SDL_ttf reads it.
-std::vector<char32_t> Decode(const std::string& s) {
-    std::vector<char32_t> out;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const int length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        char32_t code = length == 1 ? c : length == 2 ? c & 0x1F : length == 3 ? c & 0x0F : c & 0x07;
-        bool valid = length > 0 && i + length <= s.size();
-        for (int k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(s[i + k]);
-            valid = (next >> 6) == 2;
-            code = (code << 6) | (next & 0x3F);
-        }
-        i += valid ? length : 1;
-        out.push_back(valid ? code : U'\uFFFD');
-    }
-    return out;
 }
 
 }  // namespace
@@ -105,7 +84,7 @@ TextLabels::Label TextLabels::Build(const std::vector<TextRun>& runs, float wrap
 // script is left unset), so neither does this; the labels' widths come from SDL_ttf itself.
 void TextLabels::AddPiece(Label& label, const std::string& text, const TextRun& run, int left, int top) {
     TTF_Font* font = _fonts.Get(run.bold, run.size);
-    const std::vector<char32_t> characters = Decode(text);
+    const std::u32string characters = Utf8::Decode(text);
     std::vector<const GlyphAtlas::Glyph*> glyphs;
     std::vector<int> pens;
     int pen = 0, minX = 0, maxY = 0;

@@ -20,17 +20,11 @@ void FindLayers(Node* node, std::vector<Canvas*>& out) {
     for (const auto& child : node->Children()) FindLayers(child.get(), out);
 }
 
-Rect Intersection(const Rect& a, const Rect& b) {
-    const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
-    const float right = std::min(a.x + a.width, b.x + b.width), top = std::min(a.y + a.height, b.y + b.height);
-    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
-}
-
 void CollectSubtree(Node* node, CanvasGroup::Effect effect, std::optional<Rect> clip, std::vector<DrawItem>& out) {
     if (!node->ActiveSelf()) return;
     effect.Add(*node);
     if (auto* mask = node->GetComponent<RectMask>(); mask && mask->Enabled())
-        clip = clip ? Intersection(*clip, node->WorldRect()) : node->WorldRect();
+        clip = clip ? clip->Intersection(node->WorldRect()) : node->WorldRect();
     for (const auto& c : node->Components())
         if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic && graphic->Enabled())
             out.push_back({graphic, effect.alpha, effect.blocksRaycasts, clip});
