@@ -11,7 +11,6 @@ namespace {
 // many times faster than its triangle rasteriser; everything else through the triangles.
 bool DrawAxisAligned(SDL_Renderer* renderer, SDL_Texture* texture, UvRect uv, const SDL_FRect& dst, SDL_Color c) {
     if (!texture) {
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
         return SDL_RenderFillRectF(renderer, &dst) == 0;
     }
@@ -30,8 +29,11 @@ bool DrawAxisAligned(SDL_Renderer* renderer, SDL_Texture* texture, UvRect uv, co
 void ScreenQuad::Draw(SDL_Texture* texture, UvRect uv, Rect local, Color color, bool opaque) const {
     if (local.width <= 0 || local.height <= 0 || color.a <= 0) return;
     const SDL_Color c{ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b), ChannelByte(color.a)};
-    // Copied, not blended: a software renderer draws a whole-screen picture several times faster.
-    if (texture) SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // What covers fully is copied, not blended: a software renderer draws a whole-screen picture
+    // several times faster. A plain colour covers when opaque, for the triangles too.
+    const SDL_BlendMode blend = (opaque || !texture) && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (texture) SDL_SetTextureBlendMode(texture, blend);
+    else SDL_SetRenderDrawBlendMode(renderer, blend);
     if (toWorld.b == 0 && toWorld.c == 0 && toWorld.a > 0 && toWorld.d > 0 && uv.u1 > uv.u0 && uv.v1 > uv.v0) {
         const Vec2 bottomLeft = toWorld.Apply({local.x, local.y});
         const Vec2 topRight = toWorld.Apply({local.x + local.width, local.y + local.height});
