@@ -43,19 +43,7 @@ Coverage Crop(int w, int h, const std::vector<int>& values) {
 
 class GlyphAtlasTest : public RenderFixture {
 protected:
-    Text* Label(const std::string& text, Vec2 center, int fontSize = 60, bool bold = false,
-                TextAnchor alignment = TextAnchor::MiddleCenter) {
-        Node* node = canvasNode->CreateChild("Label");
-        node->SetAnchors({0, 0}, {0, 0});
-        node->SetSizeDelta({1100, 200});
-        node->SetAnchoredPosition(center);
-        Text* label = node->AddComponent<Text>();
-        label->fontSize = fontSize;
-        label->bold = bold;
-        label->alignment = alignment;
-        label->SetText(text);
-        return label;
-    }
+    static constexpr Vec2 kLabelSize{1100, 200};
     Coverage Drawn() const {
         std::vector<int> values(static_cast<std::size_t>(kWidth) * kHeight);
         for (int y = 0; y < kHeight; ++y)
@@ -102,7 +90,7 @@ TEST_F(GlyphAtlasTest, TextLooksAsSdlTtfDrawsTheWholeLine) {
         SCOPED_TRACE(c.text);
         // A left-aligned line in a node 1100 units wide centred on the screen: its box starts
         // 13 pixels in, half a line above the middle.
-        Text* label = Label(c.text, {576, 1024}, c.fontSize, c.bold, TextAnchor::MiddleLeft);
+        Text* label = Label("Label", {576, 1024}, kLabelSize, c.text, c.fontSize, TextAnchor::MiddleLeft, c.bold);
         Draw();
         int lineSkip = 0;
         const Coverage drawn = Drawn(), expected = Reference(c.text, c.fontSize / 2, c.bold, &lineSkip);
@@ -118,9 +106,9 @@ TEST_F(GlyphAtlasTest, TextLooksAsSdlTtfDrawsTheWholeLine) {
 }
 
 TEST_F(GlyphAtlasTest, LabelsShareTheGlyphsOfASize) {
-    Label("Hello", {576, 1500});
-    Label("Help", {576, 1000});
-    Label("Hello", {576, 500}, 60, true);
+    Label("Label", {576, 1500}, kLabelSize, "Hello");
+    Label("Label", {576, 1000}, kLabelSize, "Help");
+    Label("Label", {576, 500}, kLabelSize, "Hello", 60, TextAnchor::MiddleCenter, true);
     Draw();
     const GlyphAtlas& glyphs = renderer.Glyphs();
     EXPECT_EQ(glyphs.Sizes(), 2u);
@@ -129,7 +117,7 @@ TEST_F(GlyphAtlasTest, LabelsShareTheGlyphsOfASize) {
 }
 
 TEST_F(GlyphAtlasTest, SizesNoLongerDrawnAreLetGoAndTheirRoomReused) {
-    Text* label = Label("Zoom in, zoom out", {576, 1024});
+    Text* label = Label("Label", {576, 1024}, kLabelSize, "Zoom in, zoom out");
     Node* node = label->GetNode();
     // A popup zooming: a new pixel size every frame, three times over.
     for (int round = 0; round < 3; ++round) {

@@ -12,6 +12,7 @@
 #include "engine/render/SurfaceRenderTarget.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace engine::test {
 
@@ -44,6 +45,21 @@ protected:
         node->SetAnchoredPosition(center);
         node->AddComponent<Image>()->SetColor(color);
         return node;
+    }
+
+    // A label in a node of `size` centred at `center`, on the canvas.
+    Text* Label(const std::string& name, Vec2 center, Vec2 size, const std::string& text, int fontSize = 60,
+                TextAnchor alignment = TextAnchor::MiddleCenter, bool bold = false) {
+        Node* node = canvasNode->CreateChild(name);
+        node->SetAnchors({0, 0}, {0, 0});
+        node->SetSizeDelta(size);
+        node->SetAnchoredPosition(center);
+        Text* label = node->AddComponent<Text>();
+        label->fontSize = fontSize;
+        label->bold = bold;
+        label->alignment = alignment;
+        label->SetText(text);
+        return label;
     }
 
     void Draw() {

@@ -21,19 +21,6 @@ struct Ink {
 
 class TextDrawing : public RenderFixture {
 protected:
-    Text* Label(const std::string& name, Vec2 center, Vec2 size, const std::string& text, int fontSize = 60,
-                TextAnchor alignment = TextAnchor::MiddleCenter) {
-        Node* node = canvasNode->CreateChild(name);
-        node->SetAnchors({0, 0}, {0, 0});
-        node->SetSizeDelta(size);
-        node->SetAnchoredPosition(center);
-        Text* label = node->AddComponent<Text>();
-        label->fontSize = fontSize;
-        label->alignment = alignment;
-        label->SetText(text);
-        return label;
-    }
-
     // Ink inside a design-unit rectangle (the whole screen by default).
     Ink InkIn(Rect r = {0, 0, 1152, 2048}) const {
         Ink ink;
