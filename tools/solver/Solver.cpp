@@ -56,6 +56,7 @@ struct Space {
         for (Recent& entry : recent) entry.slot = UINT32_MAX;
         seen.Clear();
         open.Clear();
+        moves.clear();
     }
 };
 
@@ -88,7 +89,6 @@ public:
            Space& space)
         : _start(start), _pathWeight(pathWeight), _scope(scope), _maxPositions(maxPositions), _space(space) {
         space.Clear();
-        space.moves.clear();
         _root = start;
         _root.AutoPlay(nullptr);
         space.nodes.push_back({0, 0, {}});
@@ -272,8 +272,6 @@ bool SolverRun::Step(std::uint64_t work, Clock::time_point deadline) {
     return true;
 }
 
-bool SolverRun::Done() const { return _state->result.has_value(); }
-
 void SolverRun::Stop() {
     State& s = *_state;
     if (s.result) return;
@@ -282,10 +280,6 @@ void SolverRun::Stop() {
 }
 
 const Solution& SolverRun::Result() const { return *_state->result; }
-
-std::uint64_t SolverRun::Positions() const {
-    return _state->used + (_state->search ? _state->search->Positions() : 0);
-}
 
 std::uint64_t SolverRun::Work() const { return _state->work; }
 

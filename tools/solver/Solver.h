@@ -59,13 +59,11 @@ public:
 
     // Goes on for at most `work` units, or until `deadline`; true once the answer is known.
     bool Step(std::uint64_t work, Clock::time_point deadline = Clock::time_point::max());
-    bool Done() const;
     // Ends the run where it stands: the answer is Unknown unless it was already known.
     void Stop();
-    // The answer once Done.
+    // The answer once Step has said it is known.
     const Solution& Result() const;
-    // Positions met over all the searches so far, and the work done.
-    std::uint64_t Positions() const;
+    // The work done so far.
     std::uint64_t Work() const;
 
 private:
