@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace gfx {
 namespace {
@@ -27,6 +28,24 @@ SDL_Surface* CreateRgbaSurface(int width, int height) {
 unsigned char ToByte(float channel) {
     const float clamped = channel < 0.0f ? 0.0f : (channel > 1.0f ? 1.0f : channel);
     return static_cast<unsigned char>(clamped * 255.0f + 0.5f);
+}
+
+// RGBA rows into a PNG file; false when libpng gave up.
+bool EncodePng(png_structp png, png_infop info, std::FILE* out, int width, std::vector<unsigned char*>& rows) {
+    // libpng jumps back here when it gives up.
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, out);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(rows.size()), 8,
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    // Rows stored as they are, not predicted from their neighbours: our flat-coloured faces
+    // and grainy tables compress as well or better so, and the game decodes them two to
+    // three times faster, which the pictures of the first frame wait for.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_write_info(png, info);
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    return true;
 }
 
 }  // namespace
@@ -188,21 +207,9 @@ void Canvas::SavePng(const std::filesystem::path& file) const {
     if (!out) fail(std::strerror(errno));
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    bool written = false;
-    if (info && setjmp(png_jmpbuf(png)) == 0) {
-        png_init_io(png, out);
-        png_set_IHDR(png, info, static_cast<png_uint_32>(Width()), static_cast<png_uint_32>(Height()), 8,
-                     PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                     PNG_FILTER_TYPE_DEFAULT);
-        // Rows stored as they are, not predicted from their neighbours: our flat-coloured faces
-        // and grainy tables compress as well or better so, and the game decodes them two to
-        // three times faster, which the pictures of the first frame wait for.
-        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-        png_write_info(png, info);
-        for (int y = 0; y < Height(); ++y) png_write_row(png, Row(y));
-        png_write_end(png, nullptr);
-        written = true;
-    }
+    std::vector<unsigned char*> rows;
+    for (int y = 0; y < Height(); ++y) rows.push_back(Row(y));
+    const bool written = info && EncodePng(png, info, out, Width(), rows);
     png_destroy_write_struct(&png, &info);
     const bool closed = std::fclose(out) == 0;
     if (!written) fail("libpng could not encode it");
