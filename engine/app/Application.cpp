@@ -94,7 +94,7 @@ Application::Application(AppOptions options)
         // device the game plays on silently on a backend that only keeps time: a mixer of
         // silence would cost megabytes and a thread for nothing.
         auto deferred = std::make_unique<DeferredAudioBackend>([]() -> std::unique_ptr<AudioBackend> {
-            auto device = std::make_unique<OpenAlAudioBackend>(OpenAlAudioBackend::Output::DeviceOnly);
+            auto device = std::make_unique<OpenAlAudioBackend>(OpenAlAudioBackend::Output::Device);
             if (device->IsOpen()) return device;
             Log::Info("Audio: no sound device; playing on silently");
             return std::make_unique<HeadlessAudioBackend>(false);

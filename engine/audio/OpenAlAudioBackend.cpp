@@ -250,11 +250,8 @@ struct OpenAlAudioBackend::State {
 };
 
 OpenAlAudioBackend::OpenAlAudioBackend(Output output) : _state(std::make_unique<State>()) {
-    if (output != Output::Loopback) {
-        if (_state->OpenDefault() || output == Output::DeviceOnly) return;
-        Log::Info("Audio: no sound device; playing on silently through OpenAL's loopback device");
-    }
-    _state->OpenLoopback();
+    if (output == Output::Device) _state->OpenDefault();
+    else _state->OpenLoopback();
 }
 
 OpenAlAudioBackend::~OpenAlAudioBackend() { _state->Close(); }

@@ -12,15 +12,14 @@ namespace engine {
 
 class OpenAlAudioBackend : public AudioBackend {
 public:
-    // DeviceOnly: the default device or nothing (IsOpen() false).
-    enum class Output { DefaultDevice, Loopback, DeviceOnly };
+    // Device: the default device or nothing (IsOpen() false). Loopback: mixed for the
+    // program itself to read (recordings, tests), at kLoopbackRate.
+    enum class Output { Device, Loopback };
     static constexpr int kLoopbackRate = 44100;
-    // DefaultDevice falls back to the loopback device when no device opens.
-    explicit OpenAlAudioBackend(Output output = Output::DefaultDevice);
+    explicit OpenAlAudioBackend(Output output);
     ~OpenAlAudioBackend() override;
 
-    // False when not even the loopback device could be opened (logged); every voice is then
-    // silent and ends at once.
+    // False when the device could not be opened; every voice is then silent and ends at once.
     bool IsOpen() const;
     bool IsLoopback() const;
 
