@@ -25,21 +25,22 @@ std::optional<NavigationKey> NavigationOf(int key, int modifiers) {
 
 }  // namespace
 
-void WindowInput::QueueEditing(int key, int modifiers) {
+bool WindowInput::QueueEditing(int key, int modifiers) {
     const bool shift = (modifiers & KMOD_SHIFT) != 0;
     const bool command = (modifiers & (KMOD_CTRL | KMOD_GUI)) != 0;
+    std::optional<EditKey> edit;
     switch (key) {
-        case SDLK_BACKSPACE: _events.QueueEditKey(EditKey::Backspace); break;
-        case SDLK_DELETE: _events.QueueEditKey(EditKey::Delete); break;
-        case SDLK_LEFT: _events.QueueEditKey(EditKey::Left, shift); break;
-        case SDLK_RIGHT: _events.QueueEditKey(EditKey::Right, shift); break;
-        case SDLK_HOME: _events.QueueEditKey(EditKey::Home, shift); break;
-        case SDLK_END: _events.QueueEditKey(EditKey::End, shift); break;
+        case SDLK_BACKSPACE: edit = EditKey::Backspace; break;
+        case SDLK_DELETE: edit = EditKey::Delete; break;
+        case SDLK_LEFT: edit = EditKey::Left; break;
+        case SDLK_RIGHT: edit = EditKey::Right; break;
+        case SDLK_HOME: edit = EditKey::Home; break;
+        case SDLK_END: edit = EditKey::End; break;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: _events.QueueEditKey(EditKey::Submit); break;
-        case SDLK_a: if (command) _events.QueueEditKey(EditKey::SelectAll); break;
-        case SDLK_c: if (command) _events.QueueEditKey(EditKey::Copy); break;
-        case SDLK_x: if (command) _events.QueueEditKey(EditKey::Cut); break;
+        case SDLK_KP_ENTER: edit = EditKey::Submit; break;
+        case SDLK_a: if (command) edit = EditKey::SelectAll; break;
+        case SDLK_c: if (command) edit = EditKey::Copy; break;
+        case SDLK_x: if (command) edit = EditKey::Cut; break;
         case SDLK_v:
             if (command && SDL_HasClipboardText()) {
                 char* text = SDL_GetClipboardText();
@@ -49,6 +50,10 @@ void WindowInput::QueueEditing(int key, int modifiers) {
             break;
         default: break;
     }
+    // Shift stretches the selection as the caret moves.
+    const bool moves = edit == EditKey::Left || edit == EditKey::Right || edit == EditKey::Home || edit == EditKey::End;
+    if (edit) _events.QueueEditKey(*edit, shift && moves);
+    return edit.has_value();
 }
 
 WindowInput::Happening WindowInput::Handle(const SDL_Event& e, Vec2 pixelSize, float pixelsPerPoint) {
@@ -76,18 +81,18 @@ WindowInput::Happening WindowInput::Handle(const SDL_Event& e, Vec2 pixelSize, f
                 case SDL_WINDOWEVENT_EXPOSED: return Happening::Redraw;
                 default: return Happening::None;
             }
-        case SDL_KEYDOWN:
-            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-                _events.QueueBack();
-            else
-                QueueEditing(e.key.keysym.sym, e.key.keysym.mod);
+        case SDL_KEYDOWN: {
+            const bool back = !e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK);
+            if (back) _events.QueueBack();
+            const bool edits = !back && QueueEditing(e.key.keysym.sym, e.key.keysym.mod);
             if (const auto navigation = NavigationOf(e.key.keysym.sym, e.key.keysym.mod);
                 navigation && !(e.key.repeat && *navigation == NavigationKey::Activate))
-                _events.QueueNavigation(*navigation);
+                _events.QueueNavigation(*navigation, edits);
             if (const SDL_Keycode key = e.key.keysym.sym;
                 !e.key.repeat && ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9)))
                 _events.QueueShortcut(std::string((e.key.keysym.mod & KMOD_CTRL) ? "ctrl+" : "") + static_cast<char>(key));
             return Happening::None;
+        }
         case SDL_TEXTINPUT:
             _events.QueueText(e.text.text);
             return Happening::None;

@@ -24,7 +24,8 @@ public:
     Happening Handle(const SDL_Event& event, Vec2 pixelSize, float pixelsPerPoint);
 
 private:
-    void QueueEditing(int key, int modifiers);
+    // True when the key is one a text field edits with.
+    bool QueueEditing(int key, int modifiers);
     EventSystem& _events;
     bool _mouseDown = false;
     std::optional<std::int64_t> _finger;

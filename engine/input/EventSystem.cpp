@@ -59,9 +59,10 @@ void EventSystem::QueueSecondaryDown(Vec2 screen) { _queue.push_back({RawEvent::
 void EventSystem::QueueSecondaryUp(Vec2 screen) { _queue.push_back({RawEvent::Kind::SecondaryUp, screen}); }
 void EventSystem::QueueBack() { _queue.push_back({RawEvent::Kind::Back, {}}); }
 void EventSystem::QueueShortcut(std::string name) { _queue.push_back({RawEvent::Kind::Shortcut, {}, std::move(name)}); }
-void EventSystem::QueueNavigation(NavigationKey key) {
+void EventSystem::QueueNavigation(NavigationKey key, bool alsoEdits) {
     RawEvent e{RawEvent::Kind::Navigation, {}};
     e.navigation = key;
+    e.alsoEdits = alsoEdits;
     _queue.push_back(std::move(e));
 }
 void EventSystem::QueueText(std::string utf8) { _queue.push_back({RawEvent::Kind::Text, {}, std::move(utf8)}); }
@@ -104,6 +105,7 @@ void EventSystem::Dispatch() {
     // Input queued by a handler waits for the next frame.
     std::deque<RawEvent> events;
     events.swap(_queue);
+    bool editTaken = false;  // the last edit key went to a text field
     for (const RawEvent& e : events) {
         switch (e.kind) {
             case RawEvent::Kind::Down: PointerDown(e.position); break;
@@ -118,13 +120,15 @@ void EventSystem::Dispatch() {
                 if (ITextInputHandler* focus = FocusedText()) focus->OnTextInput(e.text);
                 break;
             case RawEvent::Kind::Key:
-                if (ITextInputHandler* focus = FocusedText()) focus->OnEditKey(e.key, e.extend);
+                editTaken = FocusedText() != nullptr;
+                if (editTaken) FocusedText()->OnEditKey(e.key, e.extend);
                 break;
             case RawEvent::Kind::Shortcut:
                 if (!FocusedText()) shortcutPressed.Invoke(e.text);
                 break;
             case RawEvent::Kind::Navigation:
-                if (!FocusedText()) navigationPressed.Invoke(e.navigation);
+                // An Enter that submitted a field (and ended its focus) presses no button too.
+                if (!FocusedText() && !(e.alsoEdits && editTaken)) navigationPressed.Invoke(e.navigation);
                 break;
         }
     }

@@ -54,7 +54,9 @@ public:
     void QueueEditKey(EditKey key, bool extend = false);
     // A key for the screen: a letter or a digit, "ctrl+" before it with the control key held.
     void QueueShortcut(std::string name);
-    void QueueNavigation(NavigationKey key);
+    // `alsoEdits`: the same press was queued as an edit key just before (Enter, the arrows);
+    // a text field that takes that edit takes the press, and it navigates nothing.
+    void QueueNavigation(NavigationKey key, bool alsoEdits = false);
 
     // Gives the text focus to `handler` on `node` (a press outside the node takes it away);
     // none clears it. The platform shows its text input (the on-screen keyboard on a phone)
@@ -110,6 +112,7 @@ private:
         EditKey key = EditKey::Submit;
         bool extend = false;
         NavigationKey navigation = NavigationKey::Next;
+        bool alsoEdits = false;
     };
     Engine& _engine;
     ModalStack _modals;

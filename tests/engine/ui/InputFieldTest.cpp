@@ -58,6 +58,24 @@ TEST_F(InputFieldFixture, ATapFocusesAndAsksForTheKeyboardATapElsewhereEndsEditi
     EXPECT_EQ(Shown(), "Ann");
 }
 
+// Enter in a field submits it and ends its focus; the same press is no Enter for the screen.
+TEST_F(InputFieldFixture, AnEnterThatSubmitsTheFieldPressesNothingElse) {
+    std::vector<NavigationKey> navigated;
+    events.navigationPressed.Subscribe([&](NavigationKey key) { navigated.push_back(key); });
+    Gesture({500, 500}, {});
+    Type("17");
+    events.QueueEditKey(EditKey::Submit);
+    events.QueueNavigation(NavigationKey::Activate, true);
+    engine.Tick(kFrame);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_TRUE(navigated.empty());
+
+    events.QueueEditKey(EditKey::Submit);
+    events.QueueNavigation(NavigationKey::Activate, true);
+    engine.Tick(kFrame);
+    EXPECT_EQ(navigated, std::vector<NavigationKey>{NavigationKey::Activate}) << "with no field focused, Enter presses";
+}
+
 TEST_F(InputFieldFixture, EveryTypedCharacterPassesTheValidatorAndTheLimit) {
     field->characterLimit = 6;
     field->onValidateInput = [](const std::string&, int, char32_t c) -> char32_t { return c == U'!' ? 0 : c; };
