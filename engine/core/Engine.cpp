@@ -94,7 +94,7 @@ void Engine::Tick(float unscaledDt) {
 
 bool Engine::IsBusy() const {
     return !_tweens->Empty() || _routines.NeedsEveryFrame() || _scenes->HasPendingLoad() ||
-           std::ranges::any_of(_busyWhile, [](const auto& condition) { return condition(); }) ||
+           std::ranges::any_of(_busyWhile, [](const auto& entry) { return entry.second(); }) ||
            std::ranges::any_of(_destroyQueue, [this](const PendingDestroy& d) { return d.dueScaled <= _time.time; });
 }
 

@@ -10,6 +10,7 @@
 //     frameEndPhase (changes that must wait for a frame's end, like the modal stack's).
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -60,9 +61,14 @@ public:
     // True while the engine must tick every frame: a tween runs, a routine waits for a frame,
     // the end of a frame or a condition, a destruction or a screen load is pending.
     bool IsBusy() const;
-    // Work in flight outside the core (an open web request) keeps the loop ticking while
-    // `condition` holds.
-    void KeepBusyWhile(std::function<bool()> condition) { _busyWhile.push_back(std::move(condition)); }
+    // Work in flight outside the core (an open web request, a finger resting on the screen)
+    // keeps the loop ticking while `condition` holds, until StopKeepingBusy with the token.
+    using BusyToken = std::uint64_t;
+    BusyToken KeepBusyWhile(std::function<bool()> condition) {
+        _busyWhile.emplace(++_lastBusyToken, std::move(condition));
+        return _lastBusyToken;
+    }
+    void StopKeepingBusy(BusyToken token) { _busyWhile.erase(token); }
     // Unscaled seconds until the next scheduled call, delayed destruction or routine waiting
     // for seconds is due, if any (those on scaled time count only while the time scale > 0).
     std::optional<double> SecondsUntilNextCall() const;
@@ -97,7 +103,8 @@ private:
         double dueScaled;
     };
     std::vector<PendingDestroy> _destroyQueue;
-    std::vector<std::function<bool()>> _busyWhile;
+    std::map<BusyToken, std::function<bool()>> _busyWhile;
+    BusyToken _lastBusyToken = 0;
     Engine* _previous = nullptr;
     std::uint64_t _runId;
 };

@@ -41,12 +41,13 @@ Node* Alive(const std::weak_ptr<Node>& weak) {
 EventSystem::EventSystem(Engine& engine) : _engine(engine), _modals(engine), _previous(current) {
     _phaseToken = _engine.inputPhase.Subscribe([this] { Dispatch(); });
     // A finger resting on the screen sends nothing: frames run on so that it is noticed.
-    _engine.KeepBusyWhile([this, alive = std::weak_ptr<bool>(_alive)] { return !alive.expired() && LongPressPending(); });
+    _busyToken = _engine.KeepBusyWhile([this] { return LongPressPending(); });
     current = this;
 }
 
 EventSystem::~EventSystem() {
     _engine.inputPhase.Unsubscribe(_phaseToken);
+    _engine.StopKeepingBusy(_busyToken);
     if (current == this) current = _previous;
 }
 

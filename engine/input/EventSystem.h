@@ -130,10 +130,10 @@ private:
     std::weak_ptr<Node> _secondaryPressed;
     float _pressTime = 0;
     bool _longPressed = false;  // the press went to a secondary handler: it ends as its release
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);  // for the engine's busy check
     std::weak_ptr<Node> _textFocusNode;
     ITextInputHandler* _textFocus = nullptr;
     Event<>::Token _phaseToken = 0;
+    std::uint64_t _busyToken = 0;  // the engine's, while a press may become a long press
     EventSystem* _previous = nullptr;
 };
 
