@@ -6,9 +6,11 @@
 #include "engine/core/Node.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/interface/LocalizedText.h"
+#include "tools/uigen/FocusFrameMetrics.h"
 
 namespace Authoring {
 
@@ -77,6 +79,19 @@ engine::Text* AddValueText(engine::Node* node, const std::string& text, int font
     label->alignment = alignment;
     label->bold = bold;
     return label;
+}
+
+engine::Template FocusFrameTemplate(const std::string& name, const std::string& picture, float cornerRadius,
+                                    float outset, engine::Color color) {
+    return {name, [=](engine::Node* parent) {
+                const float border = uigen::FocusFrameBorder(cornerRadius);
+                engine::Node* frame = Stretch(parent, name);
+                frame->StretchToParent(-outset, -outset, -outset, -outset);
+                auto* image = AddImage(frame, ContentSprite(picture, {border, border, border, border}), color, false);
+                image->type = engine::Image::Type::Sliced;
+                frame->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+                return frame;
+            }};
 }
 
 engine::Button* AddIconButton(engine::Node* parent, const std::string& name, engine::Vec2 anchor,

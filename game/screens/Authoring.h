@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Math.h"
+#include "engine/core/Template.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
@@ -36,6 +37,10 @@ engine::Text* AddText(engine::Node* node, const std::string& text, int fontSize,
 // A label whose text the code sets (numbers, names, texts already translated).
 engine::Text* AddValueText(engine::Node* node, const std::string& text, int fontSize, engine::Color color,
                            engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter, bool bold = false);
+// The keyboard's glowing frame, `outset` units outside its parent: a focus-frame picture
+// drawn round a corner of `cornerRadius` pixels, tinted `color`, that takes no touches.
+engine::Template FocusFrameTemplate(const std::string& name, const std::string& picture, float cornerRadius,
+                                    float outset, engine::Color color);
 // A tinted rounded button with an icon and a caption under it.
 engine::Button* AddIconButton(engine::Node* parent, const std::string& name, engine::Vec2 anchor,
                               engine::Vec2 position, engine::Vec2 size, const std::string& icon,

@@ -32,6 +32,7 @@
 #include "game/table/SlotCard.h"
 #include "game/table/SlotFoundation.h"
 #include "game/table/SlotFreecell.h"
+#include "tools/uigen/FocusFrameMetrics.h"
 
 using namespace Authoring;
 using engine::Color;
@@ -100,16 +101,8 @@ engine::Template HighlightBorderTemplate() {
 
 // The frame on the run a first key picked, in the keyboard's colour.
 engine::Template KeyedSelectionTemplate() {
-    return {"KeyedSelection", [](Node* card) {
-                constexpr float kBorder = 18 + 15 + 2;  // the picture's margin, corner and edge
-                Node* frame = Stretch(card, "KeyedSelection");
-                frame->StretchToParent(-22, -22, -22, -22);
-                auto* image = AddImage(frame, ContentSprite("ui/focus_frame_card.png", {kBorder, kBorder, kBorder, kBorder}),
-                                       Palette::kKeyboardFocus, false);
-                image->type = engine::Image::Type::Sliced;
-                frame->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
-                return frame;
-            }};
+    return FocusFrameTemplate("KeyedSelection", "ui/focus_frame_card.png", uigen::FOCUS_FRAME_CARD_RADIUS, 22,
+                              Palette::kKeyboardFocus);
 }
 
 template <class Slot>

@@ -10,6 +10,7 @@
 #include "game/interface/SegmentedChoice.h"
 #include "game/screens/Authoring.h"
 #include "game/screens/Palette.h"
+#include "tools/uigen/FocusFrameMetrics.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -33,17 +34,9 @@ engine::Color ColorOf(ButtonStyle style) {
 
 // The keyboard's focus: a glowing frame just outside the button.
 engine::Template FocusFrame() {
-    return {"FocusFrame", [](Node* button) {
-                // The button's face lies 8 units inside its rectangle; the frame a little outside it.
-                constexpr float kBorder = 18 + 44 + 2;  // the picture's margin, corner and edge
-                Node* frame = Authoring::Stretch(button, "FocusFrame");
-                frame->StretchToParent(-14, -14, -14, -14);
-                auto* image = Authoring::AddImage(frame, Authoring::ContentSprite("ui/focus_frame.png", {kBorder, kBorder, kBorder, kBorder}),
-                                                  Palette::kKeyboardFocus, false);
-                image->type = engine::Image::Type::Sliced;
-                frame->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
-                return frame;
-            }};
+    // The button's face lies 8 units inside its rectangle; the frame a little outside it.
+    return Authoring::FocusFrameTemplate("FocusFrame", "ui/focus_frame.png", uigen::FOCUS_FRAME_BUTTON_RADIUS, 14,
+                                         Palette::kKeyboardFocus);
 }
 
 }  // namespace

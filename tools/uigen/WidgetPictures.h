@@ -1,6 +1,7 @@
 #pragma once
 // Plain white or dark shapes that the interface tints and stretches.
 #include "tools/gfx/Canvas.h"
+#include "tools/uigen/FocusFrameMetrics.h"
 
 namespace uigen {
 
@@ -23,8 +24,6 @@ gfx::Canvas Pill();
 // White frame of the keyboard's focus: a band round a rounded rectangle of the given corner
 // radius, FOCUS_FRAME_MARGIN pixels inside the picture's edge, with a glow beyond it; sliced
 // with FocusFrameBorder(radius) borders and tinted.
-inline constexpr float FOCUS_FRAME_MARGIN = 18;
-inline constexpr float FocusFrameBorder(float cornerRadius) { return FOCUS_FRAME_MARGIN + cornerRadius + 2; }
 gfx::Canvas FocusFrame(float cornerRadius);
 // 8 x 8 white: solid fills and covers.
 gfx::Canvas White();

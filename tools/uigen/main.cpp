@@ -62,8 +62,8 @@ void WriteInterface(const fs::path& folder, gfx::Font& bold) {
     uigen::Pill().SavePng(folder / "pill.png");
     uigen::Ring().SavePng(folder / "ring.png");
     // Round a button's face, and round a card (its corner at the table's card size).
-    uigen::FocusFrame(44).SavePng(folder / "focus_frame.png");
-    uigen::FocusFrame(15).SavePng(folder / "focus_frame_card.png");
+    uigen::FocusFrame(uigen::FOCUS_FRAME_BUTTON_RADIUS).SavePng(folder / "focus_frame.png");
+    uigen::FocusFrame(uigen::FOCUS_FRAME_CARD_RADIUS).SavePng(folder / "focus_frame_card.png");
     uigen::Toggle(true).SavePng(folder / "toggle_on.png");
     uigen::Toggle(false).SavePng(folder / "toggle_off.png");
     uigen::SliderKnob().SavePng(folder / "slider_knob.png");
