@@ -3,6 +3,8 @@
 // a-d or q-r free cells) and its target (the same, or H for home). Only while the table takes
 // touches and no popup is open. After the first key the run it picked is framed until the
 // second key, Escape or a click.
+#include <algorithm>
+
 #include "engine/core/Node.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -29,9 +31,8 @@ std::optional<rules::Place> PlaceOfKey(const std::string& key) {
 }  // namespace
 
 int GameManager::KeyedRunLength(rules::Place from) const {
-    int count = 1;
-    while (count < static_cast<int>(_table.Pile(from).size()) && rules::IsMovable(_table, from, count + 1)) ++count;
-    return count;
+    if (from.kind != rules::PlaceKind::Column) return 1;
+    return std::max(1, static_cast<int>(_table.Pile(from).size()) - rules::FirstMovable(_table, from.index));
 }
 
 void GameManager::SetKeyedSource(std::optional<rules::Place> place) {
@@ -61,7 +62,7 @@ void GameManager::OnShortcut(const std::string& key) {
     if (_isGameOver || !PopUp::OpenPopups().empty() || (touchStealer && touchStealer->raycastTarget)) return;
     if (key == "ctrl+z" || key == "u") {
         SetKeyedSource(std::nullopt);
-        if (_undoStatesStack.size() > 1) OnButtonPressed_Cancel();
+        OnButtonPressed_Cancel();
         return;
     }
     if (key == "ctrl+n" || key == "ctrl+r") {
@@ -86,10 +87,8 @@ void GameManager::OnShortcut(const std::string& key) {
         move = rules::ToFoundation(_table, from, 1);
     } else {
         // The longest run the target takes.
-        for (int count = static_cast<int>(_table.Pile(from).size()); count >= 1 && !move; --count) {
-            const rules::Move tried{from, *place, count};
-            if (rules::IsMovable(_table, from, count) && rules::Accepts(_table, tried)) move = tried;
-        }
+        for (int count = KeyedRunLength(from); count >= 1 && !move; --count)
+            if (const rules::Move tried{from, *place, count}; rules::Accepts(_table, tried)) move = tried;
     }
     if (move) PlayMove(*move, true, GameCard::CARD_CLICK_MOVE_DURATION, false);
 }
