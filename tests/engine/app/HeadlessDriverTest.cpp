@@ -232,6 +232,11 @@ TEST_F(HeadlessDriverTest, ScreenshotDrawsTheFrameAtTheDesignResolution) {
 }
 
 TEST_F(HeadlessDriverTest, ResizeMakesTheScreenAndItsScreenshotsThatSize) {
+    // The screen size is the process's, not the test's: it is put back however the test ends.
+    struct DesignSizeAgain {
+        Application& app;
+        ~DesignSizeAgain() { app.FitScreen(Canvas::kDesignResolution); }
+    } restore{app};
     const auto file = folder / "wide.png";
     const auto answers = Run("resize 1280 720\nscreenshot " + file.string() + "\n");
     ASSERT_EQ(answers.at(1)["ok"], true) << answers.at(1).dump();
@@ -241,7 +246,6 @@ TEST_F(HeadlessDriverTest, ResizeMakesTheScreenAndItsScreenshotsThatSize) {
     EXPECT_EQ(shot->w, 1280);
     EXPECT_EQ(shot->h, 720);
     SDL_FreeSurface(shot);
-    app.FitScreen(Canvas::kDesignResolution);  // the screen size is the process's, not the test's
 }
 
 }  // namespace
