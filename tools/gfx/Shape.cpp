@@ -159,4 +159,10 @@ float Shape::Coverage(float x, float y) const {
     return std::clamp(0.5f - _distance(x, y), 0.0f, 1.0f);
 }
 
+float BandAndGlow(float d, float band, float inside, float glowWidth, float glowPeak) {
+    const float solid = std::clamp(band + 0.5f - d, 0.0f, 1.0f) * std::clamp(d + inside, 0.0f, 1.0f);
+    const float glow = d > band ? glowPeak * std::exp(-((d - band) / glowWidth) * ((d - band) / glowWidth)) : 0;
+    return std::max(solid, glow);
+}
+
 }  // namespace gfx

@@ -53,4 +53,9 @@ private:
     DistanceFunction _distance;
 };
 
+// The opacity at distance `d` outside a shape's edge of a glowing frame: solid over `band`
+// pixels, anti-aliased at its outer edge and reaching `inside` pixels in, then a glow from
+// `glowPeak` that fades over about `glowWidth` pixels.
+float BandAndGlow(float d, float band, float inside, float glowWidth, float glowPeak);
+
 }  // namespace gfx

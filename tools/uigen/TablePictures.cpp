@@ -55,10 +55,8 @@ gfx::Canvas Highlight() {
         const float d = card.Distance(x, y);
         // Solid over the band (with a light core line at the card's edge), anti-aliased at its
         // outer edge, then a glow that fades out over the table; barely onto the card.
-        const float band = std::clamp(BAND + 0.5f - d, 0.0f, 1.0f) * std::clamp(d + 2.5f, 0.0f, 1.0f);
-        const float glow = d > BAND ? 0.55f * std::exp(-((d - BAND) / 3.5f) * ((d - BAND) / 3.5f)) : 0;
         const float core = std::exp(-(d / 1.8f) * (d / 1.8f));
-        return Color::Lerp(gold, light, core).WithAlpha(std::max(band, glow));
+        return Color::Lerp(gold, light, core).WithAlpha(gfx::BandAndGlow(d, BAND, 2.5f, 3.5f, 0.55f));
     });
     return highlight;
 }

@@ -50,10 +50,7 @@ gfx::Canvas FocusFrame(float cornerRadius) {
     const float inner = static_cast<float>(side) - 2 * M;
     const gfx::Shape edge = gfx::Shape::RoundedRect({M, M, inner, inner}, cornerRadius);
     frame.FillWhole([&](float x, float y) {
-        const float d = edge.Distance(x, y);
-        const float band = std::clamp(BAND + 0.5f - d, 0.0f, 1.0f) * std::clamp(d + 0.5f, 0.0f, 1.0f);
-        const float glow = d > BAND ? 0.5f * std::exp(-((d - BAND) / 4.0f) * ((d - BAND) / 4.0f)) : 0;
-        return gfx::WHITE.WithAlpha(std::max(band, glow));
+        return gfx::WHITE.WithAlpha(gfx::BandAndGlow(edge.Distance(x, y), BAND, 0.5f, 4.0f, 0.5f));
     });
     return frame;
 }
