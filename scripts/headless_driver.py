@@ -8,7 +8,6 @@ import sys
 import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-SUITS = "♣♦♠♥"
 
 
 class Driver:
@@ -25,21 +24,14 @@ class Driver:
         return answer
 
     def quit(self):
-        self.do("quit")
-        self.game.wait()
-
-
-def name(card):
-    return f"{card['card']} {SUITS[card['suit']]}"
-
-
-def dealt_deal(columns):
-    """The curated deal whose cards lie as dealt: card i in column i mod 8."""
-    for path in sorted((ROOT / "content/deals").glob("*.json")):
-        cards = [name(c) for c in json.loads(path.read_text())["cardsList"]]
-        if all(columns[i % 8][i // 8] == n for i, n in enumerate(cards)):
-            return path.stem
-    sys.exit("the dealt cards match no curated deal")
+        """Ends the game; one that no longer answers is killed, so none outlives its data folder."""
+        try:
+            self.do("quit")
+            self.game.wait(timeout=30)
+        finally:
+            if self.game.poll() is None:
+                self.game.kill()
+                self.game.wait()
 
 
 def rank(card):
@@ -48,8 +40,11 @@ def rank(card):
 
 def play_solution(driver):
     state = driver.do("state")
-    deal = dealt_deal(state["columns"])
-    for move in (ROOT / "content/solutions" / f"{deal}.txt").read_text().split():
+    deal = state["deal"]
+    solution = ROOT / "content/solutions" / f"{deal}.txt"
+    if not solution.is_file():
+        sys.exit(f"no recorded solution for the dealt deal '{deal}'")
+    for move in solution.read_text().split():
         src, dst = move[0], move[1]
         card = state["freecells"][ord(src) - ord("a")] if src >= "a" else state["columns"][int(src) - 1][-1]
         if dst == "h":
@@ -86,7 +81,9 @@ def game_at_the_table():
     out.mkdir(parents=True, exist_ok=True)
     with tempfile.TemporaryDirectory() as data:
         driver = Driver(binary, data, seed)
-        to_the_table(driver)
-        yield driver, out
-        driver.quit()
+        try:
+            to_the_table(driver)
+            yield driver, out
+        finally:
+            driver.quit()
 

@@ -14,10 +14,8 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 runs="${1:-5}"
 before="${2:-main}"
-build=build/perf
-scripts/install-deps.sh >/dev/null
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFREECELL_BUILD_TESTS=OFF -DFREECELL_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" --target freecell startup_floor first_frame_probe >/dev/null
+source bench/startup/common.sh
+build_release freecell startup_floor first_frame_probe
 
 if [ -x "$before" ] && [ -f "$before" ]; then
   before_game=$before
@@ -60,18 +58,6 @@ drag_back_and_forth() {
     xdotool mouseup 1
     sleep 0.35
   done
-}
-
-# In the 576 × 1024 window: the first launch's consent (Accept at 288, 748), then Play (288, 552).
-to_the_table() {
-  local window
-  window=$(xdotool search --sync --pid "$1" | head -n 1)
-  xdotool mousemove --window "$window" 288 748 click 1
-  sleep 1
-  xdotool mousemove --window "$window" 288 552 click 1
-  sleep 1.5
-  xdotool key --window "$window" Escape
-  sleep 3
 }
 
 # The hint's copy flies from its card to its target and back: the hint key, then its flight.

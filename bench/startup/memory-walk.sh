@@ -7,10 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 runs="${1:-3}"
-build=build/perf
-scripts/install-deps.sh >/dev/null
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFREECELL_BUILD_TESTS=OFF -DFREECELL_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" --target freecell startup_floor >/dev/null
+source bench/startup/common.sh
+build_release freecell startup_floor
 
 source bench/startup/xvfb.sh
 
@@ -34,10 +32,7 @@ for _ in $(seq "$runs"); do
   rm -rf "$work/data"
   launch "$build/game/freecell" --seed 1 --data-dir "$work/data"
   echo "first-screen $(memory "$pid")" >> "$results"
-  tap 288 748               # the first launch's consent: Accept
-  tap 289 552 1.5           # Play
-  xdotool key --window "$window" Escape  # past the tutorial
-  sleep 4
+  to_the_table "$pid" 4
   echo "table $(memory "$pid")" >> "$results"
   quit
 

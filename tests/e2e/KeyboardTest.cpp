@@ -2,32 +2,18 @@
 // the run the first key picked, undo with U and Ctrl+Z, a new game with Ctrl+N asking first
 // about the deal in progress, keys doing nothing under a popup, and Tab, the arrows and
 // Enter walking a popup's buttons.
-#include <sstream>
-
 #include "engine/ui/Button.h"
-#include "game/cards/CardName.h"
 #include "game/interface/PopUp.h"
 #include "tests/e2e/HeadlessGame.h"
+#include "tests/game/rules/TablePositions.h"
 
 namespace {
+
+using TablePositions::Position;
 
 class Keyboard : public HeadlessGame {
 protected:
     void SetUp() override { Do("wait 2.5"); }  // the deal lands
-    // Columns and free cells by card names ("KH QC" bottom to top); the rest of the deck is off
-    // the table, as a puzzle position is.
-    static rules::Table Position(const std::vector<std::string>& columns, const std::vector<std::string>& freecells = {}) {
-        rules::Table table;
-        auto fill = [](auto& piles, const std::vector<std::string>& names) {
-            for (std::size_t i = 0; i < names.size(); ++i) {
-                std::istringstream words(names[i]);
-                for (std::string name; words >> name;) piles.at(i).push_back(rules::TableCard::Of(*CardName::Parse(name)));
-            }
-        };
-        fill(table.columns, columns);
-        fill(table.freecells, freecells);
-        return table;
-    }
     void Key(const std::string& name) {
         Do("key " + name);
         Do("wait 0.5");

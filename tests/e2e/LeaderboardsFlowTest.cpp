@@ -2,16 +2,15 @@
 // 127.0.0.1: sign up from the main menu, win a game and find it on both boards, sign in again
 // from another device (a second data folder, the game as a program) where a wrong secret code
 // is refused, then remove the account.
-#include <cstdio>
 #include <cstdlib>
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <thread>
 
 #include "server/LeaderboardService.h"
 #include "server/SqliteStore.h"
 #include "tests/e2e/HeadlessGame.h"
+#include "tests/game/app/headless/HeadlessProgram.h"
 #include "tests/support/LocalHttpServer.h"
 
 namespace {
@@ -91,16 +90,7 @@ bool Contains(const std::vector<std::string>& texts, const std::string& wanted) 
 // The game as a program on its own data folder: the answers to a script.
 std::vector<json> RunProgram(const std::filesystem::path& folder, const std::string& script) {
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / "script.txt") << script;
-    const std::string command = std::string(FREECELL_EXECUTABLE) + " --headless --seed 5 --data-dir " +
-                                (folder / "data").string() + " --script " + (folder / "script.txt").string() +
-                                " 2>/dev/null";
-    std::vector<json> answers;
-    FILE* out = popen(command.c_str(), "r");
-    char line[1 << 16];
-    while (out && std::fgets(line, sizeof line, out)) answers.push_back(json::parse(line));
-    if (out) pclose(out);
-    return answers;
+    return RunHeadless(folder, script, "--seed 5").answers;
 }
 
 std::string SignInScript(const std::string& name, const std::string& secret) {

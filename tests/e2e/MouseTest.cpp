@@ -1,12 +1,10 @@
 // The mouse through the driver: a double click sends a card home with its flight, points and
 // undo; the right button (or a finger resting) on a buried card shows it whole and changes
 // nothing.
-#include <sstream>
-
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "game/cards/CardName.h"
 #include "tests/e2e/HeadlessGame.h"
+#include "tests/game/rules/TablePositions.h"
 
 namespace {
 
@@ -14,13 +12,7 @@ class Mouse : public HeadlessGame {
 protected:
     void SetUp() override {
         Do("wait 2.5");  // the deal lands
-        rules::Table table;
-        const std::vector<std::string> columns = {"KC AD", "KD 2D", "9S 8H 7C", "KS", "QC", "QD", "QS", "QH"};
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            std::istringstream words(columns[i]);
-            for (std::string name; words >> name;) table.columns[i].push_back(rules::TableCard::Of(*CardName::Parse(name)));
-        }
-        Game().SetTable(table);
+        Game().SetTable(TablePositions::Position({"KC AD", "KD 2D", "9S 8H 7C", "KS", "QC", "QD", "QS", "QH"}));
         Do("frames 1");
     }
     engine::Node* PeekedNode() {

@@ -3,18 +3,16 @@
 // through the driver: named "#N", not curated (no win tracking), recorded like any game.
 #include "game/play/NumberedDeal.h"
 #include "tests/e2e/HeadlessGame.h"
+#include "tools/solver/Card.h"
 
 namespace {
 
 // A column of the dealt table, bottom card first, as "JD KD 2S".
 std::string Column(const rules::Table& table, int column) {
-    static const char* kRanks = "A23456789TJQK";
-    static const char* kSuits = "CDSH";
     std::string text;
     for (const rules::TableCard& card : table.columns[column]) {
         if (!text.empty()) text += ' ';
-        text += kRanks[card.Rank() - 1];
-        text += kSuits[static_cast<int>(card.suit)];
+        text += solver::Card(card.Rank(), static_cast<int>(card.suit)).Text();
     }
     return text;
 }

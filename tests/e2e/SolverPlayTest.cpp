@@ -1,32 +1,14 @@
 // The solver in play through the driver: a table one careless move from a loss is marked lost
 // within the check's budget once the move is made, and the game says so and offers an undo or
 // a new deal; a numbered deal chosen from the game menu is won with the solver's own moves.
-#include <sstream>
-
-#include "game/cards/CardName.h"
 #include "game/play/SolverTable.h"
 #include "game/play/WinnabilityCheck.h"
 #include "tests/e2e/HeadlessGame.h"
+#include "tests/game/rules/TablePositions.h"
 #include "tools/solver/DealGenerator.h"
 #include "tools/solver/Solver.h"
 
 namespace {
-
-// A table from its piles of cards named like "4S", bottom card first.
-rules::Table TableOf(const std::vector<std::string>& columns, const std::vector<std::string>& freecells,
-                     const std::vector<std::string>& foundations) {
-    auto fill = [](auto& piles, const std::vector<std::string>& names) {
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            std::istringstream words(names[i]);
-            for (std::string name; words >> name;) piles.at(i).push_back(rules::TableCard::Of(*CardName::Parse(name)));
-        }
-    };
-    rules::Table table;
-    fill(table.columns, columns);
-    fill(table.freecells, freecells);
-    fill(table.foundations, foundations);
-    return table;
-}
 
 class SolverPlay : public HeadlessGame {
 protected:
@@ -48,9 +30,9 @@ protected:
 // Deal 1 a few moves in, three free cells taken: it can be won, but 4S into the last free cell
 // blocks every column and free cell for good.
 const rules::Table kOneMoveFromALoss =
-    TableOf({"2D 7H QC 6H", "JC KS 7S TC AC JD 4S", "9S 8C 4H 7D 6S 2S 9D", "6D KC AS TD 8H 5S 8S", "4C 3D QS AD 3C",
-             "9H 6C 5H 5C 3H", "5D KD 2C 9C 7C JH", "JS 4D KH TH TS QD"},
-            {"8D", "3S", "QH", ""}, {"AH 2H"});
+    TablePositions::Position({"2D 7H QC 6H", "JC KS 7S TC AC JD 4S", "9S 8C 4H 7D 6S 2S 9D", "6D KC AS TD 8H 5S 8S",
+                              "4C 3D QS AD 3C", "9H 6C 5H 5C 3H", "5D KD 2C 9C 7C JH", "JS 4D KH TH TS QD"},
+                             {"8D", "3S", "QH", ""}, {"AH 2H"});
 
 TEST_F(SolverPlay, AMoveThatLosesTheGameIsToldWithAnUndoAndANewDealOffered) {
     Game().SetTable(kOneMoveFromALoss);

@@ -11,7 +11,6 @@
 #include "game/app/Loader.h"
 #include "game/cards/CardName.h"
 #include "game/play/GameManager.h"
-#include "game/rules/Table.h"
 #include "game/screens/AuthoredContent.h"
 #include "game/screens/GameScreen.h"
 #include "game/table/GameCard.h"
@@ -19,6 +18,7 @@
 #include "game/table/SlotCard.h"
 #include "game/table/SlotFoundation.h"
 #include "game/table/SlotFreecell.h"
+#include "tests/game/rules/TablePositions.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
@@ -95,15 +95,7 @@ GameCard* GameTestFixture::FindCard(const std::string& name) const {
 
 void GameTestFixture::SetPosition(const std::vector<std::string>& columns, const std::vector<std::string>& freecells,
                                   const std::vector<std::string>& foundations) {
-    auto fill = [](auto& piles, const std::vector<std::string>& names) {
-        for (std::size_t i = 0; i < names.size(); ++i)
-            for (const std::string& name : Words(names[i])) piles.at(i).push_back(rules::TableCard::Of(ParseCard(name)));
-    };
-    rules::Table table;
-    fill(table.columns, columns);
-    fill(table.freecells, freecells);
-    fill(table.foundations, foundations);
-    Game().SetTable(table);
+    Game().SetTable(TablePositions::Position(columns, freecells, foundations));
     Tick();
 }
 
