@@ -396,6 +396,7 @@ private:
     float _authoredSlotPitch = 0;
     float _authoredTopSlotsHeight = 0;
     engine::Vec2 _fittedFor;
+    bool _snapPending = false;  // the last fit found a card in flight, to be laid once it is down
     float _tableScale = 1;
     void RememberAuthoredSlots();
     // Lays every card that is at rest where its pile says, after the slots have moved; false
