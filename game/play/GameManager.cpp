@@ -102,19 +102,17 @@ void GameManager::ChooseDealSource() {
         gd->tutorialShown = true;
         // Nothing is dealt while the tutorial is open.
         if (PopUp* tutorial = PopUp::ShowPopup(tutorialTemplate)) {
-            // A game that a kill interrupted before the tutorial was saved as seen comes back.
-            tutorial->OnPopupClosedCallback.Subscribe([this](PopUp*) {
-                if (TryResumeGameInProgress()) return;
-                // A deal asked for at launch (--deal) waits for the tutorial too.
-                if (!GDManager::Instance()->currentDeck.empty())
-                    StartCoroutine(DealCards());
-                else
-                    LoadWinningDeal();
-            });
+            // A deal asked for at launch (--deal) waits for the tutorial too, and so does a game
+            // that a kill interrupted before the tutorial was saved as seen.
+            tutorial->OnPopupClosedCallback.Subscribe([this](PopUp*) { DealFromSource(); });
             return;
         }
     }
-    if (!gd->currentDeck.empty()) {
+    DealFromSource();
+}
+
+void GameManager::DealFromSource() {
+    if (!GDManager::Instance()->currentDeck.empty()) {
         StartCoroutine(DealCards());
         return;
     }

@@ -339,6 +339,8 @@ protected:
 private:
     void ApplyDebugSwitches();
     void ChooseDealSource();
+    // The deck given at launch, else the game in progress, else a curated or shuffled deal.
+    void DealFromSource();
     engine::Vec2 DealOrigin() const;
     void SetButtonInteractable(engine::Button* button, bool interactable);
     // The curated deal at `index`, or none when its text is broken (logged).
