@@ -126,6 +126,8 @@ public:
     // A deal left for another one (new or restarted) after a move and before its win counts
     // as played and lost; nothing is recorded otherwise.
     void RecordAbandonedGame();
+    // A deal the player has moved cards in and not yet won: leaving it asks first.
+    bool HasDealInProgress() const { return _moves > 0 && !_isGameOver; }
     // Leaves this deal (recorded as abandoned after a move) for the classic deal `number`.
     void PlayNumberedDeal(std::uint32_t number);
     // The curated deal's name, "#N" for a numbered deal; empty for a shuffled or given deal.
