@@ -85,6 +85,7 @@ void GameManager::Start() {
     isWinningDeal = false;
     if (testCheckWinningDealsErrors) CheckWinningDealsForErrors();
     ChooseDealSource();
+    RefreshTopLabels();
     RefreshLabelsAndButtons();
     // Only from the second run on, never at the very first launch.
     if (ZelkManager::instance && !ZelkManager::instance->firstOpenEver) ResizeBottomPanel(90);
@@ -136,6 +137,8 @@ engine::Vec2 GameManager::DealOrigin() const {
 
 engine::Routine GameManager::DealCards() {
     co_await engine::EndOfFrame{};
+    // The deal is known by now: a new, restarted, resumed or numbered one.
+    RefreshTopLabels();
     EnableTouches(false, true);
     const engine::Vec2 origin = DealOrigin();
     GDManager* gd = GDManager::Instance();
@@ -295,7 +298,7 @@ void GameManager::SetButtonInteractable(engine::Button* button, bool interactabl
 }
 
 void GameManager::RefreshLabelsAndButtons() {
-    RefreshTopLabels();
+    RefreshValueLabels();
     SetButtonInteractable(cancelButton, _undoStatesStack.size() > 1);
     SetButtonInteractable(hintButton, _hintCard != nullptr);
 }

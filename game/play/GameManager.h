@@ -171,11 +171,15 @@ public:
     void SaveUndoState(std::optional<rules::Move> move = std::nullopt);
 
     // ---- score and clock ----
+    // The score label shows the new score at once; refreshLabels redoes every value label.
     void UpdateScore(int value, bool refreshLabels);
     void UpdateTime();
     // Score and clock are hidden in relaxed mode (they still count: the best score, the
-    // record of games and the leaderboards go on as ever).
+    // record of games and the leaderboards go on as ever), and the deal is named; these
+    // change only with the deal and the setting. The values follow.
     void RefreshTopLabels();
+    // Score, move counter and clock: after every move.
+    void RefreshValueLabels();
 
     // ---- themes: a new selection shows on the table at once ----
     void OnThemeChanged_Background(const Theme_Background& theme);
@@ -427,6 +431,7 @@ private:
 
     // moves, undo, layout
     int Points(int ScoreManager::*value) const;  // 0 without scoring settings
+    void ShowClock();  // the time label alone, on every tick of the clock
     // aids
     void ResetHint();
     bool SliceWinnabilityCheck();
