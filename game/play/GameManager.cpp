@@ -251,27 +251,25 @@ void GameManager::OnDestroy() {
 bool GameManager::IsGameFinished() const { return _table.IsWon(); }
 
 void GameManager::RestartGame(bool isNewGame) {
-    CancelWinnabilityCheck();
-    ForgetGameInProgress();
-    if (isNewGame) {
-        KeepShownDeck();
-        GDManager::Instance()->currentDeck.clear();
-        GDManager::Instance()->dealNumber.reset();
-        GDManager::Instance()->curatedDealIndex.reset();
-    }
-    GDManager::Instance()->RestartCurrentScene(true);
+    ReloadWith(isNewGame ? std::optional<std::vector<Card>>(std::in_place) : std::nullopt, std::nullopt);
 }
 
 void GameManager::PlayNumberedDeal(std::uint32_t number) {
-    CancelWinnabilityCheck();
     RecordAbandonedGame();
+    GDManager::Instance()->isRestartedGame = false;
+    ReloadWith(NumberedDeal::Deck(number), number);
+}
+
+void GameManager::ReloadWith(std::optional<std::vector<Card>> deck, std::optional<std::uint32_t> number) {
+    CancelWinnabilityCheck();
     ForgetGameInProgress();
-    KeepShownDeck();
     GDManager* gd = GDManager::Instance();
-    gd->isRestartedGame = false;
-    gd->currentDeck = NumberedDeal::Deck(number);
-    gd->dealNumber = number;
-    gd->curatedDealIndex.reset();
+    if (deck) {
+        KeepShownDeck();
+        gd->currentDeck = std::move(*deck);
+        gd->dealNumber = number;
+        gd->curatedDealIndex.reset();
+    }
     gd->RestartCurrentScene(true);
 }
 

@@ -344,6 +344,9 @@ protected:
 
 private:
     void ApplyDebugSwitches();
+    // The screen again: the same deal without `deck`, else that deck (empty: the next screen
+    // picks one), the numbered deal `number` or none.
+    void ReloadWith(std::optional<std::vector<Card>> deck, std::optional<std::uint32_t> number);
     void ChooseDealSource();
     // The deck given at launch, else the game in progress, else a curated or shuffled deal.
     void DealFromSource();
