@@ -267,8 +267,11 @@ void GameManager::ReloadWith(std::optional<std::vector<Card>> deck, std::optiona
     if (deck) {
         KeepShownDeck();
         gd->currentDeck = std::move(*deck);
-        gd->dealNumber = number;
-        gd->curatedDealIndex.reset();
+        // The deal the next screen picks for an empty deck names itself.
+        if (!gd->currentDeck.empty()) {
+            gd->dealNumber = number;
+            gd->curatedDealIndex.reset();
+        }
     }
     gd->RestartCurrentScene(true);
 }
