@@ -1,5 +1,7 @@
 #include "game/interface/MenuButtons.h"
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/platform/Localization.h"
 #include "game/app/GDManager.h"
@@ -31,17 +33,22 @@ void MenuButtons::CloseThen(Action action) {
 void MenuButtons::AskThenRun(Action action, GameManager* game) {
     // A deal in progress is not thrown away without asking; the menu's component may have gone
     // with its popup, so the confirmation carries what it needs.
-    const bool inProgress = game && action != Action::RestartFinished && game->Moves() > 0 && !game->IsGameOver();
-    if (!inProgress) {
-        Run(action, game);
+    const bool inProgress = game && action != Action::RestartFinished && game->HasDealInProgress();
+    const char* question = !inProgress                 ? nullptr
+                           : action == Action::MainMenu ? "Leave this deal for the main menu?"
+                           : action == Action::Restart  ? "Start this deal again from the beginning?"
+                                                        : "Leave this deal for a new one?";
+    AskThenRun(question, [action, game] { Run(action, game); });
+}
+
+void MenuButtons::AskThenRun(const char* question, std::function<void()> action) {
+    if (!question) {
+        action();
         return;
     }
-    const char* question = action == Action::MainMenu ? "Leave this deal for the main menu?"
-                           : action == Action::Restart ? "Start this deal again from the beginning?"
-                                                      : "Leave this deal for a new one?";
     Alert::ShowAlertWithYesNoButtons(engine::Tr("Are you sure?"), engine::Tr(question), true,
-                                     [action, game](PopUp::PressedButtonID id) {
-                                         if (id == PopUp::PressedButtonID::Yes) Run(action, game);
+                                     [action = std::move(action)](PopUp::PressedButtonID id) {
+                                         if (id == PopUp::PressedButtonID::Yes) action();
                                      });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The game menu's deal actions. Each closes the popup that carries it and acts once that popup
 // has closed; when the player has moved cards in this deal, a Yes/No alert asks first.
+#include <functional>
+
 #include "engine/core/Component.h"
 
 class GameManager;
@@ -18,6 +20,8 @@ public:
     enum class Action { NewGame, WinningDeal, Restart, RestartFinished, MainMenu };
     // Runs the action, asking first when it would leave a deal in progress (also for keys).
     static void AskThenRun(Action action, GameManager* game);
+    // Runs `action` at once without a question, else after a Yes to it ("Are you sure?").
+    static void AskThenRun(const char* question, std::function<void()> action);
 
 protected:
     void Start() override;

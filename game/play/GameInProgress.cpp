@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/Files.h"
 #include "game/cards/Deck.h"
 #include "game/play/NumberedDeal.h"
 #include "game/rules/Rules.h"
@@ -110,3 +111,5 @@ rules::Table GameInProgress::Position() const {
     for (const rules::Move& m : moves) rules::Apply(table, m);
     return table;
 }
+
+std::filesystem::path GameInProgress::Path() { return engine::Files::PersistentDataPath() / FILE_NAME; }

@@ -3,6 +3,7 @@
 // position (they are also its undo history), score, move counter and clock. Its own file
 // beside the saved data; a file that fails any check is refused whole.
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@
 struct GameInProgress {
     static constexpr int VERSION = 1;
     static constexpr const char* FILE_NAME = "GameInProgress.json";
+    // Where the game in progress is kept: FILE_NAME in the persistent data folder.
+    static std::filesystem::path Path();
 
     std::vector<Card> deck;           // dealing order
     std::vector<rules::Move> moves;   // from the deal, oldest first: the undo entries

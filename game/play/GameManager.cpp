@@ -85,6 +85,7 @@ void GameManager::Start() {
     isWinningDeal = false;
     if (testCheckWinningDealsErrors) CheckWinningDealsForErrors();
     ChooseDealSource();
+    RefreshTopLabels();
     RefreshLabelsAndButtons();
     // Only from the second run on, never at the very first launch.
     if (ZelkManager::instance && !ZelkManager::instance->firstOpenEver) ResizeBottomPanel(90);
@@ -102,19 +103,17 @@ void GameManager::ChooseDealSource() {
         gd->tutorialShown = true;
         // Nothing is dealt while the tutorial is open.
         if (PopUp* tutorial = PopUp::ShowPopup(tutorialTemplate)) {
-            // A game that a kill interrupted before the tutorial was saved as seen comes back.
-            tutorial->OnPopupClosedCallback.Subscribe([this](PopUp*) {
-                if (TryResumeGameInProgress()) return;
-                // A deal asked for at launch (--deal) waits for the tutorial too.
-                if (!GDManager::Instance()->currentDeck.empty())
-                    StartCoroutine(DealCards());
-                else
-                    LoadWinningDeal();
-            });
+            // A deal asked for at launch (--deal) waits for the tutorial too, and so does a game
+            // that a kill interrupted before the tutorial was saved as seen.
+            tutorial->OnPopupClosedCallback.Subscribe([this](PopUp*) { DealFromSource(); });
             return;
         }
     }
-    if (!gd->currentDeck.empty()) {
+    DealFromSource();
+}
+
+void GameManager::DealFromSource() {
+    if (!GDManager::Instance()->currentDeck.empty()) {
         StartCoroutine(DealCards());
         return;
     }
@@ -138,6 +137,8 @@ engine::Vec2 GameManager::DealOrigin() const {
 
 engine::Routine GameManager::DealCards() {
     co_await engine::EndOfFrame{};
+    // The deal is known by now: a new, restarted, resumed or numbered one.
+    RefreshTopLabels();
     EnableTouches(false, true);
     const engine::Vec2 origin = DealOrigin();
     GDManager* gd = GDManager::Instance();
@@ -250,27 +251,28 @@ void GameManager::OnDestroy() {
 bool GameManager::IsGameFinished() const { return _table.IsWon(); }
 
 void GameManager::RestartGame(bool isNewGame) {
-    CancelWinnabilityCheck();
-    ForgetGameInProgress();
-    if (isNewGame) {
-        KeepShownDeck();
-        GDManager::Instance()->currentDeck.clear();
-        GDManager::Instance()->dealNumber.reset();
-        GDManager::Instance()->curatedDealIndex.reset();
-    }
-    GDManager::Instance()->RestartCurrentScene(true);
+    ReloadWith(isNewGame ? std::optional<std::vector<Card>>(std::in_place) : std::nullopt, std::nullopt);
 }
 
 void GameManager::PlayNumberedDeal(std::uint32_t number) {
-    CancelWinnabilityCheck();
     RecordAbandonedGame();
+    GDManager::Instance()->isRestartedGame = false;
+    ReloadWith(NumberedDeal::Deck(number), number);
+}
+
+void GameManager::ReloadWith(std::optional<std::vector<Card>> deck, std::optional<std::uint32_t> number) {
+    CancelWinnabilityCheck();
     ForgetGameInProgress();
-    KeepShownDeck();
     GDManager* gd = GDManager::Instance();
-    gd->isRestartedGame = false;
-    gd->currentDeck = NumberedDeal::Deck(number);
-    gd->dealNumber = number;
-    gd->curatedDealIndex.reset();
+    if (deck) {
+        KeepShownDeck();
+        gd->currentDeck = std::move(*deck);
+        // The deal the next screen picks for an empty deck names itself.
+        if (!gd->currentDeck.empty()) {
+            gd->dealNumber = number;
+            gd->curatedDealIndex.reset();
+        }
+    }
     gd->RestartCurrentScene(true);
 }
 
@@ -297,7 +299,7 @@ void GameManager::SetButtonInteractable(engine::Button* button, bool interactabl
 }
 
 void GameManager::RefreshLabelsAndButtons() {
-    RefreshTopLabels();
+    RefreshValueLabels();
     SetButtonInteractable(cancelButton, _undoStatesStack.size() > 1);
     SetButtonInteractable(hintButton, _hintCard != nullptr);
 }

@@ -126,6 +126,8 @@ public:
     // A deal left for another one (new or restarted) after a move and before its win counts
     // as played and lost; nothing is recorded otherwise.
     void RecordAbandonedGame();
+    // A deal the player has moved cards in and not yet won: leaving it asks first.
+    bool HasDealInProgress() const { return _moves > 0 && !_isGameOver; }
     // Leaves this deal (recorded as abandoned after a move) for the classic deal `number`.
     void PlayNumberedDeal(std::uint32_t number);
     // The curated deal's name, "#N" for a numbered deal; empty for a shuffled or given deal.
@@ -169,11 +171,15 @@ public:
     void SaveUndoState(std::optional<rules::Move> move = std::nullopt);
 
     // ---- score and clock ----
+    // The score label shows the new score at once; refreshLabels redoes every value label.
     void UpdateScore(int value, bool refreshLabels);
     void UpdateTime();
     // Score and clock are hidden in relaxed mode (they still count: the best score, the
-    // record of games and the leaderboards go on as ever).
+    // record of games and the leaderboards go on as ever), and the deal is named; these
+    // change only with the deal and the setting. The values follow.
     void RefreshTopLabels();
+    // Score, move counter and clock: after every move.
+    void RefreshValueLabels();
 
     // ---- themes: a new selection shows on the table at once ----
     void OnThemeChanged_Background(const Theme_Background& theme);
@@ -338,7 +344,12 @@ protected:
 
 private:
     void ApplyDebugSwitches();
+    // The screen again: the same deal without `deck`, else that deck (empty: the next screen
+    // picks one), the numbered deal `number` or none.
+    void ReloadWith(std::optional<std::vector<Card>> deck, std::optional<std::uint32_t> number);
     void ChooseDealSource();
+    // The deck given at launch, else the game in progress, else a curated or shuffled deal.
+    void DealFromSource();
     engine::Vec2 DealOrigin() const;
     void SetButtonInteractable(engine::Button* button, bool interactable);
     // The curated deal at `index`, or none when its text is broken (logged).
@@ -396,6 +407,7 @@ private:
     float _authoredSlotPitch = 0;
     float _authoredTopSlotsHeight = 0;
     engine::Vec2 _fittedFor;
+    bool _snapPending = false;  // the last fit found a card in flight, to be laid once it is down
     float _tableScale = 1;
     void RememberAuthoredSlots();
     // Lays every card that is at rest where its pile says, after the slots have moved; false
@@ -422,6 +434,7 @@ private:
 
     // moves, undo, layout
     int Points(int ScoreManager::*value) const;  // 0 without scoring settings
+    void ShowClock();  // the time label alone, on every tick of the clock
     // aids
     void ResetHint();
     bool SliceWinnabilityCheck();

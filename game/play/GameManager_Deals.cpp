@@ -47,8 +47,6 @@ std::vector<int> GameManager::CuratedDealsOf(Difficulty difficulty) const {
 void GameManager::LoadWinningDeal() {
     isWinningDeal = true;
     GDManager* gd = GDManager::Instance();
-    gd->dealNumber.reset();
-    gd->curatedDealIndex.reset();
     const int last = gd->lastWinningDealIndex;
     std::vector<int> others;
     for (int i : CuratedDealsOf(gd->preferences.difficulty))
@@ -79,7 +77,6 @@ void GameManager::LoadWinningDeal() {
 }
 
 void GameManager::LoadCustomDeal(const TextAsset& dealText) {
-    GDManager::Instance()->curatedDealIndex.reset();
     if (TryLoadDeal(dealText)) return;
     LoadWinningDeal();
 }
@@ -93,8 +90,10 @@ bool GameManager::TryLoadDeal(const TextAsset& asset) {
         return false;
     }
     GDManager* gd = GDManager::Instance();
-    gd->currentDeck.clear();
     gd->currentDeck = std::move(deck->cardsList);
+    // A curated deal is named by its caller once it is dealt.
+    gd->dealNumber.reset();
+    gd->curatedDealIndex.reset();
     StartCoroutine(DealCards());
     return true;
 }

@@ -65,9 +65,9 @@ void GameManager::FitTableToScreen() {
     if (topRow) topRow->SetMinHeight(_authoredTopSlotsHeight * _tableScale);
     // The columns' room is measured as this frame's layout will leave it.
     engine::LayoutGroup::ForceRebuildLayoutImmediate(gameplayArea);
-    // A card on its way set off for where its pile was: the fit is done again once it is down
+    // A card on its way set off for where its pile was: it is laid there once it is down
     // (after the win the cards dance off their piles for good).
-    if (!SnapCardsToPiles() && !_isGameOver) _fittedFor = {};
+    _snapPending = !SnapCardsToPiles() && !_isGameOver;
     UpdateColumnCardsDistances();
     // Where the hint's copy flies to has moved with the slots, and so have a framed run and a
     // peeked card.
@@ -77,7 +77,13 @@ void GameManager::FitTableToScreen() {
 }
 
 void GameManager::LateUpdate() {
-    if (gameplayArea && gameplayArea->Size() != _fittedFor) FitTableToScreen();
+    if (gameplayArea && gameplayArea->Size() != _fittedFor)
+        FitTableToScreen();
+    else if (_snapPending && (_isGameOver || SnapCardsToPiles())) {
+        _snapPending = false;
+        // The hint's copy may fly onto the card just laid.
+        if (_moves >= 0) SetHintCard();
+    }
 }
 
 void GameManager::ScaleLikeTheCards(engine::Node* node) const {

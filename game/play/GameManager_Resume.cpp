@@ -15,10 +15,6 @@ namespace {
 
 constexpr std::size_t kMaxFileBytes = 1 << 20;  // a game of thousands of moves is far smaller
 
-std::filesystem::path GameInProgressPath() {
-    return engine::Files::PersistentDataPath() / GameInProgress::FILE_NAME;
-}
-
 }  // namespace
 
 void GameManager::SaveGameInProgress() {
@@ -40,18 +36,18 @@ void GameManager::SaveGameInProgress() {
     game.dealIndex = gd->lastWinningDealIndex;
     game.dealNumber = gd->dealNumber;
     game.curatedDeal = gd->curatedDealIndex.has_value();
-    engine::Files::WriteAtomically(GameInProgressPath(), game.Serialize());  // a failure is logged
+    engine::Files::WriteAtomically(GameInProgress::Path(), game.Serialize());  // a failure is logged
     _lastSavedTime = _time;
 }
 
 void GameManager::ForgetGameInProgress() {
     std::error_code error;
-    std::filesystem::remove(GameInProgressPath(), error);
+    std::filesystem::remove(GameInProgress::Path(), error);
     if (error) engine::Log::Error("[GameManager Error!] cannot remove the finished game: " + error.message());
 }
 
 bool GameManager::TryResumeGameInProgress() {
-    const std::filesystem::path file = GameInProgressPath();
+    const std::filesystem::path file = GameInProgress::Path();
     if (!engine::Files::Exists(file)) return false;
     std::string fault = "it cannot be read";
     std::optional<GameInProgress> game;

@@ -12,7 +12,10 @@
 
 void GameManager::UpdateScore(int value, bool refreshLabels) {
     _score = std::max(0, _score + value);
-    if (refreshLabels) RefreshTopLabels();
+    if (refreshLabels)
+        RefreshValueLabels();
+    else if (scoreLabel)
+        scoreLabel->SetText(std::to_string(_score));
 }
 
 void GameManager::UpdateTime() {
@@ -22,7 +25,8 @@ void GameManager::UpdateTime() {
         _lastTimeScoreDecreased = _time;
         UpdateScore(_scoreManager->everyXSeconds, false);
     }
-    RefreshTopLabels();
+    // The rest of the top labels change only with the deal, a move or relaxed mode.
+    ShowClock();
     if (_dailyGiftCounterEnabled) CheckForDailyGift();
     // The clock alone is kept once a second: a write every tick would cost a phone more than
     // a third of a second of play is worth.
@@ -34,13 +38,21 @@ void GameManager::RefreshTopLabels() {
     const bool relaxed = GDManager::Instance()->preferences.relaxedMode;
     for (engine::Text* label : {scoreLabel, timeLabel})
         if (label && label->GetNode()->Parent()) label->GetNode()->Parent()->SetActive(!relaxed);
-    if (scoreLabel) scoreLabel->SetText(std::to_string(_score));
-    if (moveLabel) moveLabel->SetText(std::to_string(std::max(_moves, 0)));
-    if (timeLabel) timeLabel->SetText(MyUtil::ConvertSecondsToString(_time, MyUtil::TimeFormat::m_ss));
     if (dealLabel) {
         const std::optional<Difficulty> difficulty = DealDifficulty();
         dealLabel->SetText(GDManager::Instance()->dealNumber ? DealName()
                            : difficulty                       ? engine::Tr(Difficulties::Caption(*difficulty))
                                                               : std::string());
     }
+    RefreshValueLabels();
+}
+
+void GameManager::RefreshValueLabels() {
+    if (scoreLabel) scoreLabel->SetText(std::to_string(_score));
+    if (moveLabel) moveLabel->SetText(std::to_string(std::max(_moves, 0)));
+    ShowClock();
+}
+
+void GameManager::ShowClock() {
+    if (timeLabel) timeLabel->SetText(MyUtil::ConvertSecondsToString(_time, MyUtil::TimeFormat::m_ss));
 }

@@ -44,5 +44,5 @@ void GameManager::RecordPlayedGame(bool won) {
 }
 
 void GameManager::RecordAbandonedGame() {
-    if (_moves > 0 && !_isGameOver) RecordPlayedGame(false);
+    if (HasDealInProgress()) RecordPlayedGame(false);
 }

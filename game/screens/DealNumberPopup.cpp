@@ -5,12 +5,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
-#include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "game/interface/Alert.h"
+#include "game/interface/MenuButtons.h"
 #include "game/interface/PopUp.h"
 #include "game/play/GameManager.h"
 #include "game/play/NumberedDeal.h"
@@ -32,18 +31,10 @@ std::optional<std::uint32_t> DealNumber(const std::string& text) {
 
 // Deals `number` once the player has agreed to what there is to agree to.
 void Deal(GameManager* game, std::uint32_t number) {
-    const bool inProgress = game->Moves() > 0 && !game->IsGameOver();
     const char* question = number == NumberedDeal::UNWINNABLE ? "This deal cannot be won. Play it anyway?"
-                           : inProgress                       ? "Leave this deal for a new one?"
+                           : game->HasDealInProgress()        ? "Leave this deal for a new one?"
                                                               : nullptr;
-    if (!question) {
-        game->PlayNumberedDeal(number);
-        return;
-    }
-    Alert::ShowAlertWithYesNoButtons(engine::Tr("Are you sure?"), engine::Tr(question), true,
-                                     [game, number](PopUp::PressedButtonID id) {
-                                         if (id == PopUp::PressedButtonID::Yes) game->PlayNumberedDeal(number);
-                                     });
+    MenuButtons::AskThenRun(question, [game, number] { game->PlayNumberedDeal(number); });
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ engine::Template Template() {
 void PlayFromTheMainMenu() {
     const GDManager* gd = GDManager::Instance();
     const bool gameWaits = !gd->tutorialShown || !gd->currentDeck.empty() ||
-                           engine::Files::Exists(engine::Files::PersistentDataPath() / GameInProgress::FILE_NAME);
+                           engine::Files::Exists(GameInProgress::Path());
     if (gameWaits)
         ButtonClickMethods::ChangeScene(SceneNames::Game);
     else
