@@ -20,8 +20,9 @@ void GameManager::UpdateScore(int value, bool refreshLabels) {
 
 void GameManager::UpdateTime() {
     _time = engine::Time::time() - _startTime;
-    if (_scoreManager && _time - _lastTimeScoreDecreased >= _scoreManager->xSecondsToPass &&
-        _scoreManager->everyXSeconds != 0) {
+    const bool penalised = _scoreManager && _time - _lastTimeScoreDecreased >= _scoreManager->xSecondsToPass &&
+                           _scoreManager->everyXSeconds != 0;
+    if (penalised) {
         _lastTimeScoreDecreased = _time;
         UpdateScore(_scoreManager->everyXSeconds, false);
     }
@@ -29,8 +30,9 @@ void GameManager::UpdateTime() {
     ShowClock();
     if (_dailyGiftCounterEnabled) CheckForDailyGift();
     // The clock alone is kept once a second: a write every tick would cost a phone more than
-    // a third of a second of play is worth.
-    if (_time - _lastSavedTime >= GAME_CLOCK_SAVE_INTERVAL) SaveGameInProgress();
+    // a third of a second of play is worth. A score the clock lowered is kept at once, or a
+    // kill would give the point back.
+    if (penalised || _time - _lastSavedTime >= GAME_CLOCK_SAVE_INTERVAL) SaveGameInProgress();
 }
 
 void GameManager::RefreshTopLabels() {
