@@ -1,9 +1,11 @@
 // A game in progress comes back at the next launch: position, score, moves, clock and undo;
 // a damaged file is kept aside and a won or replaced game is not resumed.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/app/GDManager.h"
@@ -16,6 +18,11 @@ namespace {
 
 class Resume : public GameTestFixture {
 protected:
+    // One known deal: on some deals four hints lead a card away and back to where it was dealt.
+    void SetUp() override {
+        engine::Random::InitState(7);
+        GameTestFixture::SetUp();
+    }
     std::filesystem::path File() const { return dataDir / GameInProgress::FILE_NAME; }
     // A new run of the app: nothing of the last one is kept but its files.
     void Relaunch() {
@@ -31,12 +38,25 @@ protected:
         return ColumnPoint(place.index);
     }
     // Drags the hinted move, as a player following the hints would.
+    // Each once the cards lie still: a card still dealt or flying home takes no drag.
     void PlayHints(int count) {
         for (int i = 0; i < count; ++i) {
+            Settle();
+            const int before = Game().Moves();
             ASSERT_TRUE(Game().HintCard());
-            DragCard(Game().HintCard()->ToString(), PointOf(Game().HintMove()->to));
+            const std::string card = Game().HintCard()->ToString();
+            const rules::Move move = *Game().HintMove();
+            DragCard(card, PointOf(move.to));
             Advance(0.3f);
+            Settle();
+            ASSERT_GT(Game().Moves(), before) << "hint " << i << " (" << card << ") was played";
         }
+    }
+    void Settle() {
+        auto moving = [this] {
+            return std::ranges::any_of(Game().Cards(), [](const GameCard* card) { return card->isBusy; });
+        };
+        for (int step = 0; step < 100 && moving(); ++step) Advance(0.05f);
     }
     std::string ModelColumn(int c) {
         std::string names;
@@ -68,7 +88,11 @@ TEST_F(Resume, TheNextLaunchGoesOnFromWhereTheGameWas) {
     EXPECT_LE(gm.PlayTime(), time + 0.34f);
     EXPECT_GE(gm.PlayTime(), time - GameManager::GAME_CLOCK_SAVE_INTERVAL - 0.34f);
     EXPECT_EQ(gm.GetTable(), table);
-    EXPECT_EQ(gm.Score(), score);
+    // The clock runs on after the resume and may pass a time that costs a point (one every
+    // ten seconds); a point the clock took before is never given back.
+    const int lost = score - gm.Score();
+    EXPECT_TRUE(lost == 0 || (lost == 1 && gm.PlayTime() > time))
+        << "score " << score << " at " << time << " s, then " << gm.Score() << " at " << gm.PlayTime() << " s";
     EXPECT_EQ(gm.Moves(), moves);
     EXPECT_EQ(gm.UndoStatesCount(), 5u);
     EXPECT_TRUE(gm.cancelButton->interactable());

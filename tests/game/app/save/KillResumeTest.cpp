@@ -152,7 +152,12 @@ TEST(KillResume, AGameKilledAtAnyMomentComesBackWhole) {
                 EXPECT_EQ(after["moves"], before["moves"].get<int>() + 1) << "the move in flight landed and was kept";
             } else {
                 EXPECT_EQ(Table(after), Table(before));
-                EXPECT_EQ(after["score"], before["score"]);
+                // The clock runs on after the resume and may pass a time that costs a point (one
+                // every ten seconds); a point the clock took before the kill is never given back.
+                const int lost = before["score"].get<int>() - after["score"].get<int>();
+                EXPECT_TRUE(lost == 0 || (lost == 1 && after["time"] > before["time"]))
+                    << "score " << before["score"] << " at " << before["time"] << " s, then " << after["score"]
+                    << " at " << after["time"] << " s";
                 EXPECT_EQ(after["moves"], before["moves"]);
             }
             const double time = after["time"], was = before["time"];
