@@ -105,20 +105,23 @@ void GameManager::ChooseDealSource() {
         if (PopUp* tutorial = PopUp::ShowPopup(tutorialTemplate)) {
             // A deal asked for at launch (--deal) waits for the tutorial too, and so does a game
             // that a kill interrupted before the tutorial was saved as seen.
-            tutorial->OnPopupClosedCallback.Subscribe([this](PopUp*) { DealFromSource(); });
+            tutorial->OnPopupClosedCallback.Subscribe([this](PopUp*) { DealFromSource(true); });
             return;
         }
     }
-    DealFromSource();
+    DealFromSource(false);
 }
 
-void GameManager::DealFromSource() {
+void GameManager::DealFromSource(bool afterTutorial) {
     if (!GDManager::Instance()->currentDeck.empty()) {
         StartCoroutine(DealCards());
         return;
     }
     if (TryResumeGameInProgress()) return;
-    if (testLoadCustomDeal && testCustomDeal) {
+    // The first game after the tutorial is always one of the curated deals.
+    if (afterTutorial) {
+        LoadWinningDeal();
+    } else if (testLoadCustomDeal && testCustomDeal) {
         LoadCustomDeal(testCustomDeal);
     } else if (engine::Random::value() <= WINNING_DEALS_PERCENTAGE) {
         LoadWinningDeal();

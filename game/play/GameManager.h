@@ -348,8 +348,9 @@ private:
     // picks one), the numbered deal `number` or none.
     void ReloadWith(std::optional<std::vector<Card>> deck, std::optional<std::uint32_t> number);
     void ChooseDealSource();
-    // The deck given at launch, else the game in progress, else a curated or shuffled deal.
-    void DealFromSource();
+    // The deck given at launch, else the game in progress, else a curated or shuffled deal
+    // (after the tutorial always a curated one).
+    void DealFromSource(bool afterTutorial);
     engine::Vec2 DealOrigin() const;
     void SetButtonInteractable(engine::Button* button, bool interactable);
     // The curated deal at `index`, or none when its text is broken (logged).
