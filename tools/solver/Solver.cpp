@@ -81,7 +81,8 @@ Solution Reconstruct(const Position& start, const Space& space, std::uint32_t go
     return solution;
 }
 
-// One best-first search of one kind. It stops when its work runs out, and goes on from there, even halfway through the moves of a position, when called again.
+// One best-first search of one kind. It stops when its work runs out, and goes on from there,
+// even halfway through the moves of a position, when called again.
 class Search {
 public:
     Search(const Position& start, int pathWeight, MoveGenerator::Scope scope, std::uint64_t maxPositions,
