@@ -37,7 +37,7 @@ std::vector<solver::Position> MidGamePositions(std::size_t played) {
     return positions;
 }
 
-// The whole check after a move, all its slices together, as the game's CPU cap allows it.
+// The whole check after a move, all its slices together, within the game's budget of work.
 void BM_WinnabilityCheckAfterAMove(benchmark::State& state) {
     const std::vector<solver::Position> positions = MidGamePositions(static_cast<std::size_t>(state.range(0)));
     std::size_t next = 0;
@@ -81,7 +81,7 @@ void BM_WinnabilityCheckFullSlice(benchmark::State& state) {
     const solver::Position hopeless = solver::Position::FromDeal(solver::DealGenerator::Classic(11982));
     WinnabilityCheck check;
     for (auto _ : state) {
-        if (!check.Pending()) check.Start(hopeless, 50'000'000, 1e9);
+        if (!check.Pending()) check.Start(hopeless, 50'000'000, solver::SolverRun::UNLIMITED);
         benchmark::DoNotOptimize(check.Slice());
     }
     state.counters["work"] = static_cast<double>(WinnabilityCheck::SLICE_WORK);

@@ -2,9 +2,10 @@
 // HTTP GET requests that never block a frame. A request runs while the engine's frame step
 // polls every open request once (no threads); a routine waits for it with
 //   co_await request->Wait();
+// Redirects are followed, at most kMaxRedirects hops and to http and https addresses only.
 // When it ends it has completed (an HTTP response arrived) or not (refused, unreachable,
-// timed out, aborted), an error text (non-empty for a transport failure and for an HTTP
-// status of 400 or more) and the body as text.
+// timed out, aborted, redirected too often, elsewhere or nowhere), an error text (non-empty
+// for a transport failure and for an HTTP status of 400 or more) and the body as text.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@ public:
     // Replies larger than this end the request with an error: a hostile or broken server
     // cannot make the app allocate without bound.
     static constexpr std::size_t kDefaultMaxBodyBytes = 2 << 20;
+    static constexpr int kMaxRedirects = 3;
 
     // Starts a GET of `url`; `timeoutSeconds` <= 0 waits as long as the transfer takes.
     // Only http and https addresses are fetched; anything else ends at once with an error.

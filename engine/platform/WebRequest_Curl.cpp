@@ -105,13 +105,17 @@ void WebRequestAccess::Finish(WebRequest& r, CURLcode result) {
     curl.easy_getinfo(Easy(r), CURLINFO_RESPONSE_CODE, &status);
     Release(r);
     r._responseCode = status;
-    if (result == CURLE_OK) {
+    if (result == CURLE_OK && (status < 300 || status >= 400)) {
         End(r, true, status >= 400 ? "HTTP " + std::to_string(status) : std::string());
-    } else if (r._bodyTooLarge) {
-        r._text.clear();
-        End(r, false, "The reply is larger than " + std::to_string(r._maxBodyBytes) + " bytes");
     } else {
-        End(r, false, curl.easy_strerror(result));
+        // Whatever arrived is no answer: a part of a body, or that of a redirect.
+        r._text.clear();
+        if (result == CURLE_OK)
+            End(r, false, "HTTP " + std::to_string(status) + " redirects to no address");
+        else if (r._bodyTooLarge)
+            End(r, false, "The reply is larger than " + std::to_string(r._maxBodyBytes) + " bytes");
+        else
+            End(r, false, curl.easy_strerror(result));
     }
     if (!r._error.empty()) Log::Error("Web request " + r._url + ": " + r._error);
 }
@@ -133,6 +137,11 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url, int timeoutSeconds,
     const CurlLibrary& curl = *state.curl;
     curl.easy_setopt(easy, CURLOPT_URL, request->_url.c_str());
     curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    // A service that moved (http to https, a new host) answers with a redirect: follow a few
+    // hops, to http and https addresses only.
+    curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(WebRequest::kMaxRedirects));
+    curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // no SIGALRM for name look-ups on the main thread
     curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequestAccess::OnBody);
     curl.easy_setopt(easy, CURLOPT_WRITEDATA, request.get());

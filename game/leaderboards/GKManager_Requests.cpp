@@ -16,8 +16,16 @@ std::string FloatText(float value) {
     return std::string(text, ec == std::errc() ? end : text);
 }
 
-std::shared_ptr<engine::WebRequest> Send(const std::string& url, int timeoutSeconds) {
-    return engine::WebRequest::Get(url, timeoutSeconds);
+// Every request ends on its own: one that never gets an answer would keep the main loop awake.
+std::shared_ptr<engine::WebRequest> Send(const std::string& url) {
+    return engine::WebRequest::Get(url, MyDef::ldb_connectionTimeout);
+}
+
+// An answer of the service itself. A refusal for the service's own sake (its rate limit, its
+// storage) says nothing about the name or the board: it counts as no answer, as a
+// connection problem.
+bool Answered(const engine::WebRequest& request) {
+    return request.Completed() && request.ResponseCode() != 429 && request.ResponseCode() < 500;
 }
 
 }  // namespace
@@ -90,11 +98,10 @@ void GKManager::SubmitTime(float time, Leaderboard& leaderboard, std::optional<s
 
 engine::Routine GKManager::SubmitTimeToWeb(int time, Leaderboard& leaderboard, std::string player) {
     co_await WaitForWebRequestDelay();
-    // The add has no time-out of its own: the transport ends it.
-    auto request = Send(SubmitUrl(player, leaderboard, 0, time, GDManager::Instance()->secretCode), 0);
+    auto request = Send(SubmitUrl(player, leaderboard, 0, time, GDManager::Instance()->secretCode));
     co_await request->Wait();
     const std::string kind = Kind(leaderboard);
-    if (!request->Completed()) {
+    if (!Answered(*request)) {
         Log("Can't submit " + kind + ", error: " + MyDef::ldb_connectionErrorMessage, MyUtil::LogMessageType::Error);
     } else if (WebResponseHasErrors(request->Text()) || !request->Error().empty()) {
         Log("Can't submit " + kind + ", error: " + request->Error(), MyUtil::LogMessageType::Error);
@@ -109,12 +116,11 @@ engine::Routine GKManager::SubmitTimeToWeb(int time, Leaderboard& leaderboard, s
 engine::Routine GKManager::GetScoresFromWeb(Leaderboard& leaderboard, ResponseCallback callback) {
     co_await WaitForWebRequestDelay();
     const std::string order = leaderboard.sorting == LeaderboardSorting::HighToLow ? "-seconds" : "-seconds-asc";
-    auto request = Send(MyDef::ldb_leaderboardWebserviceURL() + leaderboard.publicCode + "/pipe" + order,
-                        MyDef::ldb_connectionTimeout);
+    auto request = Send(MyDef::ldb_leaderboardWebserviceURL() + leaderboard.publicCode + "/pipe" + order);
     co_await request->Wait();
     const bool haveCache = leaderboard.cashedScores && !leaderboard.cashedScores->empty();
     std::optional<WebResponse> response;
-    if (!request->Completed()) {
+    if (!Answered(*request)) {
         response = haveCache ? WebResponse(*leaderboard.cashedScores, false, std::nullopt)
                              : WebResponse({}, true, MyDef::ldb_connectionErrorMessage);
     } else if (WebResponseHasErrors(request->Text()) || !request->Error().empty()) {
@@ -131,11 +137,10 @@ engine::Routine GKManager::GetSingleScoreFromWeb(std::string playername, Leaderb
                                                  ResponseCallback callback) {
     co_await WaitForWebRequestDelay();
     auto request = Send(MyDef::ldb_leaderboardWebserviceURL() + leaderboard.publicCode + "/pipe-get/" +
-                            MyUtil::MyEscapeUrl(playername) + "/",
-                        MyDef::ldb_connectionTimeout);
+                        MyUtil::MyEscapeUrl(playername) + "/");
     co_await request->Wait();
     std::optional<WebResponse> response;
-    if (!request->Completed()) {
+    if (!Answered(*request)) {
         response = WebResponse({}, true, MyDef::ldb_connectionErrorMessage);
     } else if (WebResponseHasErrors(request->Text())) {
         response = WebResponse({}, true, "Invalid user name\nPlease correct it and try again");
@@ -197,13 +202,12 @@ engine::Routine GKManager::DeletePlayerFromWeb(Leaderboard& leaderboard, std::st
                                                DeletedCallback playerDeletedCallback) {
     co_await WaitForWebRequestDelay();
     auto request = Send(MyDef::ldb_leaderboardWebserviceURL() + leaderboard.privateCode + "/delete/" +
-                            MyUtil::MyEscapeUrl(player),
-                        MyDef::ldb_connectionTimeout);
+                        MyUtil::MyEscapeUrl(player));
     co_await request->Wait();
-    const bool deleted = request->Completed() && !WebResponseHasErrors(request->Text()) && request->Error().empty();
+    const bool deleted = Answered(*request) && !WebResponseHasErrors(request->Text()) && request->Error().empty();
     if (deleted) {
         Log("Player <" + player + ">, deleted from <" + leaderboard.name + "> leaderboard", MyUtil::LogMessageType::Info);
-    } else if (request->Completed()) {
+    } else if (Answered(*request)) {
         Log("Can't delete player <" + player + ">, error: " + request->Error(), MyUtil::LogMessageType::Error);
     }
     if (playerDeletedCallback) playerDeletedCallback(deleted);

@@ -1,8 +1,8 @@
 #include "game/play/WinnabilityCheck.h"
 
-#include <chrono>
+#include <algorithm>
 
-void WinnabilityCheck::Start(const solver::Position& position, std::uint64_t maxPositions, double maxSeconds) {
+void WinnabilityCheck::Start(const solver::Position& position, std::uint64_t maxPositions, std::uint64_t maxWork) {
     _run.reset();
     _answer = {};
     // A table missing cards (a test's, or a broken save) is no deal the solver can judge.
@@ -14,19 +14,14 @@ void WinnabilityCheck::Start(const solver::Position& position, std::uint64_t max
     solver::SolverSettings settings;
     settings.maxPositions = maxPositions;
     _run.emplace(position, settings);
-    _maxSeconds = maxSeconds;
-    _spentSeconds = 0;
+    _maxWork = maxWork;
 }
 
 bool WinnabilityCheck::Slice(std::uint64_t work) {
     if (!_run) return true;
-    using Clock = solver::SolverRun::Clock;
-    const auto began = Clock::now();
-    const auto deadline =
-        began + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(_maxSeconds - _spentSeconds));
-    const bool done = _run->Step(work, deadline);
-    _spentSeconds += std::chrono::duration<double>(Clock::now() - began).count();
-    if (!done && _spentSeconds < _maxSeconds) return false;
+    // The budget ends the search at the same unit of work however the slices cut it.
+    const bool done = _run->Step(std::min(work, _maxWork - _run->Work()));
+    if (!done && _run->Work() < _maxWork) return false;
     if (!done) _run->Stop();
     Conclude(_run->Result());
     _answer.work = _run->Work();
@@ -52,9 +47,9 @@ void WinnabilityCheck::Conclude(const solver::Solution& solution) {
 }
 
 WinnabilityCheck::Answer WinnabilityCheck::Check(const solver::Position& position, std::uint64_t maxPositions,
-                                                 double maxSeconds) {
+                                                 std::uint64_t maxWork) {
     WinnabilityCheck check;
-    check.Start(position, maxPositions, maxSeconds);
+    check.Start(position, maxPositions, maxWork);
     check.Slice(solver::SolverRun::UNLIMITED);
     return check.Result();
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Whether the table can still be won, answered by our solver after a move on the game's one
 // thread, in slices across frames: each frame's slice does a bounded amount of work, so the
-// frame rate holds, and the whole check stays within a few milliseconds of CPU. A search that
-// runs out of its budget answers Unknown: only a complete search proves a position lost. A
-// position that does not hold the 52 cards once each is Unknown too.
+// frame rate holds. Every budget is counted in the solver's units of work, never on a clock:
+// a position always gets the same verdict, on a fast desktop, a slow phone, a sanitizer build
+// or a loaded machine, however its work is cut into slices. A search that runs out of its
+// budget answers Unknown: only a complete search proves a position lost. A position that does
+// not hold the 52 cards once each is Unknown too.
 #include <cstdint>
 #include <optional>
 
@@ -15,11 +17,11 @@ class WinnabilityCheck {
 public:
     enum class Verdict { Unknown, Winnable, Lost };
 
-    // Positions a check may visit and a cap on the CPU time of all its slices together,
-    // whichever comes first: most checks after a move need a few hundred positions, the
-    // longest about 60,000 units of work.
+    // Positions a check may keep and the work of all its slices together, whichever runs out
+    // first: most checks after a move take a few hundred units of work, the longest that end
+    // in a verdict about 55,000 (some 7 ms on a desktop core, spread over 15 frames).
     static constexpr std::uint64_t MAX_POSITIONS = 40'000;
-    static constexpr double MAX_SECONDS = 0.006;
+    static constexpr std::uint64_t MAX_WORK = 60'000;
     // The work of one frame's slice, in the solver's units (a position expanded or a move
     // weighed, about 0.13 µs each on a desktop core): half a millisecond on the desktop, under
     // 2 ms on a phone-class core, so the frame rate holds.
@@ -35,7 +37,7 @@ public:
 
     // Starts judging `position`, dropping whatever check was under way.
     void Start(const solver::Position& position, std::uint64_t maxPositions = MAX_POSITIONS,
-               double maxSeconds = MAX_SECONDS);
+               std::uint64_t maxWork = MAX_WORK);
     // Goes on for at most `work` units; true once the answer is known.
     bool Slice(std::uint64_t work = SLICE_WORK);
     // Drops the check under way: no answer will come of it.
@@ -48,13 +50,12 @@ public:
 
     // The whole check at once.
     static Answer Check(const solver::Position& position, std::uint64_t maxPositions = MAX_POSITIONS,
-                        double maxSeconds = MAX_SECONDS);
+                        std::uint64_t maxWork = MAX_WORK);
 
 private:
     void Conclude(const solver::Solution& solution);
 
     std::optional<solver::SolverRun> _run;
     Answer _answer;
-    double _maxSeconds = MAX_SECONDS;
-    double _spentSeconds = 0;
+    std::uint64_t _maxWork = MAX_WORK;
 };

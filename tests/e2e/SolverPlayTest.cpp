@@ -38,8 +38,7 @@ TEST_F(SolverPlay, AMoveThatLosesTheGameIsToldWithAnUndoAndANewDealOffered) {
     Game().SetTable(kOneMoveFromALoss);
     Game().SaveUndoState();
     EXPECT_LT(FramesToTheVerdict(BudgetOfTheTable()), BudgetOfTheTable());
-    // Winnable; on a machine slow enough for the check's CPU cap to end it first, unknown.
-    EXPECT_NE(Do("state")["winnable"], "no");
+    EXPECT_EQ(Do("state")["winnable"], "yes");
 
     Do("dragcard 4S cell4");
     ASSERT_EQ(Do("state")["freecells"][3], "4 ♠");

@@ -81,8 +81,8 @@ Solution Reconstruct(const Position& start, const Space& space, std::uint32_t go
     return solution;
 }
 
-// One best-first search of one kind. It stops when its work runs out or its deadline passes,
-// and goes on from there, even halfway through the moves of a position, when called again.
+// One best-first search of one kind. It stops when its work runs out, and goes on from there,
+// even halfway through the moves of a position, when called again.
 class Search {
 public:
     Search(const Position& start, int pathWeight, MoveGenerator::Scope scope, std::uint64_t maxPositions,
@@ -97,7 +97,7 @@ public:
     }
 
     // The search's answer once it ends; nothing while it has more to do.
-    std::optional<Solution> Go(std::uint64_t& work, std::chrono::steady_clock::time_point deadline) {
+    std::optional<Solution> Go(std::uint64_t& work) {
         Space& space = _space;
         if (_root.IsWon()) return Finish(Reconstruct(_start, space, 0));
         while (true) {
@@ -108,7 +108,6 @@ public:
                     return Finish(unsolvable);
                 }
                 if (work == 0) return std::nullopt;
-                if (_expansions++ % 256 == 0 && std::chrono::steady_clock::now() >= deadline) return std::nullopt;
                 --work;
                 Expand(space.open.Pop());
                 continue;
@@ -189,7 +188,6 @@ private:
     Space& _space;
     Position _root;
     Position _child;
-    std::uint64_t _expansions = 0;
     // The position being expanded: its slot, depth and column keys, and its next move.
     std::uint32_t _slot = 0;
     int _depth = 0;
@@ -245,7 +243,7 @@ SolverRun::~SolverRun() = default;
 SolverRun::SolverRun(SolverRun&&) noexcept = default;
 SolverRun& SolverRun::operator=(SolverRun&&) noexcept = default;
 
-bool SolverRun::Step(std::uint64_t work, Clock::time_point deadline) {
+bool SolverRun::Step(std::uint64_t work) {
     State& s = *_state;
     while (!s.result) {
         if (!s.search) {
@@ -254,7 +252,7 @@ bool SolverRun::Step(std::uint64_t work, Clock::time_point deadline) {
                              std::min(s.budget, s.settings.maxPositions - s.used), s.space);
         }
         const std::uint64_t given = work;
-        std::optional<Solution> solution = s.search->Go(work, deadline);
+        std::optional<Solution> solution = s.search->Go(work);
         s.work += given - work;
         if (!solution) return false;
         s.search.reset();
@@ -267,7 +265,6 @@ bool SolverRun::Step(std::uint64_t work, Clock::time_point deadline) {
             s.attempt = 0;
             s.budget *= 4;
         }
-        if (!s.result && Clock::now() >= deadline) return false;
     }
     return true;
 }
@@ -284,13 +281,22 @@ const Solution& SolverRun::Result() const { return *_state->result; }
 std::uint64_t SolverRun::Work() const { return _state->work; }
 
 Solution Solver::Solve(const Position& start) const {
-    const auto began = SolverRun::Clock::now();
-    const auto deadline = began + std::chrono::duration_cast<SolverRun::Clock::duration>(
-                                      std::chrono::duration<double>(_settings.maxSeconds));
+    using Clock = std::chrono::steady_clock;
+    // The clock is read between steps of about a third of a millisecond each.
+    constexpr std::uint64_t STEP_WORK = 2'500;
+    const auto began = Clock::now();
+    const auto deadline =
+        began + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(_settings.maxSeconds));
     SolverRun run(start, _settings);
-    if (!run.Step(SolverRun::UNLIMITED, deadline)) run.Stop();
+    for (;;) {
+        if (Clock::now() >= deadline) {
+            run.Stop();
+            break;
+        }
+        if (run.Step(STEP_WORK)) break;
+    }
     Solution solution = run.Result();
-    solution.seconds = std::chrono::duration<double>(SolverRun::Clock::now() - began).count();
+    solution.seconds = std::chrono::duration<double>(Clock::now() - began).count();
     return solution;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -44,11 +43,11 @@ private:
 };
 
 // The solver's search, able to stop after any amount of work and to go on from there later:
-// the game runs one in slices across frames. Solver::Solve runs one to its end. The time limit
-// of the settings is left to the caller, who gives each step its deadline.
+// the game runs one in slices across frames. A run never reads the clock, so what it answers
+// depends on the position and the work it is given alone. Solver::Solve runs one to its end,
+// reading the clock for its time limit between steps.
 class SolverRun {
 public:
-    using Clock = std::chrono::steady_clock;
     // One unit of work is one position expanded or one move weighed: each costs about the same.
     static constexpr std::uint64_t UNLIMITED = UINT64_MAX;
 
@@ -57,8 +56,8 @@ public:
     SolverRun(SolverRun&&) noexcept;
     SolverRun& operator=(SolverRun&&) noexcept;
 
-    // Goes on for at most `work` units, or until `deadline`; true once the answer is known.
-    bool Step(std::uint64_t work, Clock::time_point deadline = Clock::time_point::max());
+    // Goes on for at most `work` units; true once the answer is known.
+    bool Step(std::uint64_t work);
     // Ends the run where it stands: the answer is Unknown unless it was already known.
     void Stop();
     // The answer once Step has said it is known.

@@ -84,6 +84,60 @@ TEST_F(WebRequestTest, TransportFailuresEndNotCompletedWithAReason) {
     EXPECT_NE(tooLarge->Error().find("larger than"), std::string::npos);
 }
 
+// A service that moved answers with a redirect: a few hops to http addresses are followed to
+// the answer; a loop, too many hops, another scheme or no address at all end as no answer,
+// never with the redirect's own body read as one.
+TEST_F(WebRequestTest, RedirectsAreFollowedAFewHopsToHttpOnlyAndNeverReadAsAnAnswer) {
+    test_support::LocalHttpServer old;    // the address the app knows
+    test_support::LocalHttpServer moved;  // the service's new address
+    moved.Http().Get("/lb/board", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("Ann|0|1234|abc|d\n", "text/plain");
+    });
+    moved.Start();
+    const std::string body = "Bob|0|99|taken|d\n";  // what a redirect's body must never pass for
+    auto redirect = [&](const std::string& pattern, int status, std::string to) {
+        old.Http().Get(pattern, [=](const httplib::Request&, httplib::Response& res) {
+            res.status = status;
+            if (!to.empty()) res.set_header("Location", to);
+            res.set_content(body, "text/plain");
+        });
+    };
+    redirect("/old/board", 301, moved.Url("/lb/board"));
+    redirect("/temporary/board", 307, moved.Url("/lb/board"));
+    redirect("/hop1", 302, "/hop2");
+    redirect("/hop2", 308, "/hop3");
+    redirect("/hop3", 301, moved.Url("/lb/board"));
+    redirect("/hop0", 302, "/hop1");
+    redirect("/loop", 302, "/loop");
+    redirect("/file", 302, "file:///etc/passwd");
+    redirect("/ftp", 301, "ftp://127.0.0.1/board");
+    redirect("/nowhere", 302, "");
+    old.Start();
+
+    struct Case {
+        const char* path;
+        bool answered;
+    };
+    const Case cases[] = {
+        {"/old/board", true}, {"/temporary/board", true}, {"/hop1", true},  // three hops
+        {"/hop0", false},  // four
+        {"/loop", false},     {"/file", false},           {"/ftp", false},  {"/nowhere", false},
+    };
+    for (const Case& c : cases) {
+        auto request = WebRequest::Get(old.Url(c.path), 6);
+        RunUntilDone(*request);
+        EXPECT_EQ(request->Completed(), c.answered) << c.path;
+        if (c.answered) {
+            EXPECT_EQ(request->Error(), "") << c.path;
+            EXPECT_EQ(request->ResponseCode(), 200) << c.path;
+            EXPECT_EQ(request->Text(), "Ann|0|1234|abc|d\n") << c.path;
+        } else {
+            EXPECT_NE(request->Error(), "") << c.path;
+            EXPECT_EQ(request->Text(), "") << c.path;
+        }
+    }
+}
+
 TEST_F(WebRequestTest, ARoutineWaitsForTheRequestAndADroppedHandleStillRunsToItsEnd) {
     bool resumed = false;
     std::shared_ptr<WebRequest> request = WebRequest::Get(server.Url("/ok"), 6);

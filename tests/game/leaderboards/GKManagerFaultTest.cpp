@@ -11,6 +11,7 @@
 namespace {
 
 const std::string CONNECTION = "There was a connection error.\nPlease try again later...";
+const std::string INVALID_NAME = "Invalid user name\nPlease correct it and try again";
 
 class GKManagerFaults : public LeaderboardClientFixture {
 protected:
@@ -43,8 +44,13 @@ TEST_F(GKManagerFaults, EveryFailureOfAReadGivesTheCallerAnErrorWithTheRightText
         std::optional<std::string> singleText;  // one entry
     };
     const Case cases[] = {
-        {"HTTP 500", 500, "internal trouble", std::nullopt, CONNECTION},
-        {"an error body", 200, "error board unknown", std::nullopt, "Invalid user name\nPlease correct it and try again"},
+        // The service's own trouble, whatever its body says: a connection problem.
+        {"HTTP 500", 500, "internal trouble", CONNECTION, CONNECTION},
+        {"HTTP 503 with an error body", 503, "error the leaderboard storage failed", CONNECTION, CONNECTION},
+        {"HTTP 429 with an error body", 429, "error too many requests", CONNECTION, CONNECTION},
+        // A refusal of the request itself.
+        {"HTTP 400 with an error body", 400, "error bad name", std::nullopt, INVALID_NAME},
+        {"an error body", 200, "error board unknown", std::nullopt, INVALID_NAME},
         {"a 10 MB body", 200, std::string(10 << 20, 'x'), CONNECTION, CONNECTION},
     };
     for (const Case& c : cases) {

@@ -36,14 +36,18 @@ void LeaderboardClientFixture::StartService() {
         store->CreateBoard({0, "Best Times", std::string(44, 'T'), std::string(24, 'b'), true});
         service = std::make_unique<leaderboards::LeaderboardService>(*store, leaderboards::ServiceOptions{0, 1, 1000});
     }
-    const auto boards = store->Boards();
-    const auto& scores = boards[0];
-    const auto& times = boards[1];
     server = std::make_unique<test_support::LocalHttpServer>();
     service->Install(server->Http());
     server->Start();
+    UseServiceCodesAt(server->Url("/lb/"));
+}
+
+void LeaderboardClientFixture::UseServiceCodesAt(const std::string& url) {
+    const auto boards = store->Boards();
+    const auto& scores = boards[0];
+    const auto& times = boards[1];
     nlohmann::json settings = {
-        {"leaderboard_url", server->Url("/lb/")},
+        {"leaderboard_url", url},
         {"leaderboard_codes", scores.privateCode + "," + scores.publicCode + "," + times.privateCode + "," + times.publicCode}};
     std::ofstream(dataDir / AppSettings::FILE_NAME) << settings.dump();
     AppSettings::Reload();

@@ -22,6 +22,9 @@ protected:
     // Starts the game's service with the two boards (or, called again, the same service on a
     // new port) and points the settings at it.
     void StartService();
+    // Points the settings at `url` (ending in "/lb/") with the service's codes: the service
+    // behind another address.
+    void UseServiceCodesAt(const std::string& url);
     // Points the settings at `url` (ending in "/lb/") with made-up codes.
     void UseServiceAt(const std::string& url);
     void SignIn(const std::string& name, const std::string& secret);

@@ -1,6 +1,8 @@
 // The sign-in, boards, ranking and account popups against the game's service on 127.0.0.1.
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "engine/core/Node.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Button.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/app/GDManager.h"
+#include "game/app/MyDef.h"
 #include "game/interface/Alert.h"
 #include "game/leaderboards/AllLeaderboards.h"
 #include "game/leaderboards/DeletePlayer.h"
@@ -37,6 +40,11 @@ protected:
         events->QueueText(text);
         Tick();
     }
+    // A finger on the button, once its popup has appeared: a player can press only that.
+    void Press(engine::Button* button) {
+        RunUntil([&] { return Top<PopUp>() && Top<PopUp>()->PopupAppeared(); });
+        Tap(CenterOf(button->GetNode()));
+    }
     // Waits for the alert the service's answer brings, returns its title and message, and
     // presses its first button.
     std::pair<std::string, std::string> AnswerAlert() {
@@ -44,14 +52,12 @@ protected:
         RunUntil([&] { return (alert = Top<Alert>()) != nullptr; }, 10);
         if (!alert) return {};
         std::pair<std::string, std::string> texts{alert->title->text(), alert->message->text()};
-        // A player can press only what has appeared.
-        RunUntil([&] { return alert->Popup() && alert->Popup()->PopupAppeared(); });
-        alert->ButtonPressed(alert->GetNode()->GetComponentInChildren<engine::Button>());
+        Press(alert->GetNode()->GetComponentInChildren<engine::Button>());
         RunUntil([&] { return Top<Alert>() == nullptr; });
         return texts;
     }
-    // Signs in through the popup; returns the alert's title.
-    std::string SignInWithPopup(const std::string& name, const std::string& secret) {
+    // Signs in through the popup, pressing its OK button; returns the alert's title and message.
+    std::pair<std::string, std::string> SignInWithPopup(const std::string& name, const std::string& secret) {
         Client().ShowAllLeaderboards();
         auto* popup = Top<PlayerName>();
         EXPECT_NE(popup, nullptr);
@@ -59,8 +65,8 @@ protected:
         TypeInto(popup->playerInput, name);
         TypeInto(popup->secretInput, secret);
         EXPECT_TRUE(popup->okButton->interactable());
-        popup->OnButtonPressedOK();
-        return AnswerAlert().first;
+        Press(popup->okButton);
+        return AnswerAlert();
     }
 };
 
@@ -86,12 +92,12 @@ TEST_F(LeaderboardScreens, SignUpThenLogInAgainAndAWrongCodeIsTaken) {
     // Another device: the same name with another code is taken, with the right one logs in.
     Top<PopUp>()->ClosePopupInstantly();
     Client().UnAuthenticatePlayer();
-    EXPECT_EQ(SignInWithPopup("Zoë Ann", "secret1"), "Error!");
+    EXPECT_EQ(SignInWithPopup("Zoë Ann", "secret1").first, "Error!");
     EXPECT_FALSE(Client().Authenticated());
     EXPECT_TRUE(Top<PlayerName>()->playerInput->interactable()) << "inputs usable again";
     Top<PopUp>()->ClosePopupInstantly();
     Tick(2);
-    EXPECT_EQ(SignInWithPopup("Zoë Ann", " Secret1"), "Login");
+    EXPECT_EQ(SignInWithPopup("Zoë Ann", " Secret1").first, "Login");
     EXPECT_TRUE(Client().Authenticated());
 }
 
@@ -166,6 +172,73 @@ TEST_F(LeaderboardScreens, AnUnreadableBoardAlertsAndClosesARemovalSignsOut) {
     EXPECT_EQ(AnswerAlert().second, "Your scores are deleted and you're removed from the leaderboards!");
     EXPECT_FALSE(Client().Authenticated());
     EXPECT_FALSE(account->removeAccountButton->interactable());
+}
+
+// The service moved (an http to https move answers so) and the app's address redirects to it:
+// the sign-up reaches the service and its entry is stored, and the player logs in again.
+TEST_F(LeaderboardScreens, ASignUpFollowsTheServicesRedirect) {
+    test_support::LocalHttpServer oldAddress;
+    std::atomic<int> status = 0;  // the redirect's status, read on the server's thread
+    oldAddress.Http().Get(R"([\s\S]*)", [&](const httplib::Request& req, httplib::Response& res) {
+        res.set_redirect(server->Url(req.target), status.load());
+    });
+    oldAddress.Start();
+    UseServiceCodesAt(oldAddress.Url("/lb/"));
+    for (const int redirect : {301, 302, 307, 308}) {
+        status = redirect;
+        const std::string name = "Ann " + std::to_string(redirect);
+        EXPECT_EQ(SignInWithPopup(name, "pw"),
+                  std::make_pair(std::string("Signup"), std::string("Signup successful.\nEnjoy the game!")))
+            << redirect;
+        Settle();
+        EXPECT_EQ(StoredRow(Scores(), name), name + "|0|0|" + MyUtil::ConvertToSHA1("pw")) << redirect;
+        RunUntil([&] { return Top<AllLeaderboards>() != nullptr; });
+        Top<PopUp>()->ClosePopupInstantly();
+        Client().UnAuthenticatePlayer();
+        EXPECT_EQ(SignInWithPopup(name, "pw").first, "Login") << redirect;
+        EXPECT_TRUE(Client().Authenticated()) << redirect;
+        RunUntil([&] { return Top<AllLeaderboards>() != nullptr; });
+        Top<PopUp>()->ClosePopupInstantly();
+        Client().UnAuthenticatePlayer();
+        Tick(2);
+    }
+}
+
+// A refusal that is not about the name (the service's rate limit, its storage, a redirect that
+// leads nowhere) is a connection problem: never "invalid user name", never a sign-up.
+TEST_F(LeaderboardScreens, ASignInTheServiceRefusesIsAConnectionProblem) {
+    struct Case {
+        int status;
+        std::string location;
+        std::string body;
+    };
+    const Case cases[] = {
+        {429, "", "error too many requests, try again in a moment\n"},
+        {500, "", "error the leaderboard storage failed\n"},
+        {503, "", "<html>Service Unavailable</html>"},
+        {302, "/lb/again", ""},                   // a loop
+        {301, "file:///etc/passwd", ""},          // not http
+        {302, "", "Zoe|0|10|0123456789abcdef|d\n"},  // no address: its body is no entry
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.status) + " " + c.location;
+        test_support::LocalHttpServer refusing;
+        refusing.Http().Get(R"([\s\S]*)", [&](const httplib::Request&, httplib::Response& res) {
+            res.status = c.status;
+            if (!c.location.empty()) res.set_header("Location", c.location);
+            res.set_content(c.body, "text/plain");
+        });
+        refusing.Start();
+        UseServiceAt(refusing.Url("/lb/"));
+        EXPECT_EQ(SignInWithPopup("Zoe", "pw"), std::make_pair(std::string("Error!"), MyDef::ldb_connectionErrorMessage))
+            << what;
+        EXPECT_FALSE(Client().Authenticated()) << what;
+        auto* popup = Top<PlayerName>();
+        ASSERT_NE(popup, nullptr) << what << ": the popup stays for another try";
+        EXPECT_TRUE(popup->playerInput->interactable()) << what;
+        Top<PopUp>()->ClosePopupInstantly();
+        Settle();
+    }
 }
 
 TEST_F(LeaderboardScreens, WithoutAServiceTheButtonSaysSo) {

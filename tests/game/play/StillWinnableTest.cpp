@@ -25,8 +25,7 @@ protected:
     }
     // The solver's work for the table now on it, when checked at once.
     std::uint64_t WorkOfTheTable() {
-        return WinnabilityCheck::Check(SolverTable::PositionOf(Game().GetTable()), WinnabilityCheck::MAX_POSITIONS, 60)
-            .work;
+        return WinnabilityCheck::Check(SolverTable::PositionOf(Game().GetTable())).work;
     }
     // Frames until the verdict, never more than `most`.
     int FramesToTheVerdict(int most) {

@@ -2,7 +2,8 @@
 // answer on positions along recorded solutions and on the same positions with their free
 // cells filled, gives in slices the answer it gives at once with no slice past its work, drops
 // a check when the table changes, and never calls a position lost that it could not search to
-// the end. Budgets are counted in the solver's work, never on the clock.
+// the end. Budgets are counted in the solver's work, never on the clock: the game's own budget
+// gives one answer however the work is cut, so every machine and build gives the same verdict.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,8 +24,6 @@ namespace {
 using Verdict = WinnabilityCheck::Verdict;
 
 const std::filesystem::path CONTENT = FREECELL_SOURCE_CONTENT_DIR;
-// Far beyond any check here: the answers depend on the work done alone.
-constexpr double NO_TIME_CAP = 60;
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream stream(path, std::ios::binary);
@@ -72,9 +71,8 @@ solver::Position WithFreeCellsFilled(solver::Position position) {
     return position;
 }
 
-WinnabilityCheck::Answer CheckAtOnce(const solver::Position& position) {
-    return WinnabilityCheck::Check(position, WinnabilityCheck::MAX_POSITIONS, NO_TIME_CAP);
-}
+// As the game checks it after a move, with the game's budget.
+WinnabilityCheck::Answer CheckAtOnce(const solver::Position& position) { return WinnabilityCheck::Check(position); }
 
 TEST(WinnabilityCheck, AgreesWithTheFullSearchOnRecordedAndBlockedPositions) {
     int lost = 0;
@@ -107,13 +105,16 @@ TEST(WinnabilityCheck, GivesInSlicesTheAnswerItGivesAtOnceAndNoSliceGoesPastItsW
     std::vector<Recorded> positions = RecordedPositions(100, 10);
     for (std::size_t i = 0, recorded = positions.size(); i < recorded; ++i)
         positions.push_back({positions[i].name + ", free cells filled", WithFreeCellsFilled(positions[i].position)});
+    // A search the budget ends: it stops at the same unit of work in every slicing.
+    positions.push_back({"classic deal 11982", solver::Position::FromDeal(solver::DealGenerator::Classic(11982))});
     int longChecks = 0;
     for (const Recorded& recorded : positions) {
         const WinnabilityCheck::Answer whole = CheckAtOnce(recorded.position);
         longChecks += whole.work > 3 * WinnabilityCheck::SLICE_WORK;
-        for (const std::uint64_t sliceWork : {std::uint64_t{7}, std::uint64_t{333}, WinnabilityCheck::SLICE_WORK}) {
+        for (const std::uint64_t sliceWork : {std::uint64_t{1}, std::uint64_t{7}, std::uint64_t{333},
+                                              WinnabilityCheck::SLICE_WORK}) {
             WinnabilityCheck check;
-            check.Start(recorded.position, WinnabilityCheck::MAX_POSITIONS, NO_TIME_CAP);
+            check.Start(recorded.position);
             std::uint64_t slices = 0;
             for (bool done = false; !done; ++slices) {
                 const std::uint64_t before = check.Work();
@@ -131,12 +132,13 @@ TEST(WinnabilityCheck, GivesInSlicesTheAnswerItGivesAtOnceAndNoSliceGoesPastItsW
         }
     }
     EXPECT_GE(longChecks, 3) << "some checks search long enough to restart across many slices";
+    EXPECT_EQ(CheckAtOnce(positions.back().position).verdict, Verdict::Unknown) << positions.back().name;
 }
 
 TEST(WinnabilityCheck, ANewPositionOrACancelDropsTheCheckUnderWay) {
     const solver::Position dealt = solver::Position::FromDeal(solver::DealGenerator::Classic(11982));
     WinnabilityCheck check;
-    check.Start(dealt, WinnabilityCheck::MAX_POSITIONS, NO_TIME_CAP);
+    check.Start(dealt);
     EXPECT_FALSE(check.Slice(100));
     EXPECT_TRUE(check.Pending());
     EXPECT_EQ(check.Work(), 100u);
@@ -153,14 +155,14 @@ TEST(WinnabilityCheck, ANewPositionOrACancelDropsTheCheckUnderWay) {
         }
     }
     ASSERT_GT(longest, 3u);
-    check.Start(lost.position, WinnabilityCheck::MAX_POSITIONS, NO_TIME_CAP);
+    check.Start(lost.position);
     EXPECT_EQ(check.Work(), 0u) << "the new position's check starts afresh";
     while (!check.Slice(3)) {
     }
     EXPECT_EQ(check.Result().verdict, Verdict::Lost) << lost.name;
     EXPECT_EQ(check.Result().positions, CheckAtOnce(lost.position).positions);
 
-    check.Start(dealt, WinnabilityCheck::MAX_POSITIONS, NO_TIME_CAP);
+    check.Start(dealt);
     EXPECT_EQ(check.Result().verdict, Verdict::Unknown) << "no verdict of the earlier position stays";
     check.Slice(100);
     check.Cancel();
@@ -192,12 +194,14 @@ TEST(WinnabilityCheck, ProvesABlockedTableLostAndNeverGuessesLost) {
 
     // The classic deal that cannot be won takes a search far beyond the budget to prove so.
     const solver::Position hopeless = solver::Position::FromDeal(solver::DealGenerator::Classic(11982));
-    const WinnabilityCheck::Answer answer = WinnabilityCheck::Check(hopeless, 2'000, NO_TIME_CAP);
+    const WinnabilityCheck::Answer answer = WinnabilityCheck::Check(hopeless, 2'000);
     EXPECT_EQ(answer.verdict, Verdict::Unknown);
     EXPECT_FALSE(answer.nextMove);
-    EXPECT_EQ(WinnabilityCheck::Check(hopeless, 50'000'000, NO_TIME_CAP).verdict, Verdict::Lost);
-    // Out of time is no proof either.
-    EXPECT_EQ(WinnabilityCheck::Check(hopeless, 50'000'000, 0).verdict, Verdict::Unknown);
+    EXPECT_EQ(WinnabilityCheck::Check(hopeless, 50'000'000, solver::SolverRun::UNLIMITED).verdict, Verdict::Lost);
+    // Out of work is no proof either; the budget ends the search at its last unit.
+    const WinnabilityCheck::Answer outOfWork = WinnabilityCheck::Check(hopeless, 50'000'000);
+    EXPECT_EQ(outOfWork.verdict, Verdict::Unknown);
+    EXPECT_EQ(outOfWork.work, WinnabilityCheck::MAX_WORK);
 }
 
 }  // namespace
