@@ -15,9 +15,11 @@ libraries=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev
 )
+# (The cross compiler: the Android build is configured for an ARM target in the tests.)
 packages=(
   build-essential cmake ninja-build pkg-config
   "${libraries[@]}"
+  g++-aarch64-linux-gnu
   libpq-dev postgresql chromium curl
   nlohmann-json3-dev
   xvfb xauth xdotool imagemagick
