@@ -1,8 +1,9 @@
 #include "engine/core/Log.h"
 
-#include <cstdio>
 #include <mutex>
 #include <utility>
+
+#include "engine/core/LogOutput.h"
 
 namespace engine {
 namespace {
@@ -27,7 +28,7 @@ void Write(Log::Level level, std::string_view line, bool always = false) {
         return;
     }
     if (!s.enabled && !always) return;
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    WriteLogLine(level, line);
 }
 
 }  // namespace

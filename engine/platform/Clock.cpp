@@ -1,6 +1,8 @@
 #include "engine/platform/Clock.h"
 
-#include <ctime>  // localtime_r, gmtime_r: the platform's time zone rules
+#include <cstdint>
+#include <ctime>  // localtime_r: the platform's time zone rules
+#include <limits>
 
 namespace engine {
 namespace {
@@ -10,17 +12,20 @@ std::shared_ptr<Clock>& CurrentClock() {
     return current;
 }
 
-DateTime Reading(bool local) {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
-    std::tm t{};
-    if (local) localtime_r(&seconds, &t);
-    else gmtime_r(&seconds, &t);
-    const int millis = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
-    const auto reading = DateTime::FromParts({t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min,
-                                              t.tm_sec > 59 ? 59 : t.tm_sec, millis});  // a leap second
-    return reading.value_or(DateTime());
+// The zone's offset from UTC at a moment. A 32-bit time_t (32-bit ARM Linux, older Android)
+// cannot name a moment after January 2038, so the zone is asked about the same moment a
+// multiple of 28 years earlier: from 1901 to 2099 those years have the same weekdays and
+// leap days, so the same daylight-saving rules apply.
+std::chrono::seconds UtcOffset(std::chrono::seconds sinceEpoch) {
+    std::int64_t seconds = sinceEpoch.count();
+    if constexpr (sizeof(std::time_t) < sizeof(std::int64_t)) {
+        constexpr std::int64_t kTwentyEightYears = 883'612'800;
+        while (seconds > std::numeric_limits<std::time_t>::max()) seconds -= kTwentyEightYears;
+    }
+    const auto moment = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    if (!localtime_r(&moment, &local)) return std::chrono::seconds(0);
+    return std::chrono::seconds(local.tm_gmtoff);
 }
 
 }  // namespace
@@ -31,8 +36,18 @@ void Clock::SetCurrent(std::shared_ptr<Clock> clock) {
     CurrentClock() = clock ? std::move(clock) : std::make_shared<SystemClock>();
 }
 
-DateTime SystemClock::LocalNow() const { return Reading(true); }
+DateTime SystemClock::UtcAt(std::chrono::system_clock::time_point moment) {
+    using namespace std::chrono;
+    return DateTime::FromSinceEpoch(floor<milliseconds>(moment.time_since_epoch()).count());
+}
 
-DateTime SystemClock::UtcNow() const { return Reading(false); }
+DateTime SystemClock::LocalAt(std::chrono::system_clock::time_point moment) {
+    using namespace std::chrono;
+    return UtcAt(moment) + UtcOffset(floor<seconds>(moment.time_since_epoch()));
+}
+
+DateTime SystemClock::LocalNow() const { return LocalAt(std::chrono::system_clock::now()); }
+
+DateTime SystemClock::UtcNow() const { return UtcAt(std::chrono::system_clock::now()); }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // The wall clock the game reads (daily gift, dates shown and stored): local and UTC. The
 // system clock unless a test clock has been made current.
+#include <chrono>
 #include <memory>
 
 #include "engine/platform/DateTime.h"
@@ -23,6 +24,9 @@ class SystemClock final : public Clock {
 public:
     DateTime LocalNow() const override;
     DateTime UtcNow() const override;
+    // Readings of any moment, 2038 and later included wherever time_t has 32 bits.
+    static DateTime UtcAt(std::chrono::system_clock::time_point moment);
+    static DateTime LocalAt(std::chrono::system_clock::time_point moment);
 };
 
 // A clock that stands where it is set and moves only when told (tests, the headless driver).

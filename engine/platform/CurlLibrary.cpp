@@ -1,5 +1,6 @@
 #include "engine/platform/CurlLibrary.h"
 
+#include <filesystem>
 #include <optional>
 
 #include "engine/core/SharedLibrary.h"
@@ -33,11 +34,22 @@ std::optional<CurlLibrary> Open() {
 
 #else
 
+// Android keeps its authorities one file a certificate under their subject hashes, the form
+// OpenSSL reads as a CA path: in the updatable Conscrypt module from Android 14, in /system
+// before.
+const char* PlatformCertificateFolder() {
+    for (const char* folder : {"/apex/com.android.conscrypt/cacerts", "/system/etc/security/cacerts"}) {
+        std::error_code error;
+        if (std::filesystem::is_directory(folder, error)) return folder;
+    }
+    return nullptr;
+}
+
 std::optional<CurlLibrary> Open() {
     return CurlLibrary{&curl_global_init,      &curl_global_cleanup,      &curl_easy_init,     &curl_easy_setopt,
                        &curl_easy_getinfo,     &curl_easy_strerror,       &curl_easy_cleanup,  &curl_multi_init,
                        &curl_multi_add_handle, &curl_multi_remove_handle, &curl_multi_perform, &curl_multi_info_read,
-                       &curl_multi_cleanup};
+                       &curl_multi_cleanup,    PlatformCertificateFolder()};
 }
 
 #endif

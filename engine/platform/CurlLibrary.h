@@ -21,6 +21,9 @@ struct CurlLibrary {
     CURLMcode (*multi_perform)(CURLM* multi, int* running);
     CURLMsg* (*multi_info_read)(CURLM* multi, int* left);
     CURLMcode (*multi_cleanup)(CURLM* multi);
+    // The folder of the platform's certificate authorities, for a libcurl built without a
+    // bundle of its own (Android's); none: libcurl's default.
+    const char* certificateFolder = nullptr;
 
     // The table, made on the first call; none (logged once) when the library or one of its
     // functions cannot be found.

@@ -143,6 +143,7 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url, int timeoutSeconds,
     curl.easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(WebRequest::kMaxRedirects));
     curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // no SIGALRM for name look-ups on the main thread
+    if (curl.certificateFolder) curl.easy_setopt(easy, CURLOPT_CAPATH, curl.certificateFolder);
     curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequestAccess::OnBody);
     curl.easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
     curl.easy_setopt(easy, CURLOPT_PRIVATE, request.get());

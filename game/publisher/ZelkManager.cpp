@@ -1,10 +1,10 @@
 #include "game/publisher/ZelkManager.h"
 
 #include <array>
-#include <ctime>
 #include <utility>
 
 #include "engine/core/Node.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/AddressOpener.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/KeyValueStore.h"
@@ -16,14 +16,7 @@
 
 namespace {
 // Today's date in UTC as "yyyy-MM-dd".
-std::string UtcDateText() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &utc);
-    return text;
-}
+std::string UtcDateText() { return engine::SystemClock().UtcNow().ToIso().substr(0, 10); }
 
 void Log(const std::string& message, MyUtil::LogMessageType type = MyUtil::LogMessageType::Info) {
     MyUtil::PrintLogMessage(message, type, MyDef::pub_loggingMode, "Zelk Manager");

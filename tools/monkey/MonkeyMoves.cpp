@@ -34,7 +34,9 @@ std::string MonkeyMoves::Pick(const std::vector<std::string>& from) {
 
 std::string MonkeyMoves::RandomPoint() {
     // Now and then just off the screen: input there must be harmless too.
-    return std::to_string(Between(-40, kDesignWidth + 40)) + " " + std::to_string(Between(-40, kDesignHeight + 40));
+    const int x = Between(-40, kDesignWidth + 40);
+    const int y = Between(-40, kDesignHeight + 40);
+    return std::to_string(x) + " " + std::to_string(y);
 }
 
 std::vector<std::string> MonkeyMoves::CardNames(const json& state) const {
@@ -114,7 +116,8 @@ std::vector<std::string> MonkeyMoves::Next(const json& state) {
             _paused = false;
             return {"resume"};
         }
-        return {Between(0, 1) ? "wait " + std::to_string(Between(1, 20)) : "frames " + std::to_string(Between(1, 60))};
+        if (Between(0, 1)) return {"wait " + std::to_string(Between(1, 20))};
+        return {"frames " + std::to_string(Between(1, 60))};
     }
     const bool table = state.contains("columns");
     if (table && _playingToTheWin) {
@@ -133,19 +136,29 @@ std::vector<std::string> MonkeyMoves::Next(const json& state) {
             return {"dragcard " + state["hint"]["card"].get<std::string>() + " " + state["hint"]["target"].get<std::string>()};
     }
     const auto cards = table ? CardNames(state) : std::vector<std::string>{};
-    if (roll < 41 && !cards.empty()) return {"dragcard " + Pick(cards) + " " + RandomTarget(state)};
+    if (roll < 41 && !cards.empty()) {
+        const std::string card = Pick(cards);
+        return {"dragcard " + card + " " + RandomTarget(state)};
+    }
     if (roll < 45 && !cards.empty()) {
         // The same card taken again while it may still be flying to where the first drag sent it.
         const std::string card = Pick(cards);
-        return {"dragcard " + card + " " + RandomTarget(state), "frames " + std::to_string(Between(0, 15)),
-                "dragcard " + card + " " + RandomTarget(state)};
+        const std::string first = RandomTarget(state);
+        const int frames = Between(0, 15);
+        const std::string second = RandomTarget(state);
+        return {"dragcard " + card + " " + first, "frames " + std::to_string(frames), "dragcard " + card + " " + second};
     }
     if (roll < 55 && !cards.empty()) return {"tapcard " + Pick(cards)};
     if (roll < 67) {
         if (auto press = ButtonPress(state)) return *press;
     }
     if (roll < 75) return {"tap " + RandomPoint()};
-    if (roll < 81) return {"drag " + RandomPoint() + " " + RandomPoint() + " " + std::to_string(Between(1, 20))};
+    if (roll < 81) {
+        const std::string from = RandomPoint();
+        const std::string to = RandomPoint();
+        const int frames = Between(1, 20);
+        return {"drag " + from + " " + to + " " + std::to_string(frames)};
+    }
     if (roll < 84) return {"key back"};
     if (roll < 87) {
         _paused = true;

@@ -28,6 +28,19 @@ Local<jobject> ParseUri(JNIEnv* env, std::string_view text) {
     return {env, env->NewLocalRef(parsed.get())};
 }
 
+// The picture goes through the app's FileProvider (games.zelk.freecell.SharedFiles): a
+// content:// address with read permission granted to the app that receives it.
+bool AttachPicture(JNIEnv* env, jobject activity, jobject send, const std::string& path) {
+    Local<jclass> sharedFiles(env, env->FindClass("games/zelk/freecell/SharedFiles"));
+    if (Failed(env, "games.zelk.freecell.SharedFiles") || !sharedFiles) return false;
+    jmethodID attach = env->GetStaticMethodID(sharedFiles.get(), "attach",
+                                              "(Landroid/app/Activity;Landroid/content/Intent;Ljava/lang/String;)V");
+    if (Failed(env, "SharedFiles.attach") || !attach) return false;
+    Local<jstring> jpath(env, NewString(env, path));
+    env->CallStaticVoidMethod(sharedFiles.get(), attach, activity, send, jpath.get());
+    return !Failed(env, "SharedFiles.attach");
+}
+
 bool StartActivity(JNIEnv* env, jobject activity, jobject intent) {
     Local<jclass> activityClass(env, env->GetObjectClass(activity));
     jmethodID start = env->GetMethodID(activityClass.get(), "startActivity", "(Landroid/content/Intent;)V");
@@ -46,12 +59,9 @@ bool StartShareChooser(JNIEnv* env, jobject activity, const ShareSheet::Request&
     jmethodID setType = env->GetMethodID(intentClass.get(), "setType", "(Ljava/lang/String;)Landroid/content/Intent;");
     jmethodID putText = env->GetMethodID(intentClass.get(), "putExtra",
                                          "(Ljava/lang/String;Ljava/lang/String;)Landroid/content/Intent;");
-    jmethodID putParcelable = env->GetMethodID(intentClass.get(), "putExtra",
-                                               "(Ljava/lang/String;Landroid/os/Parcelable;)Landroid/content/Intent;");
     jmethodID createChooser = env->GetStaticMethodID(
         intentClass.get(), "createChooser", "(Landroid/content/Intent;Ljava/lang/CharSequence;)Landroid/content/Intent;");
-    if (Failed(env, "Intent methods") || !constructor || !setAction || !setType || !putText || !putParcelable ||
-        !createChooser)
+    if (Failed(env, "Intent methods") || !constructor || !setAction || !setType || !putText || !createChooser)
         return false;
 
     Local<jobject> intent(env, env->NewObject(intentClass.get(), constructor));
@@ -65,11 +75,7 @@ bool StartShareChooser(JNIEnv* env, jobject activity, const ShareSheet::Request&
     Local<jstring> plainText(env, NewString(env, "text/plain"));
     // Plain text also when a picture goes with it.
     if (!actionSend || !call(setAction, actionSend.get()) || !call(setType, plainText.get())) return false;
-    if (!request.imagePath.empty()) {
-        Local<jstring> extraStream = IntentConstant(env, intentClass.get(), "EXTRA_STREAM");
-        Local<jobject> uri = ParseUri(env, "file://" + request.imagePath);
-        if (!extraStream || !uri || !call(putParcelable, extraStream.get(), uri.get())) return false;
-    }
+    if (!request.imagePath.empty() && !AttachPicture(env, activity, intent.get(), request.imagePath)) return false;
     Local<jstring> extraText = IntentConstant(env, intentClass.get(), "EXTRA_TEXT");
     Local<jstring> text(env, NewString(env, ShareSheet::SharedText(request)));
     if (!extraText || !call(putText, extraText.get(), text.get())) return false;

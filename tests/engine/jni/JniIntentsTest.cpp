@@ -53,11 +53,15 @@ TEST_F(JniIntentsTest, ShareRequestsBecomeAChooserOverASendIntent) {
         {{"I won!", "https://example.org/fc", "", ""},
          "android.intent.action.CHOOSER android.intent.extra.INTENT=[" + send +
              " android.intent.extra.TEXT=[I won!\nhttps://example.org/fc]]"},
-        // A picture goes as a file address, the type stays plain text.
-        {{"Look", "https://example.org", "Table", "/data/shot.png"},
-         "android.intent.action.CHOOSER android.intent.extra.INTENT=[" + send +
-             " android.intent.extra.STREAM=[file:///data/shot.png] android.intent.extra.TEXT=[Look\nhttps://example.org]"
-             " android.intent.extra.SUBJECT=[Table]] android.intent.extra.TITLE=[Table]"},
+        // A picture goes as the app's content address, readable by the app chosen; the type
+        // stays plain text.
+        {{"Look", "https://example.org", "Table", "/data/files/data/shot.png"},
+         "android.intent.action.CHOOSER flags=1 clip=content://games.zelk.freecell.files/data/shot.png "
+         "android.intent.extra.INTENT=[android.intent.action.SEND type=text/plain flags=1 "
+         "clip=content://games.zelk.freecell.files/data/shot.png "
+         "android.intent.extra.STREAM=[content://games.zelk.freecell.files/data/shot.png] "
+         "android.intent.extra.TEXT=[Look\nhttps://example.org] android.intent.extra.SUBJECT=[Table]] "
+         "android.intent.extra.TITLE=[Table]"},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(engine::jni::StartShareChooser(Env(), activity, c.request));

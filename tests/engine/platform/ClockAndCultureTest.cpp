@@ -103,3 +103,31 @@ TEST(Clock, ATestClockStandsWhereItIsSetUntilMovedAndTheSystemOneComesBack) {
     const auto drift = engine::Clock::Current().LocalNow() - engine::Clock::Current().UtcNow();
     EXPECT_LE(std::abs(drift.count()), 15 * 3'600'000LL) << "local and UTC are one time zone apart";
 }
+
+// Where time_t has 32 bits (32-bit ARM) a moment after January 2038 has no time_t; the
+// readings still name it, with the zone's daylight-saving rules.
+TEST(Clock, TheSystemClockReadsMomentsAfter2038InUtcAndInTheLocalZone) {
+    using namespace std::chrono;
+    const char* savedZone = std::getenv("TZ");
+    const std::string restore = savedZone ? savedZone : "";
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    struct Case {
+        sys_seconds moment;
+        const char* utc;
+        const char* local;
+    };
+    const Case cases[] = {
+        {sys_days{2026y / December / 24} + 23h + 30min, "2026-12-24T23:30:00", "2026-12-25T00:30:00"},
+        {sys_days{2040y / January / 15} + 12h, "2040-01-15T12:00:00", "2040-01-15T13:00:00"},
+        {sys_days{2040y / June / 1} + 12h, "2040-06-01T12:00:00", "2040-06-01T14:00:00"},
+        {sys_days{2099y / December / 31} + 23h + 59min + 59s, "2099-12-31T23:59:59", "2100-01-01T00:59:59"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::SystemClock::UtcAt(c.moment).ToIso(), c.utc);
+        EXPECT_EQ(engine::SystemClock::LocalAt(c.moment).ToIso(), c.local) << c.utc;
+    }
+    if (savedZone) setenv("TZ", restore.c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
+}

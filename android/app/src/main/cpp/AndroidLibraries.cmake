@@ -1,6 +1,6 @@
 # The libraries of the phone build, built from their sources (paths from android/gradle.properties)
 # and named as pkg-config names them on the desktop, so the game's CMake files serve both.
-foreach(source SDL2 SDL2_IMAGE SDL2_TTF OPENAL SNDFILE JSON)
+foreach(source SDL2 SDL2_IMAGE SDL2_TTF OPENAL SNDFILE JSON CURL)
   if(NOT IS_DIRECTORY "${FREECELL_${source}_SOURCE}")
     message(FATAL_ERROR "FREECELL_${source}_SOURCE is not a folder: '${FREECELL_${source}_SOURCE}' (see the README)")
   endif()
@@ -34,8 +34,23 @@ add_library(PkgConfig::SDL2_TTF ALIAS SDL2_ttf)
 add_library(PkgConfig::OPENAL ALIAS OpenAL)
 add_library(PkgConfig::SNDFILE ALIAS sndfile)
 
-# OpenSSL has no CMake build: a libcrypto built for Android (one folder per ABI) is imported.
+# OpenSSL has no CMake build: libssl and libcrypto built for Android (one folder per ABI) are
+# imported.
 set(OPENSSL_ROOT_DIR ${FREECELL_OPENSSL_ROOT}/${ANDROID_ABI})
 set(OPENSSL_USE_STATIC_LIBS ON)
 list(APPEND CMAKE_FIND_ROOT_PATH ${OPENSSL_ROOT_DIR})  # the NDK searches only below its roots
-find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto SSL)
+
+# libcurl over that OpenSSL, HTTP and HTTPS only, linked into the game (CURL::libcurl). It has
+# no certificate bundle: the game points it at the platform's authorities.
+set(BUILD_CURL_EXE OFF CACHE BOOL "" FORCE)
+set(BUILD_SHARED_LIBS OFF)
+set(HTTP_ONLY ON CACHE BOOL "" FORCE)
+set(CURL_USE_OPENSSL ON CACHE BOOL "" FORCE)
+set(CURL_USE_LIBSSH2 OFF CACHE BOOL "" FORCE)
+set(CURL_USE_LIBPSL OFF CACHE BOOL "" FORCE)
+set(CURL_CA_BUNDLE none CACHE STRING "" FORCE)
+set(CURL_CA_PATH none CACHE STRING "" FORCE)
+set(USE_LIBIDN2 OFF CACHE BOOL "" FORCE)
+set(ENABLE_MANUAL OFF CACHE BOOL "" FORCE)
+add_subdirectory(${FREECELL_CURL_SOURCE} curl)

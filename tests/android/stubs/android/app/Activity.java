@@ -6,11 +6,10 @@ import android.content.Intent;
  * Stand-in of Android's class: remembers the intents it was asked to start, and has the
  * signatures the app's activity uses.
  */
-public class Activity {
+public class Activity extends android.content.Context {
     public java.io.File getFilesDir() { return new java.io.File("."); }
     public android.content.res.AssetManager getAssets() { return null; }
     public android.content.pm.PackageManager getPackageManager() { return null; }
-    public String getPackageName() { return "games.zelk.freecell"; }
 
     public static boolean failStart;
     public Intent lastStarted;

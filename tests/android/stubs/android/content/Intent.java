@@ -13,10 +13,13 @@ public class Intent {
     public static final String EXTRA_SUBJECT = "android.intent.extra.SUBJECT";
     public static final String EXTRA_INTENT = "android.intent.extra.INTENT";
     public static final String EXTRA_TITLE = "android.intent.extra.TITLE";
+    public static final int FLAG_GRANT_READ_URI_PERMISSION = 1;
 
     public String action;
     public String type;
     public Object data;
+    public int flags;
+    public ClipData clip;
     public final Map<String, Object> extras = new LinkedHashMap<>();
 
     public Intent() {}
@@ -30,11 +33,16 @@ public class Intent {
     public Intent setType(String type) { this.type = type; return this; }
     public Intent putExtra(String name, String value) { extras.put(name, value); return this; }
     public Intent putExtra(String name, android.os.Parcelable value) { extras.put(name, value); return this; }
+    public Intent addFlags(int flags) { this.flags |= flags; return this; }
+    public void setClipData(ClipData clip) { this.clip = clip; }
 
     public static Intent createChooser(Intent target, CharSequence title) {
         Intent chooser = new Intent().setAction(ACTION_CHOOSER);
         chooser.extras.put(EXTRA_INTENT, target);
         if (title != null) chooser.extras.put(EXTRA_TITLE, title.toString());
+        // As Android's: the target's clip and read grant go on the chooser too.
+        chooser.clip = target.clip;
+        chooser.flags |= target.flags & FLAG_GRANT_READ_URI_PERMISSION;
         return chooser;
     }
 
@@ -43,6 +51,8 @@ public class Intent {
         StringBuilder out = new StringBuilder(String.valueOf(action));
         if (type != null) out.append(" type=").append(type);
         if (data != null) out.append(" data=").append(data);
+        if (flags != 0) out.append(" flags=").append(flags);
+        if (clip != null) out.append(" clip=").append(clip);
         for (Map.Entry<String, Object> e : extras.entrySet()) {
             Object v = e.getValue();
             out.append(' ').append(e.getKey()).append("=[")
