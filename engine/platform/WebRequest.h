@@ -2,7 +2,8 @@
 // HTTP GET requests that never block a frame. A request runs while the engine's frame step
 // polls every open request once (no threads); a routine waits for it with
 //   co_await request->Wait();
-// Redirects are followed, at most kMaxRedirects hops and to http and https addresses only.
+// Redirects are followed, at most kMaxRedirects hops and to http and https addresses only
+// (from an https address, to https only).
 // When it ends it has completed (an HTTP response arrived) or not (refused, unreachable,
 // timed out, aborted, redirected too often, elsewhere or nowhere), an error text (non-empty
 // for a transport failure and for an HTTP status of 400 or more) and the body as text.

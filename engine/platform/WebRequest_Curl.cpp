@@ -64,14 +64,14 @@ void PollFromTheCurrentEngine(CurlState& state) {
     engine.KeepBusyWhile([] { return WebRequest::OpenCount() > 0; });
 }
 
-bool IsHttp(const std::string& url) {
-    auto startsWith = [&](std::string_view prefix) {
-        return url.size() > prefix.size() &&
-               std::equal(prefix.begin(), prefix.end(), url.begin(),
-                          [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-    };
-    return startsWith("http://") || startsWith("https://");
+// Whether `url` has the scheme of `prefix` ("https://"), in any case.
+bool HasScheme(const std::string& url, std::string_view prefix) {
+    return url.size() > prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), url.begin(),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
+
+bool IsHttp(const std::string& url) { return HasScheme(url, "http://") || HasScheme(url, "https://"); }
 
 }  // namespace
 
@@ -138,10 +138,11 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url, int timeoutSeconds,
     curl.easy_setopt(easy, CURLOPT_URL, request->_url.c_str());
     curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     // A service that moved (http to https, a new host) answers with a redirect: follow a few
-    // hops, to http and https addresses only.
+    // hops, to http and https addresses only, and never from https down to http, which would
+    // send the address's query (a player's secret-code hash) in the clear.
     curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl.easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(WebRequest::kMaxRedirects));
-    curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, HasScheme(request->_url, "https://") ? "https" : "http,https");
     curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // no SIGALRM for name look-ups on the main thread
     if (curl.certificateFolder) curl.easy_setopt(easy, CURLOPT_CAPATH, curl.certificateFolder);
     curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequestAccess::OnBody);
