@@ -310,6 +310,9 @@ public:
     void PeekCard(GameCard* gameCard, bool peeking);
     GameCard* PeekedCard() const { return _peekCopy.expired() ? nullptr : _peekedCard; }
     void ShowGameLost();
+    // Every request for the hint (its button, the H key, the automatic schedule) asks this
+    // first: none once the game is over, without a hint, or while one shows.
+    bool HintCanShow() const;
     void AnimateHintMoves();
     void AutoHintSetup();
     void OnButtonPressed_Hint();

@@ -26,13 +26,12 @@ constexpr int kFreecellFlashes = 3;
 }  // namespace
 
 void GameManager::AnimateHintMoves() {
-    if (_isGameOver || !_hintCard) return;
+    if (!HintCanShow()) return;
     // A card in flight would leave its copy behind; try again a full period later.
     if (std::ranges::any_of(_cardsList, [](const GameCard* c) { return c->isBusy; })) {
         AutoHintSetup();
         return;
     }
-    if (engine::TweenRegistry::Current().IsTweening(HINTS_ANIMATIONS_ID)) return;
 
     AutoHintSetup();
     SetButtonInteractable(hintButton, false);
