@@ -89,7 +89,7 @@ void GameManager::AnimateHintCopies() {
         ScaleLikeTheCards(copyNode);
         copyNode->SetPosition(card->GetNode()->Position());
         auto* copy = copyNode->GetComponent<GameCard>();
-        copy->SetCard(card->Card());
+        copy->SetCard(*card->Card());
         copy->UpdateLook();
         copy->SetCardEnabled(false);
         engine::CanvasGroup* borderGroup = CreateHighlightBorder(copyNode);

@@ -7,19 +7,10 @@
 #include <optional>
 
 #include "tests/e2e/HeadlessGame.h"
-#include "tests/game/rules/TablePositions.h"
 
 namespace {
 
 using TablePositions::Position;
-
-// A foundation of one suit from its Ace up to `top` (1…13), as "AC 2C … QC".
-std::string SuitUpTo(char suit, int top) {
-    static const char* const ranks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-    std::string pile;
-    for (int r = 0; r < top; ++r) pile += std::string(pile.empty() ? "" : " ") + ranks[r] + suit;
-    return pile;
-}
 
 // When the player acts after the win's first move: while auto-complete sends the last eight
 // cards home, while the cards dance, or on the game-over popup.
@@ -54,10 +45,9 @@ protected:
 
     // A position close to the end of the deal on the table: the player wins it.
     void WinAt(Phase phase) {
-        GameManager& gm = Game();
         if (phase == Phase::AutoComplete) {
             // The king lying on a queen goes to an empty column: auto-complete is offered.
-            gm.SetTable(Position({"KC QD", "KD QC", "QH KS", "KH QS"}, {},
+            Game().SetTable(Position({"KC QD", "KD QC", "QH KS", "KH QS"}, {},
                                  {SuitUpTo('C', 11), SuitUpTo('D', 11), SuitUpTo('S', 11), SuitUpTo('H', 11)}));
             Do("frames 1");
             Do("dragcard KS col5");
@@ -68,10 +58,8 @@ protected:
             ASSERT_FALSE(Game().IsWon()) << "the cards are still going home";
             return;
         }
-        gm.SetTable(Position({"KH"}, {}, {SuitUpTo('C', 13), SuitUpTo('D', 13), SuitUpTo('S', 13), SuitUpTo('H', 12)}));
-        Do("frames 1");
-        Do("dragcard KH home4");
-        ASSERT_TRUE(Game().IsWon());
+        WinWithTheLastCard();
+        if (HasFatalFailure()) return;
         if (phase == Phase::GameOver) {
             Do("wait 17");  // the dance, then the popup
             ASSERT_EQ(Popups(), json::array({"MenuFinished"}));
