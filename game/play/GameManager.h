@@ -140,7 +140,7 @@ public:
     void RefreshLabelsAndButtons();
     void EnableTouches(bool enable, bool disableButtons);
 
-    // ---- deals ----
+    // ---- deals: chosen when the screen starts, before any card is on the table ----
     // A curated deal of the difficulty chosen for new games, never the last one dealt.
     void LoadWinningDeal();
     void LoadCustomDeal(const TextAsset& dealText);

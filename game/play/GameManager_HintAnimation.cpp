@@ -8,7 +8,6 @@
 #include "engine/core/Template.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Sequence.h"
-#include "engine/tween/TweenRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
