@@ -12,8 +12,8 @@ namespace {
 
 using TablePositions::Position;
 
-// When the player acts after the win's first move: while auto-complete sends the last eight
-// cards home, while the cards dance, or on the game-over popup.
+// When the player acts: while auto-complete sends the last cards home, while the cards dance,
+// or on the game-over popup.
 enum class Phase { AutoComplete, WinAnimation, GameOver };
 
 // Where the player ends up: still on the won game (its game-over popup comes as ever), on the
@@ -48,7 +48,7 @@ protected:
         if (phase == Phase::AutoComplete) {
             // The king lying on a queen goes to an empty column: auto-complete is offered.
             Game().SetTable(Position({"KC QD", "KD QC", "QH KS", "KH QS"}, {},
-                                 {SuitUpTo('C', 11), SuitUpTo('D', 11), SuitUpTo('S', 11), SuitUpTo('H', 11)}));
+                                     {SuitUpTo('C', 11), SuitUpTo('D', 11), SuitUpTo('S', 11), SuitUpTo('H', 11)}));
             Do("frames 1");
             Do("dragcard KS col5");
             Do("wait 0.5");  // the button grows in
