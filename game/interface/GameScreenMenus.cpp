@@ -2,9 +2,14 @@
 
 #include "game/app/GDManager.h"
 #include "game/interface/PopUp.h"
+#include "game/play/GameManager.h"
 
 void GameScreenMenus::ShowGameMenu() { PopUp::ShowPopup(gameMenuTemplate); }
-void GameScreenMenus::ShowPausePopup() { PopUp::ShowPopup(pausePopupTemplate); }
+
+void GameScreenMenus::ShowPausePopup() {
+    if (gameManager && gameManager->IsGameOver()) return;
+    PopUp::ShowPopup(pausePopupTemplate);
+}
 
 // Nothing once the game-data service has gone (the app is closing).
 void GameScreenMenus::OnEnable() {

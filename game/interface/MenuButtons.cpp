@@ -13,7 +13,6 @@
 void MenuButtons::Start() { _gameManager = engine::Engine::Current().Scenes().FindObjectOfType<GameManager>(); }
 
 void MenuButtons::OnButtonPressed_NewGame() { CloseThen(Action::NewGame); }
-void MenuButtons::OnButtonPressed_WinningDeal() { CloseThen(Action::WinningDeal); }
 void MenuButtons::OnButtonPressed_Restart() { CloseThen(Action::Restart); }
 void MenuButtons::OnButtonPressed_Restart_FromFinishedGame() { CloseThen(Action::RestartFinished); }
 void MenuButtons::OnButtonPressed_MainMenu() { CloseThen(Action::MainMenu); }
@@ -56,16 +55,17 @@ void MenuButtons::Run(Action action, GameManager* game) {
     GDManager* gd = GDManager::Instance();
     // Leaving for the main menu keeps the deal to resume; any other deal replaces it.
     if (game && action != Action::MainMenu) game->RecordAbandonedGame();
-    gd->isRestartedGame = action == Action::RestartFinished;
+    // Only another deal may pay again: a deal replayed after its win stays a replay however
+    // often it is restarted, and so does the game kept for the main menu's Play.
     switch (action) {
         case Action::NewGame:
+            gd->isRestartedGame = false;
             if (game) game->RestartGame(true);
             break;
-        case Action::WinningDeal:
-            if (game) game->LoadWinningDeal();
-            break;
-        case Action::Restart:
         case Action::RestartFinished:
+            gd->isRestartedGame = true;
+            [[fallthrough]];
+        case Action::Restart:
             if (game) game->RestartGame(false);
             break;
         case Action::MainMenu:

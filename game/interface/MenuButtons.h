@@ -11,13 +11,12 @@ class PopUp;
 class MenuButtons : public engine::Component {
 public:
     void OnButtonPressed_NewGame();
-    void OnButtonPressed_WinningDeal();
     void OnButtonPressed_Restart();
     void OnButtonPressed_Restart_FromFinishedGame();
     // Leaves the game for the main menu screen.
     void OnButtonPressed_MainMenu();
 
-    enum class Action { NewGame, WinningDeal, Restart, RestartFinished, MainMenu };
+    enum class Action { NewGame, Restart, RestartFinished, MainMenu };
     // Runs the action, asking first when it would leave a deal in progress (also for keys).
     static void AskThenRun(Action action, GameManager* game);
     // Runs `action` at once without a question, else after a Yes to it ("Are you sure?").

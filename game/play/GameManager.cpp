@@ -145,13 +145,13 @@ engine::Routine GameManager::DealCards() {
     EnableTouches(false, true);
     const engine::Vec2 origin = DealOrigin();
     GDManager* gd = GDManager::Instance();
-    for (Card& card : gd->currentDeck) {
+    for (const Card& card : gd->currentDeck) {
         engine::Node* node = engine::Instantiate(cardTemplate, dealingCardsParent);
         ScaleLikeTheCards(node);
         node->SetPosition(origin);
         node->SetActive(false);
         auto* gameCard = node->GetComponent<GameCard>();
-        gameCard->SetCard(&card);
+        gameCard->SetCard(card);
         gameCard->Bind(this, movingCardsParent, disabledCardColor);
         gameCard->UpdateLook();
         gameCard->OnCardClicked.Subscribe([this](GameCard* g) { OnCardClicked(g); });
@@ -268,7 +268,6 @@ void GameManager::ReloadWith(std::optional<std::vector<Card>> deck, std::optiona
     ForgetGameInProgress();
     GDManager* gd = GDManager::Instance();
     if (deck) {
-        KeepShownDeck();
         gd->currentDeck = std::move(*deck);
         // The deal the next screen picks for an empty deck names itself.
         if (!gd->currentDeck.empty()) {
@@ -281,17 +280,11 @@ void GameManager::ReloadWith(std::optional<std::vector<Card>> deck, std::optiona
 
 void GameManager::LeaveForMainMenu() {
     SaveGameInProgress();
-    // The deck is not dealt afresh when the table comes back: the game on disk is resumed.
-    KeepShownDeck();
+    // The deck is not dealt afresh when the table comes back: the game on disk is resumed, and
+    // after a win (nothing on disk) Play deals a new deal.
     GDManager* gd = GDManager::Instance();
     gd->currentDeck.clear();
     gd->ChangeSceneWithFade(SceneNames::Main);
-}
-
-// This screen still fades out: its cards keep a copy of the deck a new deal replaces.
-void GameManager::KeepShownDeck() {
-    _deck = GDManager::Instance()->currentDeck;
-    for (std::size_t i = 0; i < _cardsList.size() && i < _deck.size(); ++i) _cardsList[i]->SetCard(&_deck[i]);
 }
 
 void GameManager::SetButtonInteractable(engine::Button* button, bool interactable) {

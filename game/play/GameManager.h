@@ -134,12 +134,13 @@ public:
     std::string DealName() const;
     // The curated deal's; none for a numbered, shuffled or given deal.
     std::optional<Difficulty> DealDifficulty() const;
-    // Leaves the table for the main menu: the game stays on disk, and Play goes on with it.
+    // Leaves the table for the main menu: the game stays on disk, and Play goes on with it; a
+    // won game is not kept.
     void LeaveForMainMenu();
     void RefreshLabelsAndButtons();
     void EnableTouches(bool enable, bool disableButtons);
 
-    // ---- deals ----
+    // ---- deals: chosen when the screen starts, before any card is on the table ----
     // A curated deal of the difficulty chosen for new games, never the last one dealt.
     void LoadWinningDeal();
     void LoadCustomDeal(const TextAsset& dealText);
@@ -310,6 +311,9 @@ public:
     void PeekCard(GameCard* gameCard, bool peeking);
     GameCard* PeekedCard() const { return _peekCopy.expired() ? nullptr : _peekedCard; }
     void ShowGameLost();
+    // Every request for the hint (its button, the H key, the automatic schedule) asks this
+    // first: none once the game is over, without a hint, or while one shows.
+    bool HintCanShow() const;
     void AnimateHintMoves();
     void AutoHintSetup();
     void OnButtonPressed_Hint();
@@ -373,12 +377,10 @@ private:
     // replaced; a file that is refused is logged and kept aside.
     void SaveGameInProgress();
     void ForgetGameInProgress();
-    void KeepShownDeck();
     bool TryResumeGameInProgress();
     void ResumeGame();
 
     std::optional<GameInProgress> _resumed;  // dealt, to be put on the table when the deal lands
-    std::vector<Card> _deck;  // what the cards show once a new game has cleared the shared deck
     rules::Table _table;
     std::array<GameCard*, CARDS_IN_DECK> _cardOf{};  // by suit and rank
     std::optional<rules::Move> _landedMove;          // for the end-of-move step's undo entry

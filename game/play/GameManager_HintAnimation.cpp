@@ -8,7 +8,6 @@
 #include "engine/core/Template.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Sequence.h"
-#include "engine/tween/TweenRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
@@ -26,13 +25,12 @@ constexpr int kFreecellFlashes = 3;
 }  // namespace
 
 void GameManager::AnimateHintMoves() {
-    if (_isGameOver || !_hintCard) return;
+    if (!HintCanShow()) return;
     // A card in flight would leave its copy behind; try again a full period later.
     if (std::ranges::any_of(_cardsList, [](const GameCard* c) { return c->isBusy; })) {
         AutoHintSetup();
         return;
     }
-    if (engine::TweenRegistry::Current().IsTweening(HINTS_ANIMATIONS_ID)) return;
 
     AutoHintSetup();
     SetButtonInteractable(hintButton, false);
@@ -90,7 +88,7 @@ void GameManager::AnimateHintCopies() {
         ScaleLikeTheCards(copyNode);
         copyNode->SetPosition(card->GetNode()->Position());
         auto* copy = copyNode->GetComponent<GameCard>();
-        copy->SetCard(card->Card());
+        copy->SetCard(*card->Card());
         copy->UpdateLook();
         copy->SetCardEnabled(false);
         engine::CanvasGroup* borderGroup = CreateHighlightBorder(copyNode);

@@ -1,6 +1,7 @@
 // The hint search after every move, and when the hint is shown: on the button, or by itself
 // after the player has been idle.
 #include "engine/core/Node.h"
+#include "engine/tween/TweenRegistry.h"
 #include "game/app/GDManager.h"
 #include "game/play/GameManager.h"
 #include "game/play/ScoreManager.h"
@@ -54,10 +55,16 @@ void GameManager::AutoHintSetup() {
         InvokeRepeating(INVOKE_ANIMATE_HINT_MOVES, CARD_AUTO_HINT_DELAY, CARD_AUTO_HINT_DELAY);
 }
 
+bool GameManager::HintCanShow() const {
+    return !_isGameOver && _hintCard && !engine::TweenRegistry::Current().IsTweening(HINTS_ANIMATIONS_ID);
+}
+
+// The button and the H key: a request while a hint shows (the button is disabled then) costs
+// nothing.
 void GameManager::OnButtonPressed_Hint() {
     // Asked before the solver's verdict: its move may be the only hint there is.
     FinishWinnabilityCheck();
-    if (!_hintCard) return;
+    if (!HintCanShow()) return;
     UpdateScore(_scoreManager ? _scoreManager->hint : 0, true);
     AnimateHintMoves();
 }

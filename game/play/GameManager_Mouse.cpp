@@ -41,7 +41,7 @@ void GameManager::PeekCard(GameCard* gameCard, bool peeking) {
     ScaleLikeTheCards(copyNode);
     copyNode->SetPosition(gameCard->GetNode()->Position());
     auto* copy = copyNode->GetComponent<GameCard>();
-    copy->SetCard(gameCard->Card());
+    copy->SetCard(*gameCard->Card());
     copy->SetCardEnabled(true);
     copy->UpdateLook();
     copyNode->SetName("PeekedCard");  // not the card's own name: the driver finds cards by it

@@ -59,9 +59,14 @@ void MenuFinished::OnButtonPressed_Restart_FromFinishedGame() {
     });
 }
 
+// The won deal is not kept: Play on the main menu deals a new one.
 void MenuFinished::OnButtonPressed_MainMenu() {
-    CloseThen([] {
+    GameManager* gm = gameManager;
+    CloseThen([gm] {
         GDManager::Instance()->isRestartedGame = false;
-        GDManager::Instance()->ChangeSceneWithFade(MAIN_MENU_SCENE);
+        if (gm)
+            gm->LeaveForMainMenu();
+        else
+            GDManager::Instance()->ChangeSceneWithFade(MAIN_MENU_SCENE);
     });
 }

@@ -245,6 +245,7 @@ void GameScreen::Build(engine::Scene& scene) {
     auto* menus = controller->AddComponent<GameScreenMenus>();
     menus->gameMenuTemplate = MenuTemplates::GameMenu();
     menus->pausePopupTemplate = MenuTemplates::PauseMenu();
+    menus->gameManager = gm;
     menu->onClick.Subscribe([menus] { menus->ShowGameMenu(); });
 
     gm->gameFinishedPopupTemplate = RewardPopups::GameFinished();

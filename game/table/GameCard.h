@@ -3,6 +3,7 @@
 // child of its slot and every further card the first child of the card beneath it. It
 // animates the moves its controller decides and tells the controller what the finger did.
 #include <functional>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -27,9 +28,10 @@ public:
     static constexpr float CARD_REVERT_POS_DURATION = 0.25f;  // a refused drag going back
     static constexpr float CARD_CLICK_MOVE_DURATION = 0.25f;  // a card flying to its target
 
-    // The card shown; set once when dealt. It belongs to the current deck.
-    ::Card* Card() const { return _card; }
-    void SetCard(::Card* card) { _card = card; }
+    // The card shown, none before it is dealt. Held by value: the deck it was dealt from may be
+    // replaced while this card is still on screen.
+    const ::Card* Card() const { return _card ? &*_card : nullptr; }
+    void SetCard(const ::Card& card) { _card = card; }
     // The controller that answers for the rules, the layer a carried card hangs on, and the
     // tint of a disabled card.
     void Bind(const GameManager* gameManager, engine::Node* movingLayer, engine::Color disabledColor);
@@ -103,7 +105,7 @@ private:
     // While the run is carried, the drop must reach what lies beneath it.
     void SetRunCatchesPointer(bool catches);
 
-    ::Card* _card = nullptr;
+    std::optional<::Card> _card;
     bool _cardEnabled = false;
     const GameManager* _gameManager = nullptr;
     engine::Node* _movingLayer = nullptr;

@@ -32,6 +32,7 @@
 #include "game/table/SlotCard.h"
 #include "game/table/SlotFoundation.h"
 #include "game/table/SlotFreecell.h"
+#include "tests/game/rules/TablePositions.h"
 
 // How a headless game starts; outside the class so it can be a default argument there.
 struct HeadlessGameSetup {
@@ -124,6 +125,21 @@ protected:
             Do("dragcard " + resolved.card->ToString() + " " + resolved.target);
         }
         ASSERT_TRUE(Game().IsWon()) << deal;
+    }
+    // A foundation of one suit from its Ace up to `top` (1…13), as "AC 2C … QC".
+    static std::string SuitUpTo(char suit, int top) {
+        static const char* const ranks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+        std::string pile;
+        for (int r = 0; r < top; ++r) pile += std::string(pile.empty() ? "" : " ") + ranks[r] + suit;
+        return pile;
+    }
+    // Whatever the deal, every card but K♥ is put home, and the player's drag of it wins.
+    void WinWithTheLastCard() {
+        Game().SetTable(TablePositions::Position(
+            {"KH"}, {}, {SuitUpTo('C', 13), SuitUpTo('D', 13), SuitUpTo('S', 13), SuitUpTo('H', 12)}));
+        Do("frames 1");
+        Do("dragcard KH home4");
+        ASSERT_TRUE(Game().IsWon());
     }
 
     std::filesystem::path folder =

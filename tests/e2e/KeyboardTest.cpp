@@ -1,7 +1,7 @@
 // Desktop keys through the driver: a move with two keys (free cells a-d or q-r), the frame on
 // the run the first key picked, undo with U and Ctrl+Z, a new game with Ctrl+N asking first
 // about the deal in progress, keys doing nothing under a popup, and Tab, the arrows and
-// Enter walking a popup's buttons.
+// Enter walking a popup's buttons; H for a hint, which costs nothing while one shows.
 #include "engine/ui/Button.h"
 #include "game/interface/PopUp.h"
 #include "tests/e2e/HeadlessGame.h"
@@ -103,6 +103,25 @@ TEST_F(Keyboard, AFramedRunIsAsLongAsCanMoveAtOnce) {
     EXPECT_EQ(Do("state")["keyedSelection"], json::array({"J ♦", "10 ♠"})) << "one free cell empty: two cards at once";
     Key("3");
     EXPECT_EQ(Do("state")["columns"][2], json::array({"Q ♠", "J ♦", "10 ♠"}));
+}
+
+TEST_F(Keyboard, HAsksForTheHintOnceWhileItShowsAsTheButtonDoes) {
+    GameManager& gm = Game();
+    gm.SetTable(Position({"KH QC JD 10S", "9H", "QS AS", "KC", "KD", "KS 2S", "QH", "JC"}, {"2C", "3C", "4C"}));
+    Do("frames 1");
+    Do("dragcard AS home1");
+    const int score = Do("state")["score"];
+    ASSERT_GT(score, 1);
+    ASSERT_NE(gm.HintCard(), nullptr);
+    for (int press = 0; press < 5; ++press) {
+        Do("key h");
+        Do("frames 6");
+    }
+    EXPECT_EQ(Do("state")["score"], score - 1) << "one hint shows, and costs once";
+    Do("wait 2");  // it has shown
+    Do("key h");
+    Do("frames 1");
+    EXPECT_EQ(Do("state")["score"], score - 2) << "the next one costs again";
 }
 
 TEST_F(Keyboard, TabAndTheArrowsWalkAPopupsButtonsAndEnterPressesOne) {

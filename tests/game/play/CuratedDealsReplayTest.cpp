@@ -25,9 +25,9 @@ protected:
     GameManager& Game() { return *_gm; }
 
     // Lays the deck out as the deal does, without the flight.
-    void LayOut(std::vector<Card>& deck) {
+    void LayOut(const std::vector<Card>& deck) {
         GameManager& gm = Game();
-        for (int i = 0; i < 52; ++i) gm.Cards()[i]->SetCard(&deck[i]);
+        for (int i = 0; i < 52; ++i) gm.Cards()[i]->SetCard(deck[i]);
         gm.SetTable(rules::Table::Dealt(deck));
     }
 

@@ -42,7 +42,7 @@ TEST_F(GameLifecycle, DealPutsDeckCardIIntoColumnIMod8AndStartsPlay) {
         EXPECT_EQ(gm.cardSlots[col]->CardCount(), expectedHeights[col]) << col;
         int row = 0;
         for (GameCard* c = gm.cardSlots[col]->GetFirstCard(); c; c = c->GetChildCard(), ++row)
-            EXPECT_EQ(c->Card(), &deck[row * 8 + col]) << "column " << col << " row " << row;
+            EXPECT_EQ(c->ToString(), deck[row * 8 + col].ToString()) << "column " << col << " row " << row;
     }
     EXPECT_EQ(gm.UndoStatesCount(), 1u);
     EXPECT_FALSE(gm.cancelButton->interactable());
@@ -114,6 +114,19 @@ TEST_F(GameLifecycle, OldScreenKeepsItsCardsWhileANewGameFillsTheDeck) {
     Tick();
     for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(old.Cards()[i]->ToString(), shown[i]);
     deck.clear();
+}
+
+TEST_F(GameLifecycle, CardsOnTheTableShowTheirOwnCardsWhenTheSharedDeckIsReplaced) {
+    StartGameScreen();
+    GameManager& gm = Game();
+    std::vector<std::string> shown;
+    for (GameCard* c : gm.Cards()) shown.push_back(c->ToString());
+    std::vector<Card>& deck = GDManager::Instance()->currentDeck;
+    std::vector<Card> reversed(deck.rbegin(), deck.rend());
+    deck = reversed;
+    gm.UpdateTheme_Cards();
+    Tick();
+    for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(gm.Cards()[i]->ToString(), shown[i]);
 }
 
 TEST_F(GameLifecycle, AFlightCutShortByANewGameEndsWithItsScreen) {
