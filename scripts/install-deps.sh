@@ -27,6 +27,7 @@ packages=(
   clang libclang-rt-14-dev
   freecell-solver-bin
   default-jdk-headless libxml2-utils
+  appstream desktop-file-utils man-db
 )
 
 arch="${1:-}"
