@@ -41,16 +41,23 @@ void SfxMusicSliders::OnSoundSliderChange(float value) {
     GDManager::Instance()->SetSfxVolume(value);
     RefreshLabels();
     if (_isSliderChangeLocal) return;
-    GSManager* sound = GSManager::Instance();
-    sound->PlaySFX(sound->sfxSource, GameConfig::Instance()->menuClickSfx, 1, 1);
+    Click();
 }
 
 void SfxMusicSliders::OnMusicSliderChange(float value) {
     GDManager::Instance()->musicVolume = value;
     RefreshLabels();
     if (_isSliderChangeLocal) return;
+    Click();
     engine::AudioSource* music = GSManager::Instance()->musicSource;
     if (!music) return;
     music->volume = value;
     if (value <= 0) music->Stop();
+}
+
+void SfxMusicSliders::Click() {
+    GSManager* sound = GSManager::Instance();
+    const engine::AudioClipPtr& click = GameConfig::Instance()->menuClickSfx;
+    if (sound->sfxSource->isPlaying() && sound->sfxSource->clip == click) return;
+    sound->PlaySFX(sound->sfxSource, click, 1, 1);
 }

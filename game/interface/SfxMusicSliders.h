@@ -1,7 +1,7 @@
 #pragma once
 // The sound and music volume sliders with their labels ("SOUND VOLUME: 35%", "... OFF").
-// Moving the sound slider plays the menu click at the new level; opening the menu moves the
-// sliders to the saved volumes without a click.
+// Moving either slider clicks (the sound slider's click sounds at the new level); opening the
+// menu moves the sliders to the saved volumes without a click.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -29,6 +29,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // A drag ticks once per click heard, not once a frame: a click is never cut off by the next.
+    static void Click();
     bool _isSliderChangeLocal = false;
     engine::Event<>::Token _languageToken = 0;
 };
