@@ -49,10 +49,13 @@ void SfxMusicSliders::OnMusicSliderChange(float value) {
     RefreshLabels();
     if (_isSliderChangeLocal) return;
     Click();
-    engine::AudioSource* music = GSManager::Instance()->musicSource;
-    if (!music) return;
-    music->volume = value;
-    if (value <= 0) music->Stop();
+    GSManager* sound = GSManager::Instance();
+    if (value <= 0)
+        sound->StopMusic(false);
+    else if (sound->musicSource->isPlaying())
+        sound->SetMusicVolume(value);
+    else
+        GSManager::PlaySceneMusic();  // back from 0: the screen's music fades in at the new level
 }
 
 void SfxMusicSliders::Click() {

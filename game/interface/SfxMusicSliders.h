@@ -1,7 +1,8 @@
 #pragma once
 // The sound and music volume sliders with their labels ("SOUND VOLUME: 35%", "... OFF").
 // Moving either slider clicks (the sound slider's click sounds at the new level); opening the
-// menu moves the sliders to the saved volumes without a click.
+// menu moves the sliders to the saved volumes without a click. The music slider sets the
+// loudness of the screen's own music: at 0 it stops, and up from 0 the screen's music is back.
 #include <string>
 
 #include "engine/core/Component.h"
