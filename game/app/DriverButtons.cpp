@@ -46,11 +46,12 @@ std::string DriverButtons::LabelOf(const engine::Button& button) {
     return button.GetNode()->Name();
 }
 
-json DriverButtons::Describe(const PopUp& popup) {
+json DriverButtons::Describe(const PopUp& popup) { return Describe(*popup.GetNode(), popup.FocusedButton()); }
+
+json DriverButtons::Describe(const engine::Node& window, const engine::Button* focused) {
     json buttons = json::array();
-    for (engine::Button* b : popup.GetNode()->GetComponentsInChildren<engine::Button>()) buttons.push_back(LabelOf(*b));
-    const engine::Button* focused = popup.FocusedButton();
-    return {{"name", popup.GetNode()->Name()}, {"buttons", buttons}, {"focus", focused ? json(LabelOf(*focused)) : json()}};
+    for (engine::Button* b : window.GetComponentsInChildren<engine::Button>()) buttons.push_back(LabelOf(*b));
+    return {{"name", window.Name()}, {"buttons", buttons}, {"focus", focused ? json(LabelOf(*focused)) : json()}};
 }
 
 void DriverButtons::Register(HeadlessDriver& driver) {

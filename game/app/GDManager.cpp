@@ -150,9 +150,9 @@ void GDManager::FadeToScene(const std::string& sceneName, engine::Color fadeColo
     if (_fader) return;
     auto& scenes = engine::Engine::Current().Scenes();
     engine::Node* cover = scenes.PersistentScene().Root()->CreateChild("Scene Fader");
+    // A root canvas fits itself to the whole window (and follows it when it is resized).
     auto* canvas = cover->AddComponent<engine::Canvas>();
     canvas->sortingOrder = 1000;
-    cover->StretchToParent();
     engine::Node* fill = cover->CreateChild("Cover");
     fill->StretchToParent();
     auto* image = fill->AddComponent<engine::Image>();
@@ -161,6 +161,8 @@ void GDManager::FadeToScene(const std::string& sceneName, engine::Color fadeColo
     auto* group = cover->AddComponent<engine::CanvasGroup>();
     group->SetAlpha(0);
     _fader = cover;
+    if (auto* modals = engine::ModalStack::Current())
+        _faderLayer = modals->Push({cover->Weak(), true, false, {}, false, FADER_LAYER_ORDER});
 
     auto fadeIn = engine::DOFade(group, 1, durationIn);
     fadeIn->SetEase(engine::Ease::Linear)->SetUpdate(true);
@@ -171,6 +173,7 @@ void GDManager::FadeToScene(const std::string& sceneName, engine::Color fadeColo
         fadeOut->OnComplete([this] {
             if (_fader) _fader->Destroy();
             _fader = nullptr;
+            _faderLayer.Reset();
         });
     });
 }

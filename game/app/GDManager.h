@@ -10,6 +10,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/ui/ModalStack.h"
 #include "game/app/GameData.h"
 #include "game/app/MySingleton.h"
 #include "game/app/Preferences.h"
@@ -21,6 +22,8 @@ namespace engine { class Scene; }
 class GDManager : public MySingleton<GDManager> {
 public:
     static constexpr const char* TypeName = "GDManager";
+    // The screen-change cover's modal layer lies above the consent screen's, as it is drawn.
+    static constexpr int FADER_LAYER_ORDER = 2;
 
     // ---- mirrored by the saved data ----
     std::string appBuildVersion;
@@ -94,5 +97,7 @@ private:
     bool _keepSavedFileAside = false;
     bool _noSavedData = false;  // no file at launch: the first launch  // the file at launch was refused: move it before saving
     engine::Node* _fader = nullptr;
+    // Keeps every touch on the cover, above the popups and the consent screen, while it lies there.
+    engine::ModalStack::Holder _faderLayer;
     Statistics _statistics;
 };

@@ -1,6 +1,7 @@
 #include "game/app/GSManager.h"
 
 #include "engine/audio/AudioTweens.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
@@ -37,6 +38,11 @@ void GSManager::OnNewSceneLoaded(const std::optional<std::string>& loadedSceneNa
                         SCENE_MUSIC_FADE_DURATION);
 }
 
+void GSManager::PlaySceneMusic() {
+    const engine::Scene* active = engine::Engine::Current().Scenes().ActiveScene();
+    OnNewSceneLoaded(active ? std::optional<std::string>(active->Name()) : std::nullopt);
+}
+
 void GSManager::PlayMusic(engine::AudioClipPtr clip, float volume, bool repeat, float pitch, float pan, bool fadeIn,
                           float fadeDuration) {
     if (volume < 0) volume = GDManager::Instance()->musicVolume;
@@ -51,6 +57,7 @@ void GSManager::PlayMusic(engine::AudioClipPtr clip, float volume, bool repeat, 
     }
     // A missing track was logged when it was loaded; the player logs that it has nothing to
     // play, and the next-track routine moves on.
+    _musicStopped = false;
     musicSource->clip = clip;
     engine::TweenRegistry::Current().Kill(musicSource);
     // Silent from its first sample when it fades in: a real device may mix before the frame ends.
@@ -77,7 +84,14 @@ void GSManager::StopMusic(bool fadeOut, float fadeDuration) {
         return;
     }
     musicSource->Stop();
+    // A track of the pool cut short is done with: music that comes back plays the next one.
+    const auto& pool = GameConfig::Instance()->randomMusic;
+    GDManager* gd = GDManager::Instance();
+    if (gd && gd->randomMusicIndex >= 0 && gd->randomMusicIndex < static_cast<int>(pool.size()) &&
+        pool[static_cast<std::size_t>(gd->randomMusicIndex)] == musicSource->clip)
+        gd->randomMusicIndex = DrawNextRandomTrack(gd->randomMusicIndex, static_cast<int>(pool.size()));
     musicSource->clip = nullptr;
+    _musicStopped = true;
 }
 
 void GSManager::PauseMusic() { musicSource->Pause(); }
@@ -93,6 +107,9 @@ engine::Routine GSManager::PlayAnotherMusicWhenCurrentEnds() {
     do {
         co_await engine::WaitForSecondsRealtime{NEXT_TRACK_CHECK_INTERVAL};
     } while (musicSource->isPlaying());
+    // Stopped on purpose (music off, volume 0): the pool has moved on already, and music comes
+    // back when it is asked for.
+    if (_musicStopped) co_return;
     const auto& pool = GameConfig::Instance()->randomMusic;
     GDManager* gd = GDManager::Instance();
     if (pool.empty() || !gd) co_return;

@@ -30,6 +30,8 @@ public:
 
     // Starts the music of the screen named (none: the current track of the random pool).
     static void OnNewSceneLoaded(const std::optional<std::string>& loadedSceneName = std::nullopt);
+    // Starts the music of the screen shown now, as when it loaded (music switched back on).
+    static void PlaySceneMusic();
 
     // A negative volume is the saved music volume. The same clip already playing at a volume
     // above 0 goes on without restarting.
@@ -37,7 +39,8 @@ public:
                    bool fadeIn = false, float fadeDuration = MyDef::defaultMusicFadeDuration);
     // A fade runs on real time, so it goes on while the game is paused.
     void SetMusicVolume(float volume, bool withFade = false, float fadeDuration = MyDef::defaultMusicFadeDuration);
-    // A fade-out runs on the game's time and unloads the clip when it ends.
+    // A fade-out runs on the game's time and unloads the clip when it ends. A track of the
+    // random pool that is stopped moves the pool on to its next track.
     void StopMusic(bool fadeOut = false, float fadeDuration = MyDef::defaultMusicFadeDuration);
     void PauseMusic();
     void UnPauseMusic();
@@ -58,5 +61,6 @@ protected:
 
 private:
     static int DrawNextRandomTrack(int current, int poolSize);
+    bool _musicStopped = false;  // by StopMusic, until the next track starts
     engine::Routine DestroyWhenHeard(std::weak_ptr<engine::Node> player, float seconds);
 };

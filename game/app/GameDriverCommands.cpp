@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/TweenRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ModalStack.h"
 #include "engine/ui/Text.h"
 #include "engine/platform/Localization.h"
 #include "game/app/DriverButtons.h"
@@ -113,20 +114,27 @@ json State() {
     state["scene"] = scene ? scene->Name() : "";
     state["timeScale"] = engine::Time::timeScale();
     if (GameManager* gm = Game()) state.update(TableState(*gm));
+    // The consent screen lies above every screen and popup, outside the active screen.
+    Node* consent = ZelkManager::instance ? ZelkManager::instance->GDPRcanvas : nullptr;
+    std::vector<Node*> shown;
+    if (scene) shown.push_back(scene->Root());
+    if (consent) shown.push_back(consent);
+    // A button a modal layer lies over cannot be pressed, whatever its own state.
+    const engine::ModalStack* modals = engine::ModalStack::Current();
     json buttons = json::object(), labels = json::object();
-    if (scene) {
-        for (engine::Button* b : scene->Root()->GetComponentsInChildren<engine::Button>())
-            buttons[PathOf(b->GetNode())] = b->IsInteractableInHierarchy();
-        for (engine::Text* t : scene->Root()->GetComponentsInChildren<engine::Text>()) labels[PathOf(t->GetNode())] = t->text();
+    for (Node* root : shown) {
+        for (engine::Button* b : root->GetComponentsInChildren<engine::Button>())
+            buttons[PathOf(b->GetNode())] = b->IsInteractableInHierarchy() && (!modals || modals->AllowsTouch(b->GetNode()));
+        for (engine::Text* t : root->GetComponentsInChildren<engine::Text>()) labels[PathOf(t->GetNode())] = t->text();
     }
     state["buttons"] = buttons;
     state["labels"] = labels;
     json popups = json::array();
     for (PopUp* popup : PopUp::OpenPopups()) popups.push_back(DriverButtons::Describe(*popup));
+    if (consent) popups.push_back(DriverButtons::Describe(*consent));
     state["popups"] = popups;
     state["language"] = engine::Localization::CurrentLanguage();
-    // The consent screen lies above every screen, outside the active one.
-    state["consent"] = ZelkManager::instance && ZelkManager::instance->GDPRcanvas;
+    state["consent"] = consent != nullptr;
     if (GDManager* gd = GDManager::Instance()) {
         state["gold"] = gd->goldAmount;
         state["totalWins"] = gd->totalWins;

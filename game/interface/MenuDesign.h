@@ -3,6 +3,7 @@
 // with its selected mark or price tag. Opened as a popup, so it is made anew each time.
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
@@ -25,6 +26,8 @@ public:
     // Both carry a text named "Message" that the pressed item fills in.
     engine::Template errorNoGoldTemplate;
     engine::Template errorNoWinsTemplate;
+    // Played when a theme is bought or taken, on whichever screen the menu is open.
+    engine::AudioClipPtr sfxThemeBought;
 
     void UpdateLook();
 

@@ -1,6 +1,5 @@
 #include "game/interface/SfxMusicOnOff.h"
 
-#include "engine/audio/AudioSource.h"
 #include "game/app/GDManager.h"
 #include "game/app/GSManager.h"
 #include "game/app/MyDef.h"
@@ -20,16 +19,12 @@ void SfxMusicOnOff::OnSoundButtonPressed() {
 
 void SfxMusicOnOff::OnMusicButtonPressed() {
     GDManager* gd = GDManager::Instance();
-    engine::AudioSource* music = GSManager::Instance()->musicSource;
     if (gd->musicVolume > 0) {
         gd->musicVolume = 0;
-        if (music) music->Stop();
+        GSManager::Instance()->StopMusic(false);
     } else {
         gd->musicVolume = MyDef::defaultMusicVolume;
-        if (music) {
-            music->volume = gd->musicVolume;
-            if (music->clip) music->Play();
-        }
+        GSManager::PlaySceneMusic();
     }
     RefreshLabels();
 }

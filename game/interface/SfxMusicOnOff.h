@@ -1,6 +1,7 @@
 #pragma once
 // The sound and music switches: on restores the default volume (1.0 for effects, 0.35 for
-// music) whatever a slider set before; off sets 0.
+// music) whatever a slider set before; off sets 0. Music switched off stops; switched on, the
+// screen's music fades in again (on the table, the next track of the pool).
 #include "engine/core/Component.h"
 #include "engine/ui/Sprite.h"
 

@@ -41,16 +41,26 @@ void SfxMusicSliders::OnSoundSliderChange(float value) {
     GDManager::Instance()->SetSfxVolume(value);
     RefreshLabels();
     if (_isSliderChangeLocal) return;
-    GSManager* sound = GSManager::Instance();
-    sound->PlaySFX(sound->sfxSource, GameConfig::Instance()->menuClickSfx, 1, 1);
+    Click();
 }
 
 void SfxMusicSliders::OnMusicSliderChange(float value) {
     GDManager::Instance()->musicVolume = value;
     RefreshLabels();
     if (_isSliderChangeLocal) return;
-    engine::AudioSource* music = GSManager::Instance()->musicSource;
-    if (!music) return;
-    music->volume = value;
-    if (value <= 0) music->Stop();
+    Click();
+    GSManager* sound = GSManager::Instance();
+    if (value <= 0)
+        sound->StopMusic(false);
+    else if (sound->musicSource->isPlaying())
+        sound->SetMusicVolume(value);
+    else
+        GSManager::PlaySceneMusic();  // back from 0: the screen's music fades in at the new level
+}
+
+void SfxMusicSliders::Click() {
+    GSManager* sound = GSManager::Instance();
+    const engine::AudioClipPtr& click = GameConfig::Instance()->menuClickSfx;
+    if (sound->sfxSource->isPlaying() && sound->sfxSource->clip == click) return;
+    sound->PlaySFX(sound->sfxSource, click, 1, 1);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The sound and music volume sliders with their labels ("SOUND VOLUME: 35%", "... OFF").
-// Moving the sound slider plays the menu click at the new level; opening the menu moves the
-// sliders to the saved volumes without a click.
+// Moving either slider clicks (the sound slider's click sounds at the new level); opening the
+// menu moves the sliders to the saved volumes without a click. The music slider sets the
+// loudness of the screen's own music: at 0 it stops, and up from 0 the screen's music is back.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -29,6 +30,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // A drag ticks once per click heard, not once a frame: a click is never cut off by the next.
+    static void Click();
     bool _isSliderChangeLocal = false;
     engine::Event<>::Token _languageToken = 0;
 };

@@ -13,7 +13,6 @@
 #include "game/interface/ThemeBuyConfirmation.h"
 #include "game/interface/Theme_Background.h"
 #include "game/interface/Theme_Card.h"
-#include "game/play/GameManager.h"
 
 namespace {
 
@@ -131,8 +130,8 @@ void ThemeItem<Theme>::ConfirmPurchase() {
 
 template <class Theme>
 void ThemeItem<Theme>::Buy() {
-    if (_gameManager && _gameManager->sfxScoreCount)
-        if (GSManager* sound = GSManager::Instance()) sound->PlaySFX(_gameManager->sfxScoreCount, 1);
+    if (_designMenu->sfxThemeBought)
+        if (GSManager* sound = GSManager::Instance()) sound->PlaySFX(_designMenu->sfxThemeBought, 1);
     // A wins theme is earned, not bought.
     if (theme->type != Theme::Type::Wins) GDManager::Instance()->goldAmount -= theme->price;
     theme->SetUnlocked(true);

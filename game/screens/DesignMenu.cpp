@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/app/ButtonClickMethods.h"
 #include "game/app/GameConfig.h"
 #include "game/interface/MenuDesign.h"
 #include "game/interface/PopUp.h"
@@ -105,7 +106,7 @@ Item* AddItem(Node* parent, const std::string& name, Vec2 position, Vec2 size) {
     }
     Node* node = Authoring::Place(parent, name, {0.5f, 0.5f}, position, size);
     Authoring::AddImage(node, nullptr);
-    node->AddComponent<engine::Button>();
+    node->AddComponent<engine::Button>()->onClick.Subscribe([] { ButtonClickMethods::PlaySound_MenuClick(); });
     return node->AddComponent<Item>();
 }
 
@@ -165,6 +166,7 @@ engine::Template DesignMenu::Template() {
                 menu->confirmationTemplate = ConfirmationTemplate();
                 menu->errorNoGoldTemplate = MessageTemplate("ErrorNoGold", "Not enough gold");
                 menu->errorNoWinsTemplate = MessageTemplate("ErrorNoWins", "Not enough wins");
+                menu->sfxThemeBought = Authoring::ContentSound("coins.wav");
                 return frame.root;
             }};
 }

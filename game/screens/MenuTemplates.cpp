@@ -66,6 +66,7 @@ engine::Button* AddSwitchRow(Node* list, const std::string& name, const std::str
     Authoring::AddImage(toggle, Authoring::ContentSprite("ui/toggle_on.png"));
     auto* button = toggle->AddComponent<engine::Button>();
     button->pressedScale = 0.97f;
+    button->onClick.Subscribe([] { ButtonClickMethods::PlaySound_MenuClick(); });
     return button;
 }
 

@@ -62,6 +62,9 @@ Frame Build(Node* parent, const std::string& name, Vec2 panelSize, const std::st
     frame.popup->_content = content;
     frame.popup->_panel = frame.panel;
     frame.popup->focusFrameTemplate = FocusFrame();
+    // Played slowed down, at the popup's own pitches, as the generator wrote them for.
+    frame.popup->_showingSound = Authoring::ContentSound("popup_open.wav");
+    frame.popup->_closingSound = Authoring::ContentSound("popup_close.wav");
     if (withCloseButton) {
         Node* close = Authoring::Place(frame.panel, "Close", {1, 1}, {-70, -70}, {96, 96});
         Authoring::AddImage(close, Sliced("ui/raised_button.png", Palette::kButtonBorder), Palette::kSecondary)->type =

@@ -27,6 +27,20 @@ TEST_F(DriverCommands, StateTellsTheWholeTable) {
     EXPECT_TRUE(state["hint"].contains("card") && state["hint"].contains("target"));
 }
 
+TEST_F(DriverCommands, AButtonUnderAPopupIsNotInteractable) {
+    constexpr const char* kMenu = "RootCanvas/GameplayArea/BottomPanel/Menu";
+    Do("wait 2.5");
+    EXPECT_EQ(Do("state")["buttons"][kMenu], true);
+    Do("tapbutton Menu");
+    Do("wait 0.5");
+    const json buttons = Do("state")["buttons"];
+    EXPECT_EQ(buttons[kMenu], false) << "the game menu lies over it";
+    EXPECT_EQ(buttons["RootCanvas/GameMenu/Content/Panel/Body/NewGame"], true);
+    Do("tapbutton Close");
+    Do("wait 0.5");
+    EXPECT_EQ(Do("state")["buttons"][kMenu], true);
+}
+
 TEST_F(DriverCommands, CardsAndTargetsThatDoNotExistAreErrors) {
     Do("wait 2.5");
     EXPECT_EQ(Do("tapcard", true).value("error", ""), "usage: tapcard CARD");

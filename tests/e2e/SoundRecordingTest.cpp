@@ -139,9 +139,12 @@ TEST_F(SoundRecording, TheWinPlaysItsFanfareAsTheGameOverPopupOpens) {
     std::filesystem::remove(RecordingPath());
     const std::vector<float> fanfare = LeftChannel(Content("sounds/win.wav"));
     ASSERT_GT(fanfare.size(), static_cast<std::size_t>(kRate / 10));
-    const Match played = Find(recording, fanfare, 0, kRate / 10, tapped, tapped + 1.0);
+    // Its part from half a second in, past the popup's opening sound that sounds with its start.
+    constexpr double INTO = 0.5;
+    const Match played = Find(recording, fanfare, static_cast<std::size_t>(INTO * kRate), kRate / 10, tapped + INTO,
+                              tapped + INTO + 1.0);
     EXPECT_GT(played.correlation, 0.8) << "the fanfare over the music";
-    EXPECT_LT(played.seconds - tapped, 0.6) << "as the popup opens";
+    EXPECT_LT(played.seconds - INTO - tapped, 0.6) << "as the popup opens";
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ std::optional<long> ClockSeconds(const std::string& text) {
 // The label whose path ends with `suffix`; nothing when the screen has none.
 std::optional<std::string> Label(const json& state, const std::string& suffix) {
     for (const auto& [path, text] : state["labels"].items())
-        if (path.ends_with(suffix) && text.is_string()) return text.get<std::string>();
+        // Whole names only: the statistics popup's "BestScore/Value" is not the score's label.
+        if ((path == suffix || path.ends_with("/" + suffix)) && text.is_string()) return text.get<std::string>();
     return std::nullopt;
 }
 

@@ -58,6 +58,26 @@ TEST_F(PublisherRun, ConsentIsAskedAtTheFirstLaunchOnlyUntilAccepted) {
     EXPECT_EQ(second[9]["interstitialsShown"], 1) << "the opening advert after the gift, from the second launch on";
 }
 
+TEST_F(PublisherRun, TheDriverShowsTheConsentScreenOverTheMainMenu) {
+    auto run = Launch(std::string("frames 3\nstate\ntapnode ") + kAccept + "\nframes 1\nstate\nquit\n");
+    ASSERT_EQ(run.size(), 6u);
+    const nlohmann::json& asked = run[1];
+    ASSERT_FALSE(asked["popups"].empty());
+    EXPECT_EQ(asked["popups"].back(),
+              (nlohmann::json{{"name", "ConsentScreen"},
+                              {"buttons", {"Terms of Service", "Privacy Policy", "Accept"}},
+                              {"focus", nullptr}}));
+    EXPECT_EQ(asked["labels"]["ZelkManager/ConsentScreen/Panel/Welcome"], "Welcome!");
+    EXPECT_EQ(asked["labels"]["ZelkManager/ConsentScreen/Panel/Accept/Label"], "Accept");
+    EXPECT_EQ(asked["buttons"][kAccept], true);
+    EXPECT_EQ(asked["buttons"]["RootCanvas/Menu/Play"], false) << "the consent screen lies over it";
+
+    const nlohmann::json& accepted = run[4];
+    EXPECT_EQ(accepted["popups"], nlohmann::json::array());
+    EXPECT_FALSE(accepted["labels"].contains("ZelkManager/ConsentScreen/Panel/Welcome"));
+    EXPECT_EQ(accepted["buttons"]["RootCanvas/Menu/Play"], true);
+}
+
 TEST_F(PublisherRun, TheRatingPromptComesAtTheTwentiethStartAndTheNewsOnRequest) {
     // The first start: consent on the main menu, then the table and its tutorial, and the deal
     // lands: the later starts go on with it rather than ask for the level of a new game.
