@@ -198,7 +198,8 @@ Canvas CardPainter::DesignPreview() {
     constexpr int STEP_Y = 20;
     constexpr int SHADOW = 14;
     Canvas preview(static_cast<int>(W) + 2 * STEP_X + SHADOW, static_cast<int>(H) + 2 * STEP_Y + SHADOW);
-    const Canvas cards[3] = {Back(), Face({1, 2}), Face({13, 3})};
+    // A club and a diamond: the suits whose ink tells the four-colour design from the others.
+    const Canvas cards[3] = {Back(), Face({1, 0}), Face({13, 1})};
     for (int i = 0; i < 3; ++i) {
         const float x = static_cast<float>(i * STEP_X);
         const float y = static_cast<float>(i * STEP_Y);

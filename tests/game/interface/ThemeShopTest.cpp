@@ -2,9 +2,11 @@
 // wins, the popups that say what is missing, and a choice shown on the table at once.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "engine/core/Node.h"
+#include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -92,6 +94,29 @@ TEST_F(ThemeShop, FiveHundredGoldBuysTheFiveHundredTheme) {
     EXPECT_TRUE(Marked(blue));
     EXPECT_EQ(TagText(blue), "");
     EXPECT_EQ(menu->goldLabel->text(), "0");
+}
+
+// Each theme is named under its picture, in the interface language; the gold is written as
+// the main menu writes it.
+TEST_F(ThemeShop, EveryThemeShowsItsNameAndTheGoldIsWrittenAsEverywhere) {
+    OpenMenu(3000, 0);
+    EXPECT_EQ(menu->goldLabel->text(), "3,000");
+    auto name = [](const engine::Component* item) {
+        const engine::Node* label = item->GetNode()->Find("Name");
+        return label && label->ActiveInHierarchy() ? label->GetComponent<engine::Text>()->text() : "";
+    };
+    std::set<std::string> names;
+    for (const ThemeItem_Background* item : menu->Backgrounds()) names.insert(name(item));
+    for (const ThemeItem_Card* item : menu->Cards()) names.insert(name(item));
+    EXPECT_EQ(names.size(), menu->Backgrounds().size() + menu->Cards().size()) << "one name each";
+    EXPECT_EQ(names.count(""), 0u);
+    EXPECT_EQ(name(CardDesign("FourColour")), "Four colours");
+    EXPECT_EQ(name(Background("Night")), "Night sky");
+
+    engine::Localization::SetCurrentLanguage("de");
+    Advance(0.1f);
+    EXPECT_EQ(name(CardDesign("FourColour")), "Vier Farben");
+    engine::Localization::SetCurrentLanguage("en");
 }
 
 TEST_F(ThemeShop, NotEnoughGoldOrWinsShowsItsPopupAndChangesNothing) {

@@ -122,6 +122,27 @@ TEST(GeneratedPictures, VisibleStripTellsEverySuitApart) {
     }
 }
 
+// The shop's preview of a design shows what sets it apart: the four-colour design's green
+// clubs and blue diamonds, which no other design has.
+TEST(GeneratedPictures, TheFourColourPreviewShowsItsGreenClubsAndBlueDiamonds) {
+    const gfx::Color green = gfx::Color::Hex(0x14803a), blue = gfx::Color::Hex(0x1d5fc4);
+    auto inked = [](const gfx::Canvas& picture, gfx::Color ink) {
+        int pixels = 0;
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x)
+                if (const gfx::Color c = picture.Pixel(x, y); c.a > 0.99f && Distance(c, ink) < 0.12f) ++pixels;
+        return pixels;
+    };
+    const gfx::Canvas fourColour = Load("cards/fourcolour/design.png");
+    EXPECT_GT(inked(fourColour, green), 300);
+    EXPECT_GT(inked(fourColour, blue), 300);
+    for (const std::string& design : DESIGNS) {
+        if (design == "fourcolour") continue;
+        const gfx::Canvas preview = Load("cards/" + design + "/design.png");
+        EXPECT_LT(inked(preview, green) + inked(preview, blue), 100) << design;
+    }
+}
+
 TEST(GeneratedPictures, CardCornersAreTransparent) {
     for (const std::string& design : DESIGNS) {
         SCOPED_TRACE(design);
