@@ -81,6 +81,7 @@ TEST(GeneratedPictures, EveryPictureExistsAtItsSize) {
         for (int i = 0; i < 52; ++i) expected.push_back({FaceFile(design, i), 268, 376});
         expected.push_back({"cards/" + design + "/back.png", 268, 376});
         expected.push_back({"cards/" + design + "/design.png", 462, 430});
+        expected.push_back({"cards/" + design + "/fan.png", 977, 463});
     }
     for (const Expected& picture : expected) {
         SCOPED_TRACE(picture.file);
