@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -141,6 +142,31 @@ TEST(GeneratedPictures, TheFourColourPreviewShowsItsGreenClubsAndBlueDiamonds) {
         if (design == "fourcolour") continue;
         const gfx::Canvas preview = Load("cards/" + design + "/design.png");
         EXPECT_LT(inked(preview, green) + inked(preview, blue), 100) << design;
+    }
+}
+
+// The court figures are drawn in detail, their robes woven with a pattern or banded, not
+// flat: some row of the picture below the index crosses many steps of light and dark (two
+// for each lozenge or band it passes), far more than outlines and folds alone give.
+TEST(GeneratedPictures, CourtFiguresWearPatternedRobes) {
+    for (const std::string& design : DESIGNS) {
+        for (int suit = 0; suit < 4; ++suit) {
+            for (int court = 10; court < 13; ++court) {  // J, K, Q in picture-index order
+                const gfx::Canvas face = Load(FaceFile(design, suit * 13 + court));
+                int most = 0;
+                for (int y = VISIBLE_STRIP; y < face.Height() - 20; ++y) {
+                    int steps = 0, last = 0;
+                    for (int x = 20; x + 1 < face.Width() - 20; ++x) {
+                        const float step = Luminance(face.Pixel(x + 1, y)) - Luminance(face.Pixel(x, y));
+                        const int sign = step > 0.04f ? 1 : step < -0.04f ? -1 : 0;
+                        if (sign != 0 && sign != last) ++steps, last = sign;
+                    }
+                    most = std::max(most, steps);
+                }
+                // Flat robes gave 22 to 30 steps; patterned ones 36 and more.
+                EXPECT_GE(most, 34) << design << ", picture " << suit * 13 + court;
+            }
+        }
     }
 }
 
