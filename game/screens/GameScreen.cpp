@@ -177,12 +177,12 @@ void GameScreen::Build(engine::Scene& scene) {
                                            kCaptionColor, engine::TextAnchor::MiddleCenter);
 
     // Whether the table can still be won, in words, opposite the deal's label.
-    Node* mark = Place(bottom, "WinnableMark", {0.5f, 1}, {492, -90}, {164, 60});
+    Node* mark = Place(bottom, "WinnableMark", {0.5f, 1}, {492, -90}, {150, 56});
     engine::Image* winnableMark = AddImage(mark, ContentSprite("ui/pill.png", {24, 24, 24, 24}), Color::White(), false);
     winnableMark->type = engine::Image::Type::Sliced;
     engine::Image* winnableMarkIcon =
-        AddImage(Place(mark, "Icon", {0, 0.5f}, {24, 0}, {26, 26}), ContentSprite("ui/icon_check.png"), Color::White(), false);
-    engine::Text* winnableMarkLabel = AddText(Place(mark, "Label", {0, 0.5f}, {99, 0}, {122, 60}), "Winnable", 21,
+        AddImage(Place(mark, "Icon", {0, 0.5f}, {19, 0}, {22, 22}), ContentSprite("ui/icon_check.png"), Color::White(), false);
+    engine::Text* winnableMarkLabel = AddText(Place(mark, "Label", {0, 0.5f}, {89, 0}, {116, 56}), "Winnable", 19,
                                               Color::White(), engine::TextAnchor::MiddleCenter, true);
     mark->SetActive(false);
 
