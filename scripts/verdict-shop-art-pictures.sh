@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Photographs the still-winnable mark, the theme shop and the card art with one build into
 # OUT (the mark on an ordinary deal and on deal 11982 that cannot be won, the shop, the main
-# menu's fanned aces enlarged, the faces of the classic design with its court cards). Given two builds
-# (before and after a change), lays each pair side by side into docs/polish/.
+# menu's fanned aces enlarged, the court cards). Given two builds (before and after a change),
+# lays each pair side by side into docs/polish/.
 # Usage: scripts/verdict-shop-art-pictures.sh BUILD_DIR OUT
 #        scripts/verdict-shop-art-pictures.sh --compare BEFORE_BUILD AFTER_BUILD
 set -euo pipefail
@@ -46,8 +46,10 @@ JSON
   convert "$work/mark-bars.png" "$work/lost-bars.png" -append "$out/winnable-mark.png"
   # The fanned aces at twice their size, where jagged edges show.
   convert "$work/main.png" -crop 800x400+176+140 +repage -filter point -resize 200% "$out/menu-aces.png"
-  "$build/tools/cardgen/cardgen" --fonts content/fonts --contact-sheets "$work/sheets" >/dev/null
-  cp "$work/sheets/classic.png" "$out/cards-classic.png"
+  # The court cards of the classic design at their full size: J, Q, K of hearts, K of clubs.
+  "$build/tools/cardgen/cardgen" --fonts content/fonts --out "$work/gen" --design classic
+  faces="$work/gen/cards/classic"
+  convert "$faces/49.png" "$faces/51.png" "$faces/50.png" "$faces/11.png" +append "$out/court-cards.png"
   rm -rf "$work"
 }
 
@@ -55,10 +57,11 @@ if [ "${1:-}" = --compare ]; then
   before=$(mktemp -d) after=$(mktemp -d)
   shoot_all "$2" "$before"
   shoot_all "$3" "$after"
-  for picture in winnable-mark theme-shop menu-aces cards-classic; do
+  for picture in winnable-mark theme-shop menu-aces court-cards; do
     cp "$before/$picture.png" "docs/polish/$picture-before.png"
     cp "$after/$picture.png" "docs/polish/$picture-after.png"
-    convert "$before/$picture.png" "$after/$picture.png" -background '#808080' -splice 0x0 \
+    # Before on the left, after on the right, a grey band between them.
+    convert "$before/$picture.png" \( "$after/$picture.png" -background '#808080' -splice 16x0 \) \
       +append "docs/polish/$picture-before-after.png"
   done
   rm -rf "$before" "$after"
