@@ -44,6 +44,10 @@ engine::Template PriceTemplate() {
                 pill->type = engine::Image::Type::Sliced;
                 Authoring::AddImage(Authoring::Place(tag, "Icon", {0.5f, 0.5f}, {-58, 1}, {46, 46}),
                                     Authoring::ContentSprite("ui/icon_gold.png"), Color::White(), false);
+                // Wins are counted under the trophy, as the main menu counts them: no word to
+                // translate or to inflect.
+                Authoring::AddImage(Authoring::Place(tag, "WinsIcon", {0.5f, 0.5f}, {-58, 1}, {46, 46}),
+                                    Authoring::ContentSprite("ui/icon_trophy.png"), Palette::kGold, false);
                 Authoring::AddText(Authoring::Place(tag, "Text", {0.5f, 0.5f}, {0, 2}, {150, 60}), "", 36,
                                    Color::White(), engine::TextAnchor::MiddleCenter, true);
                 return tag;

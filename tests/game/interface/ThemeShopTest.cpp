@@ -128,7 +128,9 @@ TEST_F(ThemeShop, NotEnoughGoldOrWinsShowsItsPopupAndChangesNothing) {
     PressInTopPopup("OK");
 
     ThemeItem_Card* minimal = CardDesign("Minimal");
-    EXPECT_EQ(TagText(minimal), "20 wins");
+    EXPECT_EQ(TagText(minimal), "20");
+    EXPECT_TRUE(minimal->GetNode()->Find("Price/WinsIcon")->ActiveInHierarchy()) << "under the trophy";
+    EXPECT_FALSE(minimal->GetNode()->Find("Price/Icon")->ActiveInHierarchy());
     Press(minimal);
     EXPECT_EQ(Popups(), "MenuDesign ErrorNoWins");
     EXPECT_FALSE(minimal->theme->Unlocked());
@@ -141,7 +143,7 @@ TEST_F(ThemeShop, EnoughWinsUnlockWhenTheMenuOpensWithoutGoldOrConfirmation) {
     EXPECT_TRUE(wood->theme->Unlocked());
     EXPECT_EQ(TagText(wood), "");
     EXPECT_FALSE(Background("Night")->theme->Unlocked()) << "it needs 25";
-    EXPECT_EQ(TagText(Background("Night")), "25 wins");
+    EXPECT_EQ(TagText(Background("Night")), "25");
     EXPECT_EQ(GDManager::Instance()->goldAmount, 300);
 
     Press(wood);
