@@ -6,6 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
 #include "game/app/GDManager.h"
+#include "game/app/MyUtil.h"
 #include "game/interface/ThemeItem_Background.h"
 #include "game/interface/ThemeItem_Card.h"
 #include "game/play/GameManager.h"
@@ -21,7 +22,7 @@ void MenuDesign::Start() {
 }
 
 void MenuDesign::UpdateLook() {
-    if (goldLabel) goldLabel->SetText(std::to_string(GDManager::Instance()->goldAmount));
+    if (goldLabel) goldLabel->SetText(MyUtil::ConvertIntToStringWithCommas(GDManager::Instance()->goldAmount));
     for (auto* item : _backgrounds) item->UpdateLook();
     for (auto* item : _cards) item->UpdateLook();
 }

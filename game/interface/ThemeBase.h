@@ -18,6 +18,7 @@ public:
     using Type = ThemeType;
 
     std::string name;
+    std::string caption;  // what the shop calls it, in English
     Type type = Type::Free;
     std::int32_t price = 0;  // gold for Gold, wins for Wins
 

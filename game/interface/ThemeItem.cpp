@@ -66,20 +66,23 @@ void ThemeItem<Theme>::UpdateLook() {
 template <class Theme>
 void ThemeItem<Theme>::FillPriceTag() {
     if (!_price) return;
-    engine::Node* icon = _price->Find("Icon");
+    engine::Node* goldIcon = _price->Find("Icon");
+    engine::Node* winsIcon = _price->Find("WinsIcon");
     engine::Node* textNode = _price->Find("Text");
     engine::Text* text = textNode ? textNode->GetComponent<engine::Text>() : nullptr;
     const bool gold = theme->type == Theme::Type::Gold;
-    if (icon) icon->SetActive(gold);
+    if (goldIcon) goldIcon->SetActive(gold);
+    if (winsIcon) winsIcon->SetActive(!gold);
+    engine::Node* icon = gold ? goldIcon : winsIcon;
     // The text takes the tag's width when it stands alone, and makes room for the icon.
     if (textNode) {
-        const float iconWidth = gold && icon ? icon->SizeDelta().x : 0;
+        const float iconWidth = icon ? icon->SizeDelta().x : 0;
         textNode->SetAnchoredPosition({iconWidth / 2, textNode->AnchoredPosition().y});
         textNode->SetSizeDelta({_price->SizeDelta().x - iconWidth - 24, textNode->SizeDelta().y});
     }
     switch (theme->type) {
         case Theme::Type::Wins:
-            if (text) text->SetText(Wins(theme->price));
+            if (text) text->SetText(MyUtil::ConvertIntToStringWithCommas(theme->price));
             break;
         case Theme::Type::Gold:
             if (text) text->SetText(Gold(theme->price));

@@ -5,6 +5,7 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "game/app/MyUtil.h"
 
 void DailyGift::SetReward(int reward) {
     ShowCount(reward);
@@ -20,5 +21,5 @@ void DailyGift::SetReward(int reward) {
 }
 
 void DailyGift::ShowCount(int value) {
-    if (rewardAmountLabel) rewardAmountLabel->SetText(std::to_string(value));
+    if (rewardAmountLabel) rewardAmountLabel->SetText(MyUtil::ConvertIntToStringWithCommas(value));
 }

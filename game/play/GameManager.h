@@ -18,6 +18,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
 #include "engine/tween/Ease.h"
+#include "engine/ui/Sprite.h"
 #include "engine/platform/DateTime.h"
 #include "engine/ui/ModalStack.h"
 #include "game/cards/Card.h"
@@ -105,7 +106,12 @@ public:
     engine::LayoutElement* bottomPanel = nullptr;
     engine::Text* scoreLabel = nullptr;
     engine::Text* moveLabel = nullptr;
-    engine::Image* winnableMark = nullptr;  // by the move counter, on its setting
+    // The still-winnable mark, on its setting: a pill in the verdict's colour, its icon and word.
+    engine::Image* winnableMark = nullptr;
+    engine::Image* winnableMarkIcon = nullptr;
+    engine::Text* winnableMarkLabel = nullptr;
+    engine::SpritePtr winnableSprite;
+    engine::SpritePtr lostSprite;
     engine::Text* timeLabel = nullptr;
     engine::Text* dealLabel = nullptr;  // "#617", or the curated deal's difficulty
     engine::Template tutorialTemplate;  // shown once, at the first launch

@@ -84,12 +84,12 @@ void GameManager::OpenGameFinishedPopup() {
     auto write = [](engine::Text* label, const std::string& text) {
         if (label) label->SetText(text);
     };
-    write(menu->movesLabel, std::to_string(_moves));
+    write(menu->movesLabel, MyUtil::ConvertIntToStringWithCommas(_moves));
     write(menu->timeLabel, MyUtil::ConvertSecondsToString(_time, MyUtil::TimeFormat::m_ss));
-    write(menu->scoreLabel, std::to_string(_score));
-    write(menu->topScoreLabel, std::to_string(gd->bestScore));
-    write(menu->totalWinsLabel, std::to_string(gd->totalWins));
-    write(menu->rewardLabel, std::to_string(gold));
+    write(menu->scoreLabel, MyUtil::ConvertIntToStringWithCommas(_score));
+    write(menu->topScoreLabel, MyUtil::ConvertIntToStringWithCommas(gd->bestScore));
+    write(menu->totalWinsLabel, MyUtil::ConvertIntToStringWithCommas(gd->totalWins));
+    write(menu->rewardLabel, MyUtil::ConvertIntToStringWithCommas(gold));
     if (menu->wholeRewardRow) menu->wholeRewardRow->SetActive(!gd->isRestartedGame);
     GSManager::Instance()->PlaySFX(sfxGameWin);
     if (AdManager::instance) AdManager::instance->ShowEndGameInterstitial();

@@ -9,15 +9,23 @@
 #include "engine/core/Time.h"
 #include "engine/tween/TweenRegistry.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/app/GDManager.h"
+#include "game/interface/LocalizedText.h"
 #include "game/interface/PopUp.h"
 #include "game/play/GameManager.h"
+#include "game/play/NumberedDeal.h"
 #include "game/play/SolverTable.h"
 #include "game/screens/LostGamePopup.h"
 
 namespace {
-constexpr engine::Color kWinnableColor{0.20f, 0.78f, 0.36f, 1};
-constexpr engine::Color kLostColor{0.90f, 0.26f, 0.22f, 1};
+// Dark enough under white writing to read on every table background.
+constexpr engine::Color kWinnableColor{0.11f, 0.55f, 0.27f, 0.95f};
+constexpr engine::Color kLostColor{0.78f, 0.20f, 0.17f, 0.95f};
+
+// Every table of a deal proven lost is lost: no search need judge it, and none within the
+// check's budget could prove it.
+bool IsProvenLostDeal() { return GDManager::Instance()->dealNumber == NumberedDeal::UNWINNABLE; }
 }  // namespace
 
 void GameManager::CheckWinnability() {
@@ -27,6 +35,12 @@ void GameManager::CheckWinnability() {
     _solverMove.reset();
     _tellLoss = false;
     _hintOutcomeWaits = false;
+    if (IsProvenLostDeal()) {
+        _winnabilityCheck.Cancel();
+        _winnability = WinnabilityCheck::Verdict::Lost;
+        RefreshWinnableMark();
+        return;
+    }
     _winnabilityCheck.Start(SolverTable::PositionOf(_table));
     // The first slice at once: most tables are judged within it, before the frame is drawn.
     if (SliceWinnabilityCheck()) {
@@ -103,14 +117,21 @@ void GameManager::ShowHintOutcome() {
 }
 
 void GameManager::TellLoss() {
-    if (_winnability == WinnabilityCheck::Verdict::Lost && std::exchange(_tellLoss, false)) ShowGameLost();
+    // A deal proven lost was played knowing it: its mark says so, no popup offers a way out.
+    if (_winnability == WinnabilityCheck::Verdict::Lost && std::exchange(_tellLoss, false) && !IsProvenLostDeal())
+        ShowGameLost();
 }
 
 void GameManager::RefreshWinnableMark() {
     if (!winnableMark) return;
     const bool known = _winnability != WinnabilityCheck::Verdict::Unknown;
     winnableMark->GetNode()->SetActive(GDManager::Instance()->preferences.winnableMarkEnabled && known);
-    winnableMark->SetColor(_winnability == WinnabilityCheck::Verdict::Winnable ? kWinnableColor : kLostColor);
+    const bool winnable = _winnability == WinnabilityCheck::Verdict::Winnable;
+    winnableMark->SetColor(winnable ? kWinnableColor : kLostColor);
+    if (winnableMarkIcon) winnableMarkIcon->SetSprite(winnable ? winnableSprite : lostSprite);
+    if (winnableMarkLabel)
+        if (auto* text = winnableMarkLabel->GetNode()->GetComponent<LocalizedText>())
+            text->SetEnglish(winnable ? "Winnable" : "Lost");
 }
 
 void GameManager::ShowGameLost() { PopUp::ShowPopup(LostGamePopup::Template(this)); }

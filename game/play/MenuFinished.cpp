@@ -21,6 +21,7 @@ void MenuFinished::Start() {
         particlesImage->SetSizeDelta({side, side});
     }
     if (particles) particles->Play();
+    CloseUp();
     if (!statsContainer) return;
     int row = 0;
     for (engine::CanvasGroup* group : statsContainer->GetComponentsInChildren<engine::CanvasGroup>(true)) {
@@ -29,6 +30,22 @@ void MenuFinished::Start() {
         // Real time: the rows appear even while the game is paused.
         engine::DOFade(group, 1, ROW_FADE_DURATION)->SetDelay(ROW_FADE_DELAY + ROW_FADE_STEP * static_cast<float>(row++))->SetUpdate(true);
     }
+}
+
+// Each piece moves up by what is hidden above it, and the window loses what is hidden, half
+// at its top and half at its bottom, so that it stays centred.
+void MenuFinished::CloseUp() {
+    float hidden = 0;
+    for (const Piece& piece : pieces) {
+        if (!piece.node->ActiveSelf()) {
+            hidden += piece.height;
+            continue;
+        }
+        piece.node->SetAnchoredPosition(piece.node->AnchoredPosition() + engine::Vec2{0, hidden});
+    }
+    if (hidden == 0 || !panel) return;
+    panel->SetSizeDelta(panel->SizeDelta() - engine::Vec2{0, hidden});
+    for (engine::Node* node : panelTop) node->SetAnchoredPosition(node->AnchoredPosition() - engine::Vec2{0, hidden / 2});
 }
 
 template <class Then>

@@ -1,7 +1,10 @@
 #pragma once
-// The game-over popup: the statistics of the won game fade in row by row over a confetti
-// shower; its buttons start a new deal, play the same deal again or go to the main menu,
-// each once the popup has closed.
+// The game-over popup: the statistics of the won game fade in row by row, confetti falling
+// behind them; its buttons start a new deal, play the same deal again or go to the main menu,
+// each once the popup has closed. The window closes up round what a game does not show (the
+// badge of a best score not beaten, the reward of a restarted deal).
+#include <vector>
+
 #include "engine/core/Component.h"
 
 namespace engine { class Node; class Particles; class Text; }
@@ -27,6 +30,15 @@ public:
     engine::Text* totalWinsLabel = nullptr;
     engine::Text* rewardLabel = nullptr;
     engine::Node* mainMenuButton = nullptr;  // hidden when the app has no main menu screen
+    // What the window shows from top to bottom, each with the height it takes with the gap
+    // under it; `panel` is the window, `panelTop` what keeps its place under the window's top.
+    struct Piece {
+        engine::Node* node = nullptr;
+        float height = 0;
+    };
+    std::vector<Piece> pieces;
+    engine::Node* panel = nullptr;
+    std::vector<engine::Node*> panelTop;
 
     // Set by the game screen when it opens the popup.
     GameManager* gameManager = nullptr;
@@ -39,6 +51,7 @@ protected:
     void Start() override;
 
 private:
+    void CloseUp();
     // Closes the popup that carries this component and runs `then` once it has closed.
     template <class Then>
     void CloseThen(Then then);

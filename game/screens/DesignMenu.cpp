@@ -27,11 +27,12 @@ namespace {
 
 constexpr Vec2 kPanelSize{1080, 1880};
 // Backgrounds keep the screen's shape; card designs the shape of their fanned preview.
-constexpr Vec2 kBackgroundItem{204, 362};
+constexpr Vec2 kBackgroundItem{204, 300};
 constexpr float kBackgroundPitch = 240;
 constexpr Vec2 kCardItem{300, 280};
 constexpr float kCardPitch = 330;
-constexpr float kRowGap = 30;
+constexpr float kCaptionHeight = 44;  // the theme's name under its picture
+constexpr float kRowGap = 18;
 constexpr Vec2 kMessagePanel{920, 600};
 const Color kHeading{0.36f, 0.38f, 0.40f, 1};
 const Color kShadow{0, 0, 0, 0.28f};
@@ -44,6 +45,10 @@ engine::Template PriceTemplate() {
                 pill->type = engine::Image::Type::Sliced;
                 Authoring::AddImage(Authoring::Place(tag, "Icon", {0.5f, 0.5f}, {-58, 1}, {46, 46}),
                                     Authoring::ContentSprite("ui/icon_gold.png"), Color::White(), false);
+                // Wins are counted under the trophy, as the main menu counts them: no word to
+                // translate or to inflect.
+                Authoring::AddImage(Authoring::Place(tag, "WinsIcon", {0.5f, 0.5f}, {-58, 1}, {46, 46}),
+                                    Authoring::ContentSprite("ui/icon_trophy.png"), Palette::kGold, false);
                 Authoring::AddText(Authoring::Place(tag, "Text", {0.5f, 0.5f}, {0, 2}, {150, 60}), "", 36,
                                    Color::White(), engine::TextAnchor::MiddleCenter, true);
                 return tag;
@@ -95,10 +100,11 @@ engine::Template MessageTemplate(const std::string& name, const std::string& tit
             }};
 }
 
-// A button showing a theme's picture; a background gets a soft shadow (a card design's
-// preview has its own).
+// A button showing a theme's picture with its name under it; a background gets a soft shadow
+// (a card design's preview has its own).
 template <class Item>
-Item* AddItem(Node* parent, const std::string& name, Vec2 position, Vec2 size) {
+Item* AddItem(Node* parent, const std::string& name, const std::string& caption, Vec2 position, Vec2 size,
+              float pitch) {
     if constexpr (std::is_same_v<Item, ThemeItem_Background>) {
         Node* shadow = Authoring::Place(parent, name + " Shadow", {0.5f, 0.5f}, {position.x + 4, position.y - 8},
                                         {size.x + 24, size.y + 24});
@@ -107,6 +113,8 @@ Item* AddItem(Node* parent, const std::string& name, Vec2 position, Vec2 size) {
     Node* node = Authoring::Place(parent, name, {0.5f, 0.5f}, position, size);
     Authoring::AddImage(node, nullptr);
     node->AddComponent<engine::Button>()->onClick.Subscribe([] { ButtonClickMethods::PlaySound_MenuClick(); });
+    Authoring::AddText(Authoring::Place(node, "Name", {0.5f, 0}, {0, -kCaptionHeight / 2 - 4}, {pitch - 12, kCaptionHeight}),
+                       caption, 30, Palette::kBody, engine::TextAnchor::MiddleCenter, true);
     return node->AddComponent<Item>();
 }
 
@@ -117,11 +125,11 @@ float AddGrid(Node* parent, const std::vector<std::shared_ptr<Theme>>& themes, i
     for (std::size_t i = 0; i < themes.size(); ++i) {
         const int column = static_cast<int>(i) % columns;
         const int row = static_cast<int>(i) / columns;
-        const Vec2 at{(column - (columns - 1) / 2.0f) * pitch, top - row * (size.y + kRowGap)};
-        AddItem<Item>(parent, themes[i]->name, at, size)->theme = themes[i];
+        const Vec2 at{(column - (columns - 1) / 2.0f) * pitch, top - row * (size.y + kCaptionHeight + kRowGap)};
+        AddItem<Item>(parent, themes[i]->name, themes[i]->caption, at, size, pitch)->theme = themes[i];
     }
     const int rows = static_cast<int>((themes.size() + columns - 1) / columns);
-    return top - (rows - 1) * (size.y + kRowGap) - size.y / 2;
+    return top - (rows - 1) * (size.y + kCaptionHeight + kRowGap) - size.y / 2 - kCaptionHeight;
 }
 
 engine::Text* AddHeading(Node* parent, const std::string& name, float y, const std::string& text) {

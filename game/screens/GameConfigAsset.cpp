@@ -14,20 +14,22 @@
 
 namespace {
 
-std::shared_ptr<Theme_Background> Background(const std::string& name, ThemeType type, int price,
-                                             const std::string& picture) {
+std::shared_ptr<Theme_Background> Background(const std::string& name, const std::string& caption, ThemeType type,
+                                             int price, const std::string& picture) {
     auto t = std::make_shared<Theme_Background>();
     t->name = name;
+    t->caption = caption;
     t->type = type;
     t->price = price;
     t->sprite = ThemePicture(Authoring::ContentPath("backgrounds/" + picture));
     return t;
 }
 
-std::shared_ptr<Theme_Card> CardDesign(const std::string& name, ThemeType type, int price,
-                                       const std::string& folder) {
+std::shared_ptr<Theme_Card> CardDesign(const std::string& name, const std::string& caption, ThemeType type,
+                                       int price, const std::string& folder) {
     auto t = std::make_shared<Theme_Card>();
     t->name = name;
+    t->caption = caption;
     t->type = type;
     t->price = price;
     for (int i = 0; i < 52; ++i) {
@@ -54,25 +56,25 @@ std::shared_ptr<GameConfig> BuildGameConfig() {
     // A win pays about 30 to 100 gold and the daily gift 50 to 149: a player who wins a few
     // games a day can buy a gold theme every few days, and the wins themes follow the same pace.
     config->backgroundThemes = {
-        Background("Green", BT::Free, 0, "green.png"),
-        Background("Slate", BT::Free, 0, "slate.png"),
-        Background("Blue", BT::Gold, 500, "blue.png"),
-        Background("Red", BT::Gold, 1000, "red.png"),
-        Background("Wood", BT::Wins, 10, "wood.png"),
-        Background("Marble", BT::Gold, 1250, "marble.png"),
-        Background("Night", BT::Wins, 25, "night.png"),
-        Background("Leather", BT::Gold, 1500, "leather.png"),
+        Background("Green", "Green felt", BT::Free, 0, "green.png"),
+        Background("Slate", "Slate", BT::Free, 0, "slate.png"),
+        Background("Blue", "Blue felt", BT::Gold, 500, "blue.png"),
+        Background("Red", "Red felt", BT::Gold, 1000, "red.png"),
+        Background("Wood", "Wood", BT::Wins, 10, "wood.png"),
+        Background("Marble", "Marble", BT::Gold, 1250, "marble.png"),
+        Background("Night", "Night sky", BT::Wins, 25, "night.png"),
+        Background("Leather", "Leather", BT::Gold, 1500, "leather.png"),
     };
     using CT = ThemeType;
     // The large-index design took the place of the one named "Modern": saved data that owns or
     // selects that name keeps it.
     config->cardsThemes = {
-        CardDesign("Classic", CT::Free, 0, "classic"),
-        CardDesign("Modern", CT::Free, 0, "large"),
-        CardDesign("FourColour", CT::Gold, 750, "fourcolour"),
-        CardDesign("Midnight", CT::Gold, 1000, "midnight"),
-        CardDesign("Minimal", CT::Wins, 20, "minimal"),
-        CardDesign("Vintage", CT::Gold, 1500, "vintage"),
+        CardDesign("Classic", "Classic", CT::Free, 0, "classic"),
+        CardDesign("Modern", "Large index", CT::Free, 0, "large"),
+        CardDesign("FourColour", "Four colours", CT::Gold, 750, "fourcolour"),
+        CardDesign("Midnight", "Midnight", CT::Gold, 1000, "midnight"),
+        CardDesign("Minimal", "Minimal", CT::Wins, 20, "minimal"),
+        CardDesign("Vintage", "Vintage", CT::Gold, 1500, "vintage"),
     };
     AddMusic(*config);
     config->menuClickSfx = Authoring::ContentSound("button_click.wav");

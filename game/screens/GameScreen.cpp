@@ -145,10 +145,6 @@ void GameScreen::Build(engine::Scene& scene) {
     engine::Text* scoreLabel = AddStat(topBar, "Score", "SCORE", -380);
     engine::Text* timeLabel = AddStat(topBar, "Time", "TIME", 0);
     engine::Text* moveLabel = AddStat(topBar, "Moves", "MOVES", 380);
-    // Whether the table can still be won: a small dot after the move counter's caption.
-    Node* mark = Place(moveLabel->GetNode()->Parent(), "WinnableMark", {0.5f, 1}, {100, -28}, {26, 26});
-    engine::Image* winnableMark = AddImage(mark, ContentSprite("ui/slider_knob.png"), Color::White(), false);
-    mark->SetActive(false);
 
     Node* topSlots = gameplayArea->CreateChild("TopSlots");
     topSlots->AddComponent<engine::LayoutElement>()->SetMinHeight(kTopSlotsHeight);
@@ -179,6 +175,16 @@ void GameScreen::Build(engine::Scene& scene) {
     // The deal's number or difficulty, small beside the buttons, clear of the counters above.
     engine::Text* dealLabel = AddValueText(Place(bottom, "Deal", {0.5f, 1}, {-490, -90}, {170, 50}), "", 30,
                                            kCaptionColor, engine::TextAnchor::MiddleCenter);
+
+    // Whether the table can still be won, in words, opposite the deal's label.
+    Node* mark = Place(bottom, "WinnableMark", {0.5f, 1}, {492, -90}, {150, 56});
+    engine::Image* winnableMark = AddImage(mark, ContentSprite("ui/pill.png", {24, 24, 24, 24}), Color::White(), false);
+    winnableMark->type = engine::Image::Type::Sliced;
+    engine::Image* winnableMarkIcon =
+        AddImage(Place(mark, "Icon", {0, 0.5f}, {19, 0}, {22, 22}), ContentSprite("ui/icon_check.png"), Color::White(), false);
+    engine::Text* winnableMarkLabel = AddText(Place(mark, "Label", {0, 0.5f}, {89, 0}, {116, 56}), "Winnable", 19,
+                                              Color::White(), engine::TextAnchor::MiddleCenter, true);
+    mark->SetActive(false);
 
     engine::Button* autoComplete = AddIconButton(gameplayArea, "AutoComplete", {0.5f, 0},
                                                  {0, kBottomPanelHeight + 110}, {300, 170},
@@ -229,6 +235,10 @@ void GameScreen::Build(engine::Scene& scene) {
     gm->scoreLabel = scoreLabel;
     gm->moveLabel = moveLabel;
     gm->winnableMark = winnableMark;
+    gm->winnableMarkIcon = winnableMarkIcon;
+    gm->winnableMarkLabel = winnableMarkLabel;
+    gm->winnableSprite = winnableMarkIcon->sprite();
+    gm->lostSprite = ContentSprite("ui/icon_close.png");
     gm->timeLabel = timeLabel;
     gm->dealLabel = dealLabel;
     gm->sfxCardDealing = ContentSound("card_deal.wav");

@@ -10,11 +10,9 @@
 #include "game/app/ButtonClickMethods.h"
 #include "game/app/GDManager.h"
 #include "game/app/MyDef.h"
-#include "game/cards/Card.h"
 #include "game/interface/PlayerStatsLabels.h"
 #include "game/interface/PopUp.h"
 #include "game/interface/Theme_Background.h"
-#include "game/interface/Theme_Card.h"
 #include "game/screens/Authoring.h"
 #include "game/screens/MenuTemplates.h"
 #include "game/screens/NewGamePopup.h"
@@ -22,6 +20,7 @@
 #include "game/screens/PopupBuilder.h"
 #include "game/screens/StatisticsPopup.h"
 #include "game/screens/PublisherServices.h"
+#include "tools/cardgen/CardFanMetrics.h"
 
 using namespace Authoring;
 using engine::Color;
@@ -33,21 +32,11 @@ namespace {
 
 constexpr float kAuthoredDragThreshold = 10;
 
-// Four aces fanned out above the title.
+// Four aces fanned out above the title: one upright picture, drawn fanned by the generator,
+// so that its edges are as smooth as the cards' own at any scale.
 void AddCardFan(Node* parent) {
-    Node* fan = Place(parent, "CardFan", {0.5f, 1}, {0, -300}, {700, 400});
-    const auto& designs = Theme_Card::Configured();
-    const Card::Suit suits[] = {Card::Suit::Spade, Card::Suit::Heart, Card::Suit::Club, Card::Suit::Diamond};
-    for (int i = 0; i < 4; ++i) {
-        const float t = static_cast<float>(i) - 1.5f;
-        Node* card = Place(fan, "Ace", {0.5f, 0}, {t * 120, 60 - std::abs(t) * 18}, {214, 300});
-        card->SetPivot({0.5f, 0});
-        card->SetAnchoredPosition({t * 120, 20 - std::abs(t) * 14});
-        card->SetLocalRotation(-t * 12);
-        const int index = Card(Card::Value::Ace, suits[i]).spriteIndex;
-        engine::SpritePtr face = designs.empty() ? nullptr : designs.front()->cardSprites[index].Load();
-        AddImage(card, face, Color::White(), false);
-    }
+    Node* fan = Place(parent, "CardFan", {0.5f, 1}, {0, -355}, {cardgen::FAN_WIDTH, cardgen::FAN_HEIGHT});
+    AddImage(fan, ContentSprite("cards/classic/fan.png"), Color::White(), false);
 }
 
 engine::Text* AddStat(Node* bar, const std::string& name, const std::string& caption, float x, const std::string& icon,

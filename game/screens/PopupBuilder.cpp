@@ -103,12 +103,11 @@ engine::Button* AddButton(Node* parent, const std::string& name, Vec2 position, 
 
 std::vector<engine::Button*> AddButtonColumn(Node* parent, float top, float width,
                                              const std::vector<ColumnEntry>& entries) {
-    constexpr float kGap = 28;
     std::vector<engine::Button*> buttons;
     float y = top - Palette::kButtonHeight / 2;
     for (const ColumnEntry& entry : entries) {
         buttons.push_back(AddButton(parent, entry.name, {0, y}, {width, Palette::kButtonHeight}, entry.caption, entry.style));
-        y -= Palette::kButtonHeight + kGap;
+        y -= Palette::kButtonHeight + kButtonColumnGap;
     }
     return buttons;
 }

@@ -38,6 +38,7 @@ engine::Button* AddButton(engine::Node* parent, const std::string& name, engine:
                           const std::string& caption, ButtonStyle style = ButtonStyle::Primary);
 // A column of buttons of one width, top to bottom from `top` (from the centre of `parent`).
 // Each button's node is named after its entry.
+constexpr float kButtonColumnGap = 28;
 struct ColumnEntry {
     std::string name;
     std::string caption;

@@ -44,8 +44,10 @@ engine::Template RewardPopups::GameFinished() {
                 popup->allowOtherPopupsOnTop = false;
                 auto* menu = frame.root->AddComponent<MenuFinished>();
 
-                // Confetti over everything; the pieces are small and let every touch through.
-                Node* confetti = Authoring::Place(frame.root, "Particles", {0.5f, 0.5f}, {0, 0}, {100, 100});
+                // Confetti over the table and the window's face, under its writing, so that it
+                // never hides a figure; the pieces let every touch through.
+                Node* confetti = Authoring::Place(frame.panel, "Particles", {0.5f, 0.5f}, {0, 0}, {100, 100});
+                confetti->SetSiblingIndex(1);  // right after the face
                 menu->particlesImage = confetti;
                 menu->particles = confetti->AddComponent<engine::Particles>();
 
@@ -77,6 +79,16 @@ engine::Template RewardPopups::GameFinished() {
                 buttons[1]->onClick.Subscribe([menu] { menu->OnButtonPressed_Restart_FromFinishedGame(); });
                 buttons[2]->onClick.Subscribe([menu] { menu->OnButtonPressed_MainMenu(); });
                 menu->mainMenuButton = buttons[2]->GetNode();
+
+                // Without the badge the rows start where it would; the top margin stays.
+                constexpr float kBadgeTop = 41;
+                menu->pieces.push_back({badge, 150 - kBadgeTop});
+                for (std::size_t i = 0; i < stats->ChildCount(); ++i)
+                    menu->pieces.push_back({stats->GetChild(i), kStatRowSize.y + kStatRowGap});
+                for (engine::Button* button : buttons)
+                    menu->pieces.push_back({button->GetNode(), Palette::kButtonHeight + PopupBuilder::kButtonColumnGap});
+                menu->panel = frame.panel;
+                menu->panelTop = {frame.title->GetNode(), body};
                 return frame.root;
             }};
 }

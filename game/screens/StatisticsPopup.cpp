@@ -42,14 +42,14 @@ struct View {
         const std::string key = difficulty ? std::string(Difficulties::Key(*difficulty)) : std::string();
         const Statistics::Totals totals = difficulty ? record.ForDifficulty(key) : record.Overall();
         const std::string texts[kRows] = {
-            std::to_string(totals.played),
-            std::to_string(totals.won),
+            MyUtil::ConvertIntToStringWithCommas(totals.played),
+            MyUtil::ConvertIntToStringWithCommas(totals.won),
             std::to_string(static_cast<int>(std::lround(100 * totals.WinRate()))) + "%",
-            std::to_string(totals.currentStreak),
-            std::to_string(totals.longestStreak),
-            std::to_string(totals.bestScore),
+            MyUtil::ConvertIntToStringWithCommas(totals.currentStreak),
+            MyUtil::ConvertIntToStringWithCommas(totals.longestStreak),
+            MyUtil::ConvertIntToStringWithCommas(totals.bestScore),
             totals.fastestWin ? MyUtil::ConvertSecondsToString(*totals.fastestWin, MyUtil::TimeFormat::m_ss) : kNone,
-            totals.fewestMoves ? std::to_string(*totals.fewestMoves) : kNone,
+            totals.fewestMoves ? MyUtil::ConvertIntToStringWithCommas(*totals.fewestMoves) : kNone,
         };
         for (int i = 0; i < kRows; ++i) values[i]->SetText(texts[i]);
         std::vector<const Statistics::Game*> games;

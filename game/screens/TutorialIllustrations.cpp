@@ -73,6 +73,15 @@ const std::vector<TutorialIllustrations::Page>& TutorialIllustrations::Pages() {
              AddCard(p, {80, 0}, V::Jack, S::Spade);
              AddSlot(p, {240, 0}, "ui/slot_freecell.png");
          }},
+        // The movable-cards limit, shown as the example the text ends with.
+        {"Several cards move at once when there is room: one more than the empty free cells, twice as many for each empty column. Two empty free cells: three cards.",
+         [](Node* p) {
+             AddFelt(p);
+             AddSlot(p, {-260, 96}, "ui/slot_freecell.png");
+             AddSlot(p, {-260, -96}, "ui/slot_freecell.png");
+             AddColumn(p, -40, 112, {{V::Nine, S::Club}, {V::Eight, S::Heart}});
+             AddColumn(p, 200, 112, {{V::Seven, S::Spade}, {V::Six, S::Diamond}, {V::Five, S::Club}});
+         }},
         {"Tap a card to send it where it fits, or drag it. Undo takes a move back; Hint shows a good one.",
          [](Node* p) {
              AddFelt(p);

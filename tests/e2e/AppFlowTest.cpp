@@ -26,7 +26,7 @@ protected:
         Do("wait 1");
         ASSERT_EQ(PopupNames(), std::vector<std::string>{"Tutorial"});
         EXPECT_EQ(CardsOnTable(), 0u) << "nothing is dealt while the tutorial is open";
-        for (int page = 0; page < 3; ++page) Do("tapbutton Next");
+        for (int page = 0; page < 4; ++page) Do("tapbutton Next");
         Do("tapbutton Let's play");
         Do("wait 2.5");
     }
@@ -47,6 +47,22 @@ TEST_F(AppFlow, OpensOnTheMainMenuAndShowsTheTutorialOnceBeforeTheFirstDeal) {
     Do("wait 3");
     EXPECT_EQ(PopupNames(), std::vector<std::string>{});
     EXPECT_EQ(CardsOnTable(), 52u);
+}
+
+// Before a refused drop tells it, a page says how many cards may move at once.
+TEST_F(AppFlow, TheTutorialExplainsHowManyCardsMoveAtOnce) {
+    Do("tapbutton How to play");
+    Do("wait 1");
+    ASSERT_EQ(PopupNames(), std::vector<std::string>{"Tutorial"});
+    std::string limit;
+    for (int page = 1; page <= 5 && limit.empty(); ++page) {
+        const std::string text = Do("state")["labels"].value(
+            "RootCanvas/Tutorial/Content/Panel/Body/Page" + std::to_string(page) + "/Text", "");
+        if (text.find("at once") != std::string::npos) limit = text;
+        Do("tapbutton Next");
+    }
+    EXPECT_NE(limit.find("empty free cells"), std::string::npos) << limit;
+    EXPECT_NE(limit.find("each empty column"), std::string::npos) << limit;
 }
 
 TEST_F(AppFlow, TheGameMenuDealsAnotherDealOrTheSameAgainWithTheScoreAtZero) {

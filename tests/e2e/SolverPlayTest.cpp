@@ -1,6 +1,8 @@
 // The solver in play through the driver: a table one careless move from a loss is marked lost
 // within the check's budget once the move is made, and the game says so and offers an undo or
-// a new deal; a numbered deal chosen from the game menu is won with the solver's own moves.
+// a new deal; the mark names the verdict; a numbered deal chosen from the game menu is won
+// with the solver's own moves.
+#include "game/app/GDManager.h"
 #include "game/play/SolverTable.h"
 #include "game/play/WinnabilityCheck.h"
 #include "tests/e2e/HeadlessGame.h"
@@ -71,6 +73,53 @@ TEST_F(SolverPlay, AMoveThatLosesTheGameIsToldWithAnUndoAndANewDealOffered) {
     EXPECT_EQ(state["columns"][0].size(), 7u);
     EXPECT_EQ(state["statistics"]["overall"]["played"], played + 1) << "the lost deal counts as played";
     EXPECT_EQ(state["statistics"]["recent"].back()["won"], false);
+}
+
+// The mark on its setting names the verdict in the interface language; the deal proven lost is
+// lost from its first card, where no check within its budget could prove it, and lost it stays
+// without a popup offering a way out of a deal the player chose knowing.
+TEST_F(SolverPlay, TheMarkSaysItsVerdictAndTheDealProvenLostIsLostFromTheStart) {
+    const std::string mark = "RootCanvas/GameplayArea/BottomPanel/WinnableMark/Label";
+    GDManager::Instance()->preferences.winnableMarkEnabled = true;
+    Game().RefreshWinnableMark();
+    FramesToTheVerdict(BudgetOfTheTable());
+    ASSERT_EQ(Do("state")["winnable"], "yes") << "a curated deal";
+    EXPECT_EQ(Do("state")["labels"].value(mark, ""), "Winnable");
+
+    const std::string body = "RootCanvas/DealNumber/Content/Panel/Body/";
+    Do("tapbutton Menu");
+    Do("wait 0.5");
+    Do("tapbutton Deal number");
+    Do("wait 1");
+    Do("tapnode " + body + "Number");
+    Do("type 11982");
+    Do("tapbutton Play");
+    Do("wait 1");
+    Do("tapbutton Yes");
+    Do("wait 3");
+    json state = Do("state");
+    ASSERT_EQ(state["deal"], "#11982");
+    EXPECT_EQ(state["winnable"], "no") << "known before any move";
+    EXPECT_EQ(state["labels"].value(mark, ""), "Lost");
+    EXPECT_TRUE(state["popups"].empty());
+
+    ASSERT_TRUE(state["hint"].is_object());
+    Do("dragcard " + state["hint"]["card"].get<std::string>() + " " + state["hint"]["target"].get<std::string>());
+    Do("wait 1");
+    state = Do("state");
+    EXPECT_EQ(state["moves"], 1);
+    EXPECT_EQ(state["winnable"], "no");
+    EXPECT_TRUE(state["popups"].empty());
+
+    Do("tapbutton Menu");
+    Do("wait 0.5");
+    Do("tapbutton Settings");
+    Do("wait 1");
+    Do("tapbutton Language");
+    Do("wait 1");
+    Do("tapbutton German");
+    Do("wait 1");
+    EXPECT_EQ(Do("state")["labels"].value(mark, ""), "Verloren");
 }
 
 TEST_F(SolverPlay, ANumberedDealIsWonWithTheSolversMoves) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
+#include "tools/cardgen/CardFanMetrics.h"
 #include "tools/cardgen/CourtFigure.h"
 #include "tools/cardgen/PipLayout.h"
 #include "tools/gfx/CardMetrics.h"
@@ -198,7 +200,8 @@ Canvas CardPainter::DesignPreview() {
     constexpr int STEP_Y = 20;
     constexpr int SHADOW = 14;
     Canvas preview(static_cast<int>(W) + 2 * STEP_X + SHADOW, static_cast<int>(H) + 2 * STEP_Y + SHADOW);
-    const Canvas cards[3] = {Back(), Face({1, 2}), Face({13, 3})};
+    // A club and a diamond: the suits whose ink tells the four-colour design from the others.
+    const Canvas cards[3] = {Back(), Face({1, 0}), Face({13, 1})};
     for (int i = 0; i < 3; ++i) {
         const float x = static_cast<float>(i * STEP_X);
         const float y = static_cast<float>(i * STEP_Y);
@@ -207,6 +210,26 @@ Canvas CardPainter::DesignPreview() {
         preview.Draw(cards[i], i * STEP_X, i * STEP_Y);
     }
     return preview;
+}
+
+Canvas CardPainter::AceFan() {
+    // A card's picture at its own size: the fan's pixels to its design units.
+    constexpr float SCALE = W / FAN_CARD_WIDTH;
+    Canvas fan(static_cast<int>(std::lround(FAN_WIDTH * SCALE)), static_cast<int>(std::lround(FAN_HEIGHT * SCALE)));
+    constexpr int MARGIN = 16;
+    Canvas shadow(static_cast<int>(W) + 2 * MARGIN, static_cast<int>(H) + 2 * MARGIN);
+    shadow.Fill(Shape::RoundedRect({MARGIN, MARGIN, W, H}, CARD_CORNER_RADIUS).Softened(10), Color::Hex(0x000000, 0.3f));
+    // Spades, hearts, clubs, diamonds from the left, the later ones on top, each with a soft
+    // shadow on the card under it.
+    constexpr int SUITS[4] = {2, 3, 0, 1};
+    for (int i = 0; i < 4; ++i) {
+        const float t = static_cast<float>(i) - 1.5f;
+        const Point at{FanPivotX(t) * SCALE, fan.Height() - FanPivotY(t) * SCALE};
+        const float turn = FanTiltDegrees(t) * std::numbers::pi_v<float> / 180;
+        fan.DrawTurned(shadow, {W / 2 + MARGIN, H + MARGIN}, {at.x + 4, at.y + 6}, turn);
+        fan.DrawTurned(Face({1, SUITS[i]}), {W / 2, H}, at, turn);
+    }
+    return fan;
 }
 
 }  // namespace cardgen

@@ -18,6 +18,8 @@ public:
     gfx::Canvas Back();
     // The design's button in the theme shop: two faces fanned over the back.
     gfx::Canvas DesignPreview();
+    // The main menu's four aces, fanned and drawn upright into one picture.
+    gfx::Canvas AceFan();
 
 private:
     gfx::Canvas Blank() const;

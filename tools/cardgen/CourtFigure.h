@@ -1,7 +1,8 @@
 #pragma once
-// The figure of a court card, built from shapes: robe, collar, head, hair or beard, the
-// headwear of its rank (crown, tiara, plumed cap) and what it holds (sceptre, flower,
-// halberd). Drawn as a bust whose robe stands on a base line.
+// The figure of a court card, built from shapes: a robe of brocade or a banded tunic edged in
+// gold, the King's ermine mantle, the Queen's neckline and pearls, the Jack's collar, a face
+// with eyes, brows and hair or beard, the headwear of its rank (crown, tiara, plumed cap) and
+// what it holds (sceptre, flower, halberd). Drawn as a bust whose robe stands on a base line.
 #include "tools/gfx/Canvas.h"
 
 namespace cardgen {

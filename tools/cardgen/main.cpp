@@ -1,5 +1,5 @@
-// Writes card designs: cards/<design>/00.png ... 51.png in picture-index order, the back and
-// the theme shop's preview; every design, or the one named by --design (the build draws the
+// Writes card designs: cards/<design>/00.png ... 51.png in picture-index order, the back,
+// the theme shop's preview and the main menu's fan of aces; every design, or the one named by --design (the build draws the
 // designs side by side). With --contact-sheets it writes two overview pictures per design
 // instead: all faces with the back, and columns of overlapping cards as on the table.
 #include <cstdio>
@@ -48,6 +48,7 @@ void WriteDesign(cardgen::CardPainter& painter, const fs::path& folder) {
         painter.Face(CardIdentity::FromPictureIndex(i)).SavePng(folder / PictureName(i));
     painter.Back().SavePng(folder / "back.png");
     painter.DesignPreview().SavePng(folder / "design.png");
+    painter.AceFan().SavePng(folder / "fan.png");
 }
 
 const gfx::Color SHEET_GROUND = gfx::Color::Hex(0x1f6e3a);

@@ -145,6 +145,43 @@ void Canvas::DrawCentred(const Canvas& picture, Point centre, Color tint) {
          static_cast<int>(std::lround(centre.y - picture.Height() / 2.0f)), tint);
 }
 
+void Canvas::DrawTurned(const Canvas& picture, Point pivot, Point at, float radians) {
+    const float c = std::cos(radians), s = std::sin(radians);
+    // Rows run down, so turning anticlockwise on screen maps (u, v) from the pivot to
+    // (u c + v s, -u s + v c).
+    float left = static_cast<float>(Width()), top = static_cast<float>(Height()), right = 0, bottom = 0;
+    for (const Point corner : {Point{0, 0}, Point{static_cast<float>(picture.Width()), 0},
+                               Point{0, static_cast<float>(picture.Height())},
+                               Point{static_cast<float>(picture.Width()), static_cast<float>(picture.Height())}}) {
+        const float u = corner.x - pivot.x, v = corner.y - pivot.y;
+        const float x = at.x + u * c + v * s, y = at.y - u * s + v * c;
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    // Premultiplied, so that a transparent neighbour darkens nothing.
+    auto sample = [&picture](int x, int y) -> Color {
+        if (x < 0 || y < 0 || x >= picture.Width() || y >= picture.Height()) return TRANSPARENT;
+        const Color p = picture.Pixel(x, y);
+        return {p.r * p.a, p.g * p.a, p.b * p.a, p.a};
+    };
+    const int x0 = std::max(0, static_cast<int>(std::floor(left))), x1 = std::min(Width(), static_cast<int>(std::ceil(right)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(top))), y1 = std::min(Height(), static_cast<int>(std::ceil(bottom)));
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const float u = x + 0.5f - at.x, v = y + 0.5f - at.y;
+            const float sx = pivot.x + u * c - v * s - 0.5f, sy = pivot.y + u * s + v * c - 0.5f;
+            const int ix = static_cast<int>(std::floor(sx)), iy = static_cast<int>(std::floor(sy));
+            const float fx = sx - ix, fy = sy - iy;
+            const Color a = sample(ix, iy), b = sample(ix + 1, iy), d = sample(ix, iy + 1), e = sample(ix + 1, iy + 1);
+            auto mix = [&](float Color::*channel) {
+                return (a.*channel * (1 - fx) + b.*channel * fx) * (1 - fy) + (d.*channel * (1 - fx) + e.*channel * fx) * fy;
+            };
+            const float alpha = mix(&Color::a);
+            if (alpha <= 0) continue;
+            Blend(x, y, {mix(&Color::r) / alpha, mix(&Color::g) / alpha, mix(&Color::b) / alpha, 1}, alpha);
+        }
+    }
+}
+
 Canvas Canvas::Rotated180() const {
     Canvas turned(Width(), Height());
     for (int y = 0; y < Height(); ++y)

@@ -41,6 +41,10 @@ public:
     void Draw(const Canvas& picture, int x, int y, Color tint = WHITE);
     void DrawCentred(const Canvas& picture, Point centre, Color tint = WHITE);
 
+    // Lays a picture turned `radians` anticlockwise about its point `pivot`, which lands on
+    // `at`; sampled between pixels, so that its edges stay smooth.
+    void DrawTurned(const Canvas& picture, Point pivot, Point at, float radians);
+
     Canvas Rotated180() const;
     // Resampled by averaging, with alpha weighting so edges keep their colour.
     Canvas Resized(int width, int height) const;

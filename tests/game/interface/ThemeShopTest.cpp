@@ -2,9 +2,11 @@
 // wins, the popups that say what is missing, and a choice shown on the table at once.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "engine/core/Node.h"
+#include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -94,6 +96,29 @@ TEST_F(ThemeShop, FiveHundredGoldBuysTheFiveHundredTheme) {
     EXPECT_EQ(menu->goldLabel->text(), "0");
 }
 
+// Each theme is named under its picture, in the interface language; the gold is written as
+// the main menu writes it.
+TEST_F(ThemeShop, EveryThemeShowsItsNameAndTheGoldIsWrittenAsEverywhere) {
+    OpenMenu(3000, 0);
+    EXPECT_EQ(menu->goldLabel->text(), "3,000");
+    auto name = [](const engine::Component* item) {
+        const engine::Node* label = item->GetNode()->Find("Name");
+        return label && label->ActiveInHierarchy() ? label->GetComponent<engine::Text>()->text() : "";
+    };
+    std::set<std::string> names;
+    for (const ThemeItem_Background* item : menu->Backgrounds()) names.insert(name(item));
+    for (const ThemeItem_Card* item : menu->Cards()) names.insert(name(item));
+    EXPECT_EQ(names.size(), menu->Backgrounds().size() + menu->Cards().size()) << "one name each";
+    EXPECT_EQ(names.count(""), 0u);
+    EXPECT_EQ(name(CardDesign("FourColour")), "Four colours");
+    EXPECT_EQ(name(Background("Night")), "Night sky");
+
+    engine::Localization::SetCurrentLanguage("de");
+    Advance(0.1f);
+    EXPECT_EQ(name(CardDesign("FourColour")), "Vier Farben");
+    engine::Localization::SetCurrentLanguage("en");
+}
+
 TEST_F(ThemeShop, NotEnoughGoldOrWinsShowsItsPopupAndChangesNothing) {
     OpenMenu(499, 10);
     Press(Background("Blue"));
@@ -103,7 +128,9 @@ TEST_F(ThemeShop, NotEnoughGoldOrWinsShowsItsPopupAndChangesNothing) {
     PressInTopPopup("OK");
 
     ThemeItem_Card* minimal = CardDesign("Minimal");
-    EXPECT_EQ(TagText(minimal), "20 wins");
+    EXPECT_EQ(TagText(minimal), "20");
+    EXPECT_TRUE(minimal->GetNode()->Find("Price/WinsIcon")->ActiveInHierarchy()) << "under the trophy";
+    EXPECT_FALSE(minimal->GetNode()->Find("Price/Icon")->ActiveInHierarchy());
     Press(minimal);
     EXPECT_EQ(Popups(), "MenuDesign ErrorNoWins");
     EXPECT_FALSE(minimal->theme->Unlocked());
@@ -116,7 +143,7 @@ TEST_F(ThemeShop, EnoughWinsUnlockWhenTheMenuOpensWithoutGoldOrConfirmation) {
     EXPECT_TRUE(wood->theme->Unlocked());
     EXPECT_EQ(TagText(wood), "");
     EXPECT_FALSE(Background("Night")->theme->Unlocked()) << "it needs 25";
-    EXPECT_EQ(TagText(Background("Night")), "25 wins");
+    EXPECT_EQ(TagText(Background("Night")), "25");
     EXPECT_EQ(GDManager::Instance()->goldAmount, 300);
 
     Press(wood);

@@ -1,6 +1,10 @@
 // The win: what it records (best score, gold, wins, a restarted deal earning nothing), and
 // the game-over popup that opens when the dance ends: its figures, badge, reward row, the
-// rows fading in one by one on real time, the confetti and the buttons.
+// rows fading in one by one on real time, the confetti behind its writing, the window closing
+// up round what it does not show, and the buttons.
+#include <algorithm>
+#include <functional>
+
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
@@ -113,6 +117,68 @@ TEST_F(GameFinished, ARestartedDealHidesTheRewardRowAndAnUnbeatenScoreTheBadge) 
     EXPECT_FALSE(menu->bestScoreEver->ActiveSelf());
     EXPECT_FALSE(menu->wholeRewardRow->ActiveSelf());
     EXPECT_EQ(Label(menu->topScoreLabel), "900");
+}
+
+// The open window as a player sees it: the margin from its top edge to the first thing shown,
+// the gap from the last row to the buttons and the margin under the last button.
+struct FinishedLayout {
+    float topMargin = 0, rowsToButtons = 0, bottomMargin = 0, height = 0;
+};
+FinishedLayout Measure(const MenuFinished& menu) {
+    const engine::Node* panel = menu.GetNode()->Find("Content/Panel");
+    const engine::Node* body = panel->Find("Body");
+    const engine::Node* stats = menu.statsContainer;
+    auto top = [](const engine::Node* n) { return n->WorldRect().y + n->WorldRect().height; };
+    auto bottom = [](const engine::Node* n) { return n->WorldRect().y; };
+    const engine::Node* first = menu.bestScoreEver->ActiveSelf() ? menu.bestScoreEver : stats->GetChild(0);
+    const engine::Node* lastRow = nullptr;
+    for (const auto& row : stats->Children())
+        if (row->ActiveSelf()) lastRow = row.get();
+    const engine::Node* lastButton = nullptr;
+    for (const char* name : {"NewGame", "PlayAgain", "MainMenu"})
+        if (body->Find(name)->ActiveSelf()) lastButton = body->Find(name);
+    return {top(panel) - top(first), bottom(lastRow) - top(body->Find("NewGame")), bottom(lastButton) - bottom(panel),
+            panel->WorldRect().height};
+}
+
+TEST_F(GameFinished, TheWindowClosesUpRoundAHiddenBadgeAndRewardRow) {
+    GDManager::Instance()->bestScore = 0;
+    WinWith(250);
+    Advance(16.5f);
+    ASSERT_NE(OpenedMenu(), nullptr);
+    ASSERT_TRUE(OpenedMenu()->bestScoreEver->ActiveSelf());
+    const FinishedLayout full = Measure(*OpenedMenu());
+
+    WinWith(200, true);  // a restarted deal, the best score not beaten
+    Advance(16.5f);
+    ASSERT_NE(OpenedMenu(), nullptr);
+    ASSERT_FALSE(OpenedMenu()->bestScoreEver->ActiveSelf());
+    ASSERT_FALSE(OpenedMenu()->wholeRewardRow->ActiveSelf());
+    const FinishedLayout closed = Measure(*OpenedMenu());
+    EXPECT_NEAR(closed.topMargin, full.topMargin, 1) << "the rows start where the badge would";
+    EXPECT_NEAR(closed.rowsToButtons, full.rowsToButtons, 1) << "no gap where the reward row would be";
+    EXPECT_NEAR(closed.bottomMargin, full.bottomMargin, 1);
+    EXPECT_LT(closed.height, full.height - 200);
+}
+
+// Drawn depth first, later on top: the confetti over the window's face, under all its writing.
+TEST_F(GameFinished, TheConfettiFallsBehindThePopupsWriting) {
+    WinWith(100);
+    Advance(15.2f);
+    MenuFinished* menu = OpenedMenu();
+    ASSERT_NE(menu, nullptr);
+    std::vector<const engine::Node*> order;
+    std::function<void(const engine::Node*)> walk = [&](const engine::Node* n) {
+        order.push_back(n);
+        for (const auto& child : n->Children()) walk(child.get());
+    };
+    walk(menu->GetNode());
+    auto drawn = [&](const engine::Node* n) { return std::find(order.begin(), order.end(), n) - order.begin(); };
+    EXPECT_GT(drawn(menu->particlesImage), drawn(menu->GetNode()->Find("Content/Panel/Face")));
+    for (const engine::Node* n : order) {
+        if (!n->GetComponent<engine::Text>()) continue;
+        EXPECT_LT(drawn(menu->particlesImage), drawn(n)) << n->Name();
+    }
 }
 
 TEST_F(GameFinished, StatisticRowsFadeInOneByOneOnRealTime) {

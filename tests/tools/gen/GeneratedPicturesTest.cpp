@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -81,6 +82,7 @@ TEST(GeneratedPictures, EveryPictureExistsAtItsSize) {
         for (int i = 0; i < 52; ++i) expected.push_back({FaceFile(design, i), 268, 376});
         expected.push_back({"cards/" + design + "/back.png", 268, 376});
         expected.push_back({"cards/" + design + "/design.png", 462, 430});
+        expected.push_back({"cards/" + design + "/fan.png", 977, 463});
     }
     for (const Expected& picture : expected) {
         SCOPED_TRACE(picture.file);
@@ -117,6 +119,52 @@ TEST(GeneratedPictures, VisibleStripTellsEverySuitApart) {
                 const int differing = StripDifference(Load(FaceFile(design, base + a * 13)),
                                                       Load(FaceFile(design, base + b * 13)), CLEAR_OF_THE_EDGE);
                 EXPECT_GT(differing, 150) << "suits " << a << " and " << b;
+            }
+        }
+    }
+}
+
+// The shop's preview of a design shows what sets it apart: the four-colour design's green
+// clubs and blue diamonds, which no other design has.
+TEST(GeneratedPictures, TheFourColourPreviewShowsItsGreenClubsAndBlueDiamonds) {
+    const gfx::Color green = gfx::Color::Hex(0x14803a), blue = gfx::Color::Hex(0x1d5fc4);
+    auto inked = [](const gfx::Canvas& picture, gfx::Color ink) {
+        int pixels = 0;
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x)
+                if (const gfx::Color c = picture.Pixel(x, y); c.a > 0.99f && Distance(c, ink) < 0.12f) ++pixels;
+        return pixels;
+    };
+    const gfx::Canvas fourColour = Load("cards/fourcolour/design.png");
+    EXPECT_GT(inked(fourColour, green), 300);
+    EXPECT_GT(inked(fourColour, blue), 300);
+    for (const std::string& design : DESIGNS) {
+        if (design == "fourcolour") continue;
+        const gfx::Canvas preview = Load("cards/" + design + "/design.png");
+        EXPECT_LT(inked(preview, green) + inked(preview, blue), 100) << design;
+    }
+}
+
+// The court figures are drawn in detail, their robes woven with a pattern or banded, not
+// flat: some row of the picture below the index crosses many steps of light and dark (two
+// for each lozenge or band it passes), far more than outlines and folds alone give.
+TEST(GeneratedPictures, CourtFiguresWearPatternedRobes) {
+    for (const std::string& design : DESIGNS) {
+        for (int suit = 0; suit < 4; ++suit) {
+            for (int court = 10; court < 13; ++court) {  // J, K, Q in picture-index order
+                const gfx::Canvas face = Load(FaceFile(design, suit * 13 + court));
+                int most = 0;
+                for (int y = VISIBLE_STRIP; y < face.Height() - 20; ++y) {
+                    int steps = 0, last = 0;
+                    for (int x = 20; x + 1 < face.Width() - 20; ++x) {
+                        const float step = Luminance(face.Pixel(x + 1, y)) - Luminance(face.Pixel(x, y));
+                        const int sign = step > 0.04f ? 1 : step < -0.04f ? -1 : 0;
+                        if (sign != 0 && sign != last) ++steps, last = sign;
+                    }
+                    most = std::max(most, steps);
+                }
+                // Flat robes gave 22 to 30 steps; patterned ones 36 and more.
+                EXPECT_GE(most, 34) << design << ", picture " << suit * 13 + court;
             }
         }
     }
