@@ -112,6 +112,8 @@ std::variant<ParsedRequest, std::string> ParseRequest(std::string_view rawPath) 
         const auto score = Number(args[3]);
         const auto seconds = Number(args[4]);
         if (!score || !seconds) return std::string("score and seconds must be whole numbers");
+        if (*score < 0 || *score > MAX_VALUE || *seconds < 0 || *seconds > MAX_VALUE)
+            return "score and seconds must lie in 0 to " + std::to_string(MAX_VALUE);
         AddCommand add{args[2], *score, *seconds, count == 4 ? args[5] : std::string()};
         if (add.text.size() > MAX_TEXT_BYTES) return "text longer than " + std::to_string(MAX_TEXT_BYTES) + " bytes";
         if (add.text.find_first_of("|\n\r") != std::string::npos) return std::string("text with a forbidden character");

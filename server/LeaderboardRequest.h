@@ -38,6 +38,9 @@ struct ParsedRequest {
 constexpr std::size_t MAX_PATH_BYTES = 1024;
 constexpr std::size_t MAX_NAME_CHARACTERS = 40;
 constexpr std::size_t MAX_TEXT_BYTES = 64;
+// The game reads values as 32-bit integers. 0 is an account that has not played yet (sign-up
+// writes it); negative values have no meaning.
+constexpr std::int64_t MAX_VALUE = 2147483647;
 
 // The request, or the reason it is refused (the text after "error ").
 std::variant<ParsedRequest, std::string> ParseRequest(std::string_view rawPath);

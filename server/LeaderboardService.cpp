@@ -91,8 +91,6 @@ LeaderboardService::Reply LeaderboardService::Page() {
     std::vector<BoardWithEntries> boards;
     for (Board& b : _store.Boards()) {
         std::vector<Entry> entries = _store.Read(b.id, b.times, _options.maxRows);
-        // Entries of value 0 are accounts that have not played yet.
-        std::erase_if(entries, [](const Entry& e) { return e.seconds <= 0; });
         boards.push_back({std::move(b), std::move(entries)});
     }
     return {200, BoardsPage(boards), "text/html; charset=utf-8"};

@@ -127,24 +127,23 @@ std::optional<Board> PostgresStore::BoardWithCode(const std::string& code) {
 }
 
 AddResult PostgresStore::Add(std::int64_t boardId, const Entry& e) {
+    // One statement decides: a new name is inserted, the same text keeps the better value,
+    // another text leaves the row alone (no row returned).
+    const std::string sql = "INSERT INTO entries (board_id, name, score, seconds, text, date) VALUES ($1, $2, $3, $4, $5, $6) "
+                            "ON CONFLICT (board_id, name) DO UPDATE SET " +
+                            BetterValueAssignments() + " WHERE entries.text = excluded.text RETURNING 1";
     Borrowed c(*this);
-    // One statement decides: a new name is inserted, the same text updates, another text
-    // leaves the row alone. xmax = 0 tells an inserted row from an updated one.
-    Result r(*c,
-             "INSERT INTO entries (board_id, name, score, seconds, text, date) VALUES ($1, $2, $3, $4, $5, $6) "
-             "ON CONFLICT (board_id, name) DO UPDATE SET score = EXCLUDED.score, seconds = EXCLUDED.seconds, "
-             "date = EXCLUDED.date WHERE entries.text = EXCLUDED.text RETURNING (xmax = 0)",
+    Result r(*c, sql.c_str(),
              {std::to_string(boardId), e.name, std::to_string(e.score), std::to_string(e.seconds), e.text, e.date});
-    if (r.Rows() == 0) return AddResult::TextDiffers;
-    return r.Text(0, 0) == "t" ? AddResult::Added : AddResult::Updated;
+    return r.Rows() == 0 ? AddResult::TextDiffers : AddResult::Stored;
 }
 
 std::vector<Entry> PostgresStore::Read(std::int64_t boardId, bool ascending, int limit) {
     Borrowed c(*this);
     Result r(*c,
-             ascending ? "SELECT name, score, seconds, text, date FROM entries WHERE board_id = $1 "
+             ascending ? "SELECT name, score, seconds, text, date FROM entries WHERE board_id = $1 AND seconds > 0 "
                          "ORDER BY seconds ASC, date ASC, name ASC LIMIT $2"
-                       : "SELECT name, score, seconds, text, date FROM entries WHERE board_id = $1 "
+                       : "SELECT name, score, seconds, text, date FROM entries WHERE board_id = $1 AND seconds > 0 "
                          "ORDER BY seconds DESC, date ASC, name ASC LIMIT $2",
              {std::to_string(boardId), std::to_string(limit)});
     std::vector<Entry> entries;

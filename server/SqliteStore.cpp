@@ -116,25 +116,21 @@ std::optional<Board> SqliteStore::BoardWithCode(const std::string& code) {
 }
 
 AddResult SqliteStore::Add(std::int64_t boardId, const Entry& e) {
+    const std::string sql = "INSERT INTO entries (board_id, name, score, seconds, text, date) VALUES (?, ?, ?, ?, ?, ?) "
+                            "ON CONFLICT (board_id, name) DO UPDATE SET " +
+                            BetterValueAssignments() + " WHERE entries.text = excluded.text";
     std::lock_guard guard(_lock);
-    {
-        Statement s(_db, "INSERT OR IGNORE INTO entries (board_id, name, score, seconds, text, date) "
-                         "VALUES (?, ?, ?, ?, ?, ?)");
-        s.Bind(boardId).Bind(e.name).Bind(e.score).Bind(e.seconds).Bind(e.text).Bind(e.date);
-        s.Step();
-        if (s.Changes() == 1) return AddResult::Added;
-    }
-    Statement s(_db, "UPDATE entries SET score = ?, seconds = ?, date = ? WHERE board_id = ? AND name = ? AND text = ?");
-    s.Bind(e.score).Bind(e.seconds).Bind(e.date).Bind(boardId).Bind(e.name).Bind(e.text);
+    Statement s(_db, sql.c_str());
+    s.Bind(boardId).Bind(e.name).Bind(e.score).Bind(e.seconds).Bind(e.text).Bind(e.date);
     s.Step();
-    return s.Changes() == 1 ? AddResult::Updated : AddResult::TextDiffers;
+    return s.Changes() == 1 ? AddResult::Stored : AddResult::TextDiffers;
 }
 
 std::vector<Entry> SqliteStore::Read(std::int64_t boardId, bool ascending, int limit) {
     std::lock_guard guard(_lock);
-    Statement s(_db, ascending ? "SELECT name, score, seconds, text, date FROM entries WHERE board_id = ? "
+    Statement s(_db, ascending ? "SELECT name, score, seconds, text, date FROM entries WHERE board_id = ? AND seconds > 0 "
                                  "ORDER BY seconds ASC, date ASC, name ASC LIMIT ?"
-                               : "SELECT name, score, seconds, text, date FROM entries WHERE board_id = ? "
+                               : "SELECT name, score, seconds, text, date FROM entries WHERE board_id = ? AND seconds > 0 "
                                  "ORDER BY seconds DESC, date ASC, name ASC LIMIT ?");
     s.Bind(boardId).Bind(std::int64_t{limit});
     std::vector<Entry> entries;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "server/BoardsPage.h"
 #include "server/SqliteStore.h"
@@ -58,9 +59,9 @@ TEST_F(LeaderboardServiceTest, AddReadBothOrdersReadOneAndDelete) {
     EXPECT_EQ(Read(scores, "/pipe-get/Nobody/"), "") << "no entry: a reply without rows";
     EXPECT_EQ(Read(times, "/pipe-seconds-asc"), "");
 
-    // The same text replaces the value; the entry's date is the service's.
-    EXPECT_EQ(Write(scores, "/add/Ann/0/10/abc"), "OK\n");
-    EXPECT_EQ(WithoutDate(Read(scores, "/pipe-get/Ann/")), "Ann|0|10|abc");
+    // The same text may write again; the entry's date is the service's.
+    EXPECT_EQ(Write(scores, "/add/Ann/0/2000/abc"), "OK\n");
+    EXPECT_EQ(WithoutDate(Read(scores, "/pipe-get/Ann/")), "Ann|0|2000|abc");
     EXPECT_EQ(Write(scores, "/delete/Ann"), "OK\n");
     EXPECT_EQ(Read(scores, "/pipe-get/Ann/"), "");
     EXPECT_EQ(Write(scores, "/delete/Ann"), "OK\n") << "deleting a name without an entry succeeds";
@@ -115,6 +116,49 @@ TEST_F(LeaderboardServiceTest, HostileRequestsAreRefusedAndChangeNothing) {
     EXPECT_EQ(WithoutDate(Read(scores, "/pipe-get/Ann/")), "Ann|0|1234|abc");
     EXPECT_EQ(store.Boards().size(), 2u);
     EXPECT_NE(Read(scores, "/pipe-get/x'%3B%20DROP%20TABLE%20entries%3B--/"), "");
+}
+
+TEST_F(LeaderboardServiceTest, TheBetterResultWinsWhateverTheOrder) {
+    struct Case {
+        const Board* board;
+        std::vector<int> values;  // added in this order, same name and text
+        int kept;
+    };
+    const Case cases[] = {
+        {&scores, {995312, 289009}, 995312},
+        {&scores, {289009, 995312}, 995312},
+        {&scores, {0, 17, 0}, 17},       // a sign-up after a result keeps the result
+        {&times, {7000, 6000, 6500}, 6000},
+        {&times, {0, 6000, 0}, 6000},    // 0 is no time at all, not the best one
+    };
+    for (const Case& c : cases) {
+        const std::string name = "P" + std::to_string(&c - cases);
+        for (int v : c.values) ASSERT_EQ(Write(*c.board, "/add/" + name + "/0/" + std::to_string(v) + "/h"), "OK\n");
+        EXPECT_EQ(WithoutDate(Read(*c.board, "/pipe-get/" + name + "/")), name + "|0|" + std::to_string(c.kept) + "|h");
+    }
+}
+
+TEST_F(LeaderboardServiceTest, ValuesOutsideTheGamesRangeAreRefused) {
+    const std::string S = "/lb/" + scores.privateCode + "/add/";
+    const std::pair<std::string, int> cases[] = {
+        {"Ann/0/-1/h", 400},         {"Ann/0/-999999999999/h", 400}, {"Ann/0/2147483648/h", 400},
+        {"Ann/-1/5/h", 400},         {"Ann/2147483648/5/h", 400},    {"Ann/0/2147483647/h", 200},
+        {"Bob/0/0/h", 200},  // the sign-up's account entry
+    };
+    for (const auto& [path, status] : cases) EXPECT_EQ(Get(S + path).status, status) << path;
+    EXPECT_EQ(WithoutDate(Read(scores, "/pipe-seconds")), "Ann|0|2147483647|h");
+}
+
+TEST_F(LeaderboardServiceTest, AccountsWithoutAResultDoNotUseUpTheRows) {
+    LeaderboardService few(store, {0, 1, 3});
+    for (int i = 0; i < 5; ++i) Write(times, "/add/New" + std::to_string(i) + "/0/0/h");
+    Write(times, "/add/Ann/0/6512/h");
+    Write(times, "/add/Bob/0/7000/h");
+    const auto reply = few.Handle("/lb/" + times.publicCode + "/pipe-seconds-asc", "127.0.0.1");
+    EXPECT_EQ(reply.body.rfind("Ann|0|6512|h|", 0), 0u) << reply.body;
+    EXPECT_NE(reply.body.find("\nBob|0|7000|h|"), std::string::npos) << reply.body;
+    EXPECT_EQ(reply.body.find("New"), std::string::npos) << reply.body;
+    EXPECT_NE(few.Handle("/", "127.0.0.1").body.find("1:05.12"), std::string::npos);
 }
 
 TEST_F(LeaderboardServiceTest, ARateLimitPerAddress) {

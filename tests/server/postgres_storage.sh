@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The service on PostgreSQL: a temporary cluster under /tmp, two service processes sharing it
 # (as behind a load balancer), and the rules that must hold in one statement there: a new name
-# is added, the same text updates, another text is refused and changes nothing.
+# is added, the same text keeps the better value (whatever order concurrent adds arrive in),
+# another text is refused and changes nothing.
 set -euo pipefail
 server="$1"
 pgbin="$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1)"
@@ -51,9 +52,21 @@ expect() {  # URL, expected body start ("" for an empty body)
 }
 expect "${a}lb/$priv/add/Ann/0/100/hash-a" "OK"
 expect "${b}lb/$pub/pipe-get/Ann/" "Ann|0|100|hash-a|"       # the other process sees it
-expect "${b}lb/$priv/add/Ann/0/250/hash-a" "OK"              # same text: updated
+expect "${b}lb/$priv/add/Ann/0/250/hash-a" "OK"              # same text: the better value
+expect "${b}lb/$priv/add/Ann/0/120/hash-a" "OK"
 expect "${a}lb/$priv/add/Ann/0/999/other" "error "           # another text: refused
 expect "${a}lb/$pub/pipe-get/Ann/" "Ann|0|250|hash-a|"
+expect "${a}lb/$priv/add/Ann/0/-5/hash-a" "error "
+expect "${a}lb/$priv/add/Ann/0/2147483648/hash-a" "error "
+# Concurrent adds on one name through both processes, in shuffled order: the highest stays.
+adds=()
+for v in $(shuf -i 1-60); do
+  curl -s -o /dev/null "$([ $((v % 2)) -eq 0 ] && echo "$a" || echo "$b")lb/$priv/add/Cy/0/$((v * 1000))/hash-c" &
+  adds+=($!)
+done
+wait "${adds[@]}"
+expect "${a}lb/$pub/pipe-get/Cy/" "Cy|0|60000|hash-c|"
+expect "${b}lb/$priv/delete/Cy" "OK"
 expect "${a}lb/$priv/add/x'%3B%20DROP%20TABLE%20entries%3B--/0/1/h" "OK"
 expect "${b}lb/$pub/pipe-seconds" "Ann|0|250|hash-a|"
 expect "${b}lb/$priv/delete/Ann" "OK"
