@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 #include <iostream>
+#include <variant>
 
 #include "server/BoardsPage.h"
 #include "server/LeaderboardRequest.h"
@@ -33,8 +34,8 @@ std::string Row(const Entry& e) {
     return e.name + "|" + std::to_string(e.score) + "|" + std::to_string(e.seconds) + "|" + e.text + "|" + e.date + "\n";
 }
 
-LeaderboardService::LeaderboardService(LeaderboardStore& store, ServiceOptions options)
-    : _store(store), _options(options), _limiter(options.requestsPerSecond, options.requestBurst) {}
+LeaderboardService::LeaderboardService(LeaderboardStore& store, ServiceOptions options, std::ostream& log)
+    : _store(store), _options(options), _limiter(options.requestsPerSecond, options.requestBurst), _failures(log) {}
 
 void LeaderboardService::Install(httplib::Server& server) {
     // Routes match the decoded path, where an escaped line feed has become one: match that too,
@@ -48,20 +49,26 @@ void LeaderboardService::Install(httplib::Server& server) {
 
 LeaderboardService::Reply LeaderboardService::Handle(const std::string& rawPath, const std::string& address) {
     if (!_limiter.Allow(address)) return Error(429, "too many requests, try again in a moment");
+    if (rawPath == "/" || rawPath == "/index.html") return WithStorage("page", [&] { return Page(); });
+    auto parsed = ParseRequest(rawPath);
+    if (auto* reason = std::get_if<std::string>(&parsed)) return Error(*reason == "path too long" ? 414 : 400, *reason);
+    const ParsedRequest& request = std::get<ParsedRequest>(parsed);
+    static constexpr const char* KINDS[] = {"add", "board read", "entry read", "delete"};
+    return WithStorage(KINDS[request.command.index()], [&] { return HandleLeaderboard(request); });
+}
+
+LeaderboardService::Reply LeaderboardService::WithStorage(const char* kind, const std::function<Reply()>& work) {
     try {
-        if (rawPath == "/" || rawPath == "/index.html") return Page();
-        return HandleLeaderboard(rawPath);
+        return work();
     } catch (const std::exception& e) {
-        // The database's reason is for the operator, not for the client.
-        std::cerr << "freecell-leaderboards: " << rawPath.substr(0, 200) << ": " << e.what() << std::endl;
+        // The database's reason is for the operator, not for the client; the request's path
+        // holds codes and player hashes and stays out of the log.
+        _failures.Report(kind, e.what());
         return Error(500, "the leaderboard storage failed");
     }
 }
 
-LeaderboardService::Reply LeaderboardService::HandleLeaderboard(const std::string& rawPath) {
-    auto parsed = ParseRequest(rawPath);
-    if (auto* reason = std::get_if<std::string>(&parsed)) return Error(*reason == "path too long" ? 414 : 400, *reason);
-    const ParsedRequest& request = std::get<ParsedRequest>(parsed);
+LeaderboardService::Reply LeaderboardService::HandleLeaderboard(const ParsedRequest& request) {
     const std::optional<Board> board = _store.BoardWithCode(request.code);
     if (!board) return Error(404, "unknown leaderboard code");
     const bool privateCode = request.code == board->privateCode;

@@ -2,8 +2,12 @@
 // The HTTP side of the service: the four leaderboard requests under /lb/ and the boards page
 // at /. Replies to the app are plain text; a refusal is "error " and its reason, with a
 // fitting HTTP status.
+#include <functional>
+#include <iostream>
 #include <string>
 
+#include "server/FailureLog.h"
+#include "server/LeaderboardRequest.h"
 #include "server/LeaderboardStore.h"
 #include "server/RateLimiter.h"
 
@@ -27,19 +31,23 @@ public:
         std::string contentType = "text/plain; charset=utf-8";
     };
 
-    LeaderboardService(LeaderboardStore& store, ServiceOptions options = {});
+    // Storage failures go to `log`, held back as FailureLog says.
+    LeaderboardService(LeaderboardStore& store, ServiceOptions options = {}, std::ostream& log = std::cerr);
     // Routes every GET of the server here.
     void Install(httplib::Server& server);
     // One request: its raw path (escapes in place) and the client's address.
     Reply Handle(const std::string& rawPath, const std::string& address);
 
 private:
-    Reply HandleLeaderboard(const std::string& rawPath);
+    Reply HandleLeaderboard(const ParsedRequest& request);
     Reply Page();
+    // The work's reply, or 500 when the store fails, logged under `kind`.
+    Reply WithStorage(const char* kind, const std::function<Reply()>& work);
 
     LeaderboardStore& _store;
     ServiceOptions _options;
     RateLimiter _limiter;
+    FailureLog _failures;
 };
 
 // "name|score|seconds|text|date\n"

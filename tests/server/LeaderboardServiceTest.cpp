@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include "server/BoardsPage.h"
@@ -183,6 +186,56 @@ TEST_F(LeaderboardServiceTest, ThePageListsEveryBoardWithItsPositiveEntriesEscap
     EXPECT_EQ(page.body.find("NewAccount"), std::string::npos);
     EXPECT_EQ(page.body.find("secret-hash"), std::string::npos);
     EXPECT_EQ(page.body.find(scores.privateCode), std::string::npos);
+}
+
+// A store whose database is gone; its reason carries a row's values, as PostgreSQL's DETAIL does.
+class FailingStore : public LeaderboardStore {
+public:
+    Board CreateBoard(const Board&) override { Fail(); }
+    std::vector<Board> Boards() override { Fail(); }
+    std::optional<Board> BoardWithCode(const std::string& code) override {
+        if (code == std::string(24, 'a')) return Board{1, "High Scores", std::string(44, 'S'), code, false};
+        if (code == std::string(44, 'S')) return Board{1, "High Scores", code, std::string(24, 'a'), false};
+        return std::nullopt;
+    }
+    AddResult Add(std::int64_t, const Entry&) override { Fail(); }
+    std::vector<Entry> Read(std::int64_t, bool, int) override { Fail(); }
+    std::optional<Entry> ReadOne(std::int64_t, const std::string&) override { Fail(); }
+    bool Delete(std::int64_t, const std::string&) override { Fail(); }
+
+private:
+    [[noreturn]] static void Fail() {
+        throw std::runtime_error("PostgreSQL: ERROR:  no connection to the server\nDETAIL:  Key (name)=(Ann)\n");
+    }
+};
+
+TEST(LeaderboardServiceLog, StorageFailuresLogNoCodesNorHashesAndOneLinePerKindASecond) {
+    FailingStore store;
+    std::ostringstream log;
+    LeaderboardService service(store, {0, 1, 1000}, log);
+    const std::string hash = "0123456789abcdef0123456789abcdef01234567";
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_EQ(service.Handle("/lb/" + std::string(44, 'S') + "/add/Ann/0/5/" + hash, "10.0.0.1").status, 500);
+        service.Handle("/lb/" + std::string(24, 'a') + "/pipe-get/Ann/", "10.0.0.1");
+        service.Handle("/", "10.0.0.1");
+    }
+    const std::string text = log.str();
+    EXPECT_EQ(text.find(std::string(44, 'S')), std::string::npos) << text;
+    EXPECT_EQ(text.find(hash), std::string::npos) << text;
+    EXPECT_EQ(text.find("Ann"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\n\n"), std::string::npos) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3) << text;  // add, entry read, page
+}
+
+TEST(LeaderboardServiceLog, AHeldBackFailureIsCountedOnTheNextLine) {
+    std::ostringstream out;
+    FailureLog log(out);
+    const auto t0 = FailureLog::Clock::now();
+    for (int i = 0; i < 5; ++i) log.Report("add", "timeout", t0 + std::chrono::milliseconds(100 * i));
+    log.Report("add", "timeout", t0 + std::chrono::milliseconds(1100));
+    EXPECT_EQ(out.str(),
+              "freecell-leaderboards: add failed: timeout\n"
+              "freecell-leaderboards: add failed: timeout (and 4 more since the last line)\n");
 }
 
 }  // namespace
