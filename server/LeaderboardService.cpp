@@ -41,20 +41,21 @@ void LeaderboardService::Install(httplib::Server& server) {
     // Routes match the decoded path, where an escaped line feed has become one: match that too,
     // so that such a name is refused with a reason.
     server.Get(R"([\s\S]*)", [this](const httplib::Request& req, httplib::Response& res) {
-        const Reply reply = Handle(req.target, req.remote_addr);
+        const Reply reply = Handle(req.target, req.remote_addr, req.method == "HEAD" ? Method::Head : Method::Get);
         res.status = reply.status;
         res.set_content(reply.body, reply.contentType);
     });
 }
 
-LeaderboardService::Reply LeaderboardService::Handle(const std::string& rawPath, const std::string& address) {
+LeaderboardService::Reply LeaderboardService::Handle(const std::string& target, const std::string& address, Method method) {
     if (!_limiter.Allow(address)) return Error(429, "too many requests, try again in a moment");
+    const std::string rawPath = target.substr(0, target.find('?'));
     if (rawPath == "/" || rawPath == "/index.html") return WithStorage("page", [&] { return Page(); });
     auto parsed = ParseRequest(rawPath);
     if (auto* reason = std::get_if<std::string>(&parsed)) return Error(*reason == "path too long" ? 414 : 400, *reason);
     const ParsedRequest& request = std::get<ParsedRequest>(parsed);
     static constexpr const char* KINDS[] = {"add", "board read", "entry read", "delete"};
-    return WithStorage(KINDS[request.command.index()], [&] { return HandleLeaderboard(request); });
+    return WithStorage(KINDS[request.command.index()], [&] { return HandleLeaderboard(request, method); });
 }
 
 LeaderboardService::Reply LeaderboardService::WithStorage(const char* kind, const std::function<Reply()>& work) {
@@ -68,12 +69,13 @@ LeaderboardService::Reply LeaderboardService::WithStorage(const char* kind, cons
     }
 }
 
-LeaderboardService::Reply LeaderboardService::HandleLeaderboard(const ParsedRequest& request) {
+LeaderboardService::Reply LeaderboardService::HandleLeaderboard(const ParsedRequest& request, Method method) {
     const std::optional<Board> board = _store.BoardWithCode(request.code);
     if (!board) return Error(404, "unknown leaderboard code");
     const bool privateCode = request.code == board->privateCode;
     if (IsWrite(request.command) != privateCode)
         return Error(403, privateCode ? "reads take the public code" : "writes take the private code");
+    if (IsWrite(request.command) && method == Method::Head) return Error(405, "writes take GET");
 
     if (const auto* add = std::get_if<AddCommand>(&request.command)) {
         const AddResult result = _store.Add(board->id, {add->name, add->score, add->seconds, add->text, UtcNow()});

@@ -32,14 +32,18 @@ public:
     };
 
     // Storage failures go to `log`, held back as FailureLog says.
+    // HEAD answers as GET without the body, and never writes.
+    enum class Method { Get, Head };
+
     LeaderboardService(LeaderboardStore& store, ServiceOptions options = {}, std::ostream& log = std::cerr);
     // Routes every GET of the server here.
     void Install(httplib::Server& server);
-    // One request: its raw path (escapes in place) and the client's address.
-    Reply Handle(const std::string& rawPath, const std::string& address);
+    // One request: its raw path (escapes in place, the query string cut off or not) and the
+    // client's address.
+    Reply Handle(const std::string& target, const std::string& address, Method method = Method::Get);
 
 private:
-    Reply HandleLeaderboard(const ParsedRequest& request);
+    Reply HandleLeaderboard(const ParsedRequest& request, Method method);
     Reply Page();
     // The work's reply, or 500 when the store fails, logged under `kind`.
     Reply WithStorage(const char* kind, const std::function<Reply()>& work);
