@@ -94,6 +94,16 @@ TEST_F(LeaderboardServiceTest, HostileRequestsAreRefusedAndChangeNothing) {
         {S + "/add/" + std::string(41, 'n') + "/0/1/t", 400},
         {S + "/add/Bo/0/1/" + std::string(65, 't'), 400},
         {S + "/add/Bo/0/1/t%7Cx", 400},
+        {S + "/add/Bo/0/1/%C3%28", 400},                              // text not UTF-8
+        {S + "/add/Bo/0/1/ab%00cd", 400},                             // NUL
+        {S + "/add/Bo/0/1/a%09b", 400},
+        {S + "/add/Bo/0/1/a%C2%85b", 400},                            // a C1 control
+        {S + "/add/a%00b/0/1/t", 400},
+        {S + "/add/a%7Fb/0/1/t", 400},
+        {S + "/add/%E2%80%AEexe.txt/0/1/t", 400},                     // right-to-left override
+        {S + "/add/Ann%E2%80%8B/0/1/t", 400},                         // zero-width space beside Ann
+        {S + "/add/%EF%BB%BFAnn/0/1/t", 400},                         // byte order mark
+        {S + "/add/Zo%C3%AB%20%E6%9D%8E/0/1/t%C3%A9", 200},           // letters of any script
         {S + "/add/Bo/0/1e3/t", 400},
         {S + "/add/Bo/0/99999999999999999999/t", 400},
         {S + "/add/Bo/0/%zz/t", 400},

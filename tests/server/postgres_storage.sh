@@ -67,6 +67,16 @@ done
 wait "${adds[@]}"
 expect "${a}lb/$pub/pipe-get/Cy/" "Cy|0|60000|hash-c|"
 expect "${b}lb/$priv/delete/Cy" "OK"
+status() {  # URL, expected HTTP status
+  local got
+  got="$(curl -s -o /dev/null -w '%{http_code}' "$1")"
+  [ "$got" = "$2" ] || { echo "GET $1 answered $got, not $2"; exit 1; }
+}
+# Text the database would refuse or cut is refused before it, as on SQLite.
+status "${a}lb/$priv/add/Dee/0/1/%C3%28" 400
+status "${a}lb/$priv/add/Dee/0/1/ab%00cd" 400
+status "${a}lb/$priv/add/Dee%E2%80%AE/0/1/h" 400
+expect "${a}lb/$pub/pipe-get/Dee/" ""
 expect "${a}lb/$priv/add/x'%3B%20DROP%20TABLE%20entries%3B--/0/1/h" "OK"
 expect "${b}lb/$pub/pipe-seconds" "Ann|0|250|hash-a|"
 expect "${b}lb/$priv/delete/Ann" "OK"
