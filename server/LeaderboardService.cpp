@@ -61,6 +61,9 @@ LeaderboardService::Reply LeaderboardService::Handle(const std::string& target, 
 LeaderboardService::Reply LeaderboardService::WithStorage(const char* kind, const std::function<Reply()>& work) {
     try {
         return work();
+    } catch (const StoreUnavailable& e) {
+        _failures.Report(kind, e.what());
+        return Error(503, "the leaderboard storage is not answering, try again in a moment");
     } catch (const std::exception& e) {
         // The database's reason is for the operator, not for the client; the request's path
         // holds codes and player hashes and stays out of the log.

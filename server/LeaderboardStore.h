@@ -3,6 +3,7 @@
 // may be called from any of the server's threads at once.
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,11 @@ inline std::string BetterValueAssignments() {
     }
     return sql;
 }
+
+// The store did not answer in time or cannot be reached; the request may succeed later.
+struct StoreUnavailable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 class LeaderboardStore {
 public:

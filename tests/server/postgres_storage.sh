@@ -5,43 +5,17 @@
 # another text is refused and changes nothing.
 set -euo pipefail
 server="$1"
-pgbin="$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1)"
-[ -n "$pgbin" ] || { echo "PostgreSQL is not installed (scripts/install-deps.sh installs it)"; exit 1; }
-work="$(mktemp -d /tmp/lb-pg-test.XXXXXX)"
-chmod 755 "$work"
-pids=()
-as_postgres() { if [ "$(id -u)" -eq 0 ]; then su postgres -s /bin/sh -c "$*"; else sh -c "$*"; fi; }
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
-  as_postgres "'$pgbin/pg_ctl' -D '$work/pg' -m immediate stop" >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-mkdir "$work/pg"
-[ "$(id -u)" -eq 0 ] && chown postgres "$work/pg"
-port=$((20000 + RANDOM % 20000))
-as_postgres "'$pgbin/initdb' -D '$work/pg' -A trust -U lb" >/dev/null
-as_postgres "'$pgbin/pg_ctl' -D '$work/pg' -l '$work/pg/log' -w -o \"-k '$work/pg' -p $port -c listen_addresses=''\" start" >/dev/null
-conn="host=$work/pg port=$port user=lb dbname=postgres"
+. "$(dirname "$0")/postgres_cluster.sh"
+pg_start_cluster
 
 codes="$("$server" --postgres "$conn" new-board "High Scores")"
 priv="$(sed -n 's/^private //p' <<<"$codes")"
 pub="$(sed -n 's/^public //p' <<<"$codes")"
 
-# Started here, not in a command substitution, so that the cleanup knows their ids.
-start() {
-  "$server" --postgres "$conn" --port 0 --threads 2 > "$work/$1.out" 2>&1 &
-  pids+=($!)
-}
-address_of() {
-  for _ in $(seq 200); do grep -q listening "$work/$1.out" && break; sleep 0.05; done
-  sed -n 's/^listening on \(http:[^ ]*\)$/\1/p' "$work/$1.out"
-}
-start a
-start b
-a="$(address_of a)"
-b="$(address_of b)"
+service_start a --postgres "$conn" --port 0 --threads 2
+service_start b --postgres "$conn" --port 0 --threads 2
+a="$(service_address a)"
+b="$(service_address b)"
 [ -n "$a" ] && [ -n "$b" ] || { cat "$work"/*.out; exit 1; }
 
 expect() {  # URL, expected body start ("" for an empty body)
