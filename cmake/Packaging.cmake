@@ -4,7 +4,11 @@ include(GNUInstallDirs)
 
 install(TARGETS freecell freecell-leaderboards RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The leaderboard service, for whoever hosts the boards (not started until enabled).
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/freecell-leaderboards.service DESTINATION lib/systemd/system)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/freecell-leaderboards.service
+              ${PROJECT_SOURCE_DIR}/packaging/freecell-leaderboards@.service DESTINATION lib/systemd/system)
+# Several processes behind nginx: the site to copy into /etc/nginx/conf.d/.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/nginx-freecell-leaderboards.conf
+        DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 # The game looks for its content in ../share/freecell/content beside the program: the data
 # kept with the code (the solutions are for the tests only) and what the generators made.
 set(installed_content ${CMAKE_INSTALL_DATADIR}/freecell/content)

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,7 @@ int Number(const std::string& text, const std::string& option) {
 
 Options Parse(int argc, char** argv) {
     Options o;
+    std::optional<int> perAddress;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -63,7 +65,7 @@ Options Parse(int argc, char** argv) {
         else if (arg == "--postgres") o.postgres = value();
         else if (arg == "--host") o.http.host = value();
         else if (arg == "--port") o.http.port = Number(value(), arg);
-        else if (arg == "--connections-per-address") o.http.connectionsPerAddress = Number(value(), arg);
+        else if (arg == "--connections-per-address") perAddress = Number(value(), arg);
         else if (arg == "--trusted-proxy") o.http.trustedProxy = value();
         else if (arg == "--threads") o.threads = std::max(1, Number(value(), arg));
         else if (arg == "--rate") {
@@ -73,6 +75,9 @@ Options Parse(int argc, char** argv) {
         else if (arg.starts_with("--")) Usage("unknown option " + arg);
         else o.command.push_back(arg);
     }
+    // Behind a proxy every connection comes from the proxy, which bounds them per client.
+    if (perAddress) o.http.connectionsPerAddress = static_cast<unsigned>(*perAddress);
+    else if (!o.http.trustedProxy.empty()) o.http.connectionsPerAddress = 0;
     return o;
 }
 

@@ -94,8 +94,8 @@ protected:
         dir = std::filesystem::temp_directory_path() /
               ("lb-wire-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir);
-        const std::string db = (dir / "boards.sqlite").string();
-        FILE* codes = popen((std::string(FREECELL_LEADERBOARDS_BINARY) + " --db " + db + " new-board Scores").c_str(), "r");
+        const std::string file = (dir / "boards.sqlite").string();
+        FILE* codes = popen((std::string(FREECELL_LEADERBOARDS_BINARY) + " --db " + file + " new-board Scores").c_str(), "r");
         char line[128];
         while (fgets(line, sizeof line, codes)) {
             std::string text(line);
@@ -105,15 +105,22 @@ protected:
         }
         pclose(codes);
         ASSERT_FALSE(priv.empty());
-
+        db = file;
+    }
+    // Runs the program with `options` after the storage, port and rate.
+    void Start(std::vector<std::string> options = {"--connections-per-address", "64"}) {
+        std::vector<std::string> args = {FREECELL_LEADERBOARDS_BINARY, "--db", db, "--port", "0", "--rate", "0"};
+        args.insert(args.end(), options.begin(), options.end());
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
         int out[2];
         ASSERT_EQ(pipe(out), 0);
         server = fork();
         if (server == 0) {
             dup2(out[1], STDOUT_FILENO);
             close(out[0]);
-            execl(FREECELL_LEADERBOARDS_BINARY, FREECELL_LEADERBOARDS_BINARY, "--db", db.c_str(), "--port", "0", "--rate", "0",
-                  "--connections-per-address", "64", nullptr);
+            execv(argv[0], argv.data());
             _exit(127);
         }
         close(out[1]);
@@ -140,12 +147,13 @@ protected:
     }
 
     std::filesystem::path dir;
-    std::string priv, pub;
+    std::string db, priv, pub;
     pid_t server = -1;
     int port = 0;
 };
 
 TEST_F(HttpWireTest, ABodyOnAGetIsNeverReadAsTheNextRequest) {
+    Start();
     const std::string smuggled = Get(Lb(priv, "/add/Smuggled/0/5/h"));
     {
         Client c(port);
@@ -159,6 +167,7 @@ TEST_F(HttpWireTest, ABodyOnAGetIsNeverReadAsTheNextRequest) {
 }
 
 TEST_F(HttpWireTest, PipelinedRequestsAreAnsweredInOrder) {
+    Start();
     ASSERT_EQ(Ask(Lb(priv, "/add/Ann/0/7/h")).body, "OK\n");
     Client c(port);
     c.Send(Get(Lb(priv, "/add/Bob/0/9/h")) + Get(Lb(pub, "/pipe-get/Ann/")) + Get(Lb(pub, "/pipe-get/Bob/")) +
@@ -172,6 +181,7 @@ TEST_F(HttpWireTest, PipelinedRequestsAreAnsweredInOrder) {
 }
 
 TEST_F(HttpWireTest, HeadNeverWrites) {
+    Start();
     ASSERT_EQ(Ask(Lb(priv, "/add/Ann/0/7/h")).body, "OK\n");
     for (const std::string& path : {Lb(priv, "/add/Head/0/5/h"), Lb(priv, "/delete/Ann")}) {
         Client c(port);
@@ -188,6 +198,7 @@ TEST_F(HttpWireTest, HeadNeverWrites) {
 }
 
 TEST_F(HttpWireTest, ClientsDrippingHeadersDoNotStopTheOthers) {
+    Start();
     // Forty clients (more than the service has threads) send their headers a byte at a time.
     std::vector<std::unique_ptr<Client>> slow;
     for (int i = 0; i < 40; ++i) slow.push_back(std::make_unique<Client>(port, "127.0.0.2"));
@@ -208,6 +219,7 @@ TEST_F(HttpWireTest, ClientsDrippingHeadersDoNotStopTheOthers) {
 }
 
 TEST_F(HttpWireTest, ConnectionsFromOneAddressAreBounded) {
+    Start();
     std::vector<std::unique_ptr<Client>> idle;
     for (int i = 0; i < 80; ++i) idle.push_back(std::make_unique<Client>(port, "127.0.0.3"));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -215,6 +227,25 @@ TEST_F(HttpWireTest, ConnectionsFromOneAddressAreBounded) {
     for (auto& c : idle) ended += c->Ended();
     EXPECT_EQ(ended, 80 - 64) << "the service runs with --connections-per-address 64";
     EXPECT_EQ(Ask(Lb(pub, "/pipe-seconds")).status, 200) << "another address is served";
+}
+
+TEST_F(HttpWireTest, BehindTheTrustedProxyTheForwardedClientHasTheBucket) {
+    Start({"--trusted-proxy", "127.0.0.1", "--rate", "1"});  // a burst of 2
+    auto ask = [&](const char* from, const std::string& forwarded) {
+        Client c(port, from);
+        c.Send("GET " + Lb(pub, "/pipe-seconds") + " HTTP/1.1\r\nHost: lb\r\nX-Forwarded-For: " + forwarded + "\r\n\r\n");
+        return c.Read().status;
+    };
+    EXPECT_EQ(ask("127.0.0.1", "203.0.113.1"), 200);
+    EXPECT_EQ(ask("127.0.0.1", "203.0.113.1"), 200);
+    EXPECT_EQ(ask("127.0.0.1", "203.0.113.1"), 429);
+    // The proxy appends the address it saw; what the client wrote before it is its own word.
+    EXPECT_EQ(ask("127.0.0.1", "203.0.113.1, 203.0.113.2"), 200);
+    EXPECT_EQ(ask("127.0.0.1", "203.0.113.2, 203.0.113.1"), 429);
+    // Another sender's header is ignored: its own address has the bucket.
+    EXPECT_EQ(ask("127.0.0.6", "203.0.113.3"), 200);
+    EXPECT_EQ(ask("127.0.0.6", "203.0.113.4"), 200);
+    EXPECT_EQ(ask("127.0.0.6", "203.0.113.5"), 429);
 }
 
 }  // namespace
