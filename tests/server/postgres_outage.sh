@@ -42,5 +42,5 @@ for i in 1 2 3 4 5 6; do answers "${s}lb/$priv/add/New$i/0/0/hash-n" 200 3; done
 
 as_postgres "'$pgbin/pg_ctl' -D '$work/pg' -m immediate stop" >/dev/null
 answers "${s}lb/$pub/pipe-seconds" 503 3
-if grep -q "$priv\|hash-" "$work/s.out"; then echo "the log holds a code or a hash"; exit 1; fi
+if grep -q -F -e "$priv" -e "hash-" "$work/s.out"; then echo "the log holds a code or a hash"; exit 1; fi
 echo "PostgreSQL frozen, restarted and stopped: 503 in time and recovered"
