@@ -119,15 +119,20 @@ private:
 // A query's result, cleared with the object; throws on a failed query, StoreUnavailable when
 // the database does not answer in time. A statement that finds its connection broken runs
 // once more on a new one: every statement here may run twice without harm (the upsert keeps
-// the better value, a delete is a delete).
+// the better value, a delete is a delete, a board made twice is refused the second time).
 class PostgresStore::Result {
 public:
     Result(Borrowed& c, const char* sql, const std::vector<std::string>& params) {
         try {
-            Run(c, sql, params);
-        } catch (const BrokenConnection&) {
-            c.Reset();
-            Run(c, sql, params);
+            try {
+                Run(c, sql, params);
+            } catch (const BrokenConnection&) {
+                c.Reset();
+                Run(c, sql, params);
+            }
+        } catch (...) {
+            PQclear(_r);  // no destructor runs for a constructor that throws
+            throw;
         }
     }
     ~Result() { PQclear(_r); }
