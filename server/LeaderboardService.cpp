@@ -73,7 +73,7 @@ LeaderboardService::Reply LeaderboardService::WithStorage(const char* kind, cons
 }
 
 LeaderboardService::Reply LeaderboardService::HandleLeaderboard(const ParsedRequest& request, Method method) {
-    const std::optional<Board> board = _store.BoardWithCode(request.code);
+    const std::optional<Board> board = BoardWithCode(request.code);
     if (!board) return Error(404, "unknown leaderboard code");
     const bool privateCode = request.code == board->privateCode;
     if (IsWrite(request.command) != privateCode)
@@ -97,6 +97,19 @@ LeaderboardService::Reply LeaderboardService::HandleLeaderboard(const ParsedRequ
     std::string body;
     for (const Entry& e : _store.Read(board->id, read.ascending, _options.maxRows)) body += Row(e);
     return {200, body};
+}
+
+std::optional<Board> LeaderboardService::BoardWithCode(const std::string& code) {
+    {
+        std::shared_lock guard(_boardsLock);
+        if (const auto known = _boardsByCode.find(code); known != _boardsByCode.end()) return known->second;
+    }
+    std::optional<Board> board = _store.BoardWithCode(code);
+    if (board) {
+        std::unique_lock guard(_boardsLock);
+        _boardsByCode.emplace(code, *board);
+    }
+    return board;
 }
 
 LeaderboardService::Reply LeaderboardService::Page() {

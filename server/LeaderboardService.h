@@ -4,7 +4,10 @@
 // fitting HTTP status.
 #include <functional>
 #include <iostream>
+#include <optional>
+#include <shared_mutex>
 #include <string>
+#include <unordered_map>
 
 #include "server/FailureLog.h"
 #include "server/LeaderboardRequest.h"
@@ -45,6 +48,8 @@ public:
 private:
     Reply HandleLeaderboard(const ParsedRequest& request, Method method);
     Reply Page();
+    // The board of a code; boards are never changed once made, so a found one is kept.
+    std::optional<Board> BoardWithCode(const std::string& code);
     // The work's reply, or 500 when the store fails, logged under `kind`.
     Reply WithStorage(const char* kind, const std::function<Reply()>& work);
 
@@ -52,6 +57,8 @@ private:
     ServiceOptions _options;
     RateLimiter _limiter;
     FailureLog _failures;
+    std::shared_mutex _boardsLock;
+    std::unordered_map<std::string, Board> _boardsByCode;  // only codes that were found
 };
 
 // "name|score|seconds|text|date\n"
