@@ -2,7 +2,7 @@
 # Load on the leaderboard service beside nginx serving static files of the same sizes (the
 # ceiling of this machine): a read-heavy and a write-heavy mix at each client count, on SQLite
 # and on a temporary PostgreSQL cluster made under /tmp and removed after, each straight to
-# the service and through nginx with the shipped site. Prints requests per second, p50/p99
+# the service and through nginx with the shipped site (its limits left out). Prints requests per second, p50/p99
 # latency, the share of nginx's static rate, and whether every accepted add reads back.
 #   scripts/bench-leaderboards.sh ["CLIENT COUNTS"] [SECONDS]     (defaults "8 32 128", 3)
 set -euo pipefail
@@ -72,7 +72,7 @@ mkdir "$work/nginx"
 for label in sqlite postgresql; do
   front_var="front_$label"
   sed -e "s/127.0.0.1:880[123]/127.0.0.1:$(cat "$work/$label.port")/" -e "s/listen 80 /listen 127.0.0.1:${!front_var} /" \
-      -e "s/rate=20r\/s/rate=1000000r\/s/" -e "s/limit_conn leaderboard_connections 64/limit_conn leaderboard_connections 1000/" \
+      -e "/limit_req zone=/d" -e "/limit_conn leaderboard_connections/d" \
       -e "s/freecell_leaderboards/lb_$label/g" -e "s/leaderboard_requests/requests_$label/g" \
       -e "s/leaderboard_connections/connections_$label/g" "$site" > "$work/nginx/$label.conf"
 done

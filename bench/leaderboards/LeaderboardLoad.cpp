@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -25,6 +26,7 @@ struct ClientResult {
     std::vector<double> latenciesMs;
     std::vector<std::pair<std::string, int>> accepted;  // name and value
     int failures = 0;
+    std::map<int, int> failedStatuses;  // 0: no answer
 };
 
 enum class Mix { Reads, Writes, Static };
@@ -39,7 +41,10 @@ void RunClient(const std::string& host, int port, const std::string& priv, const
         const auto start = Clock::now();
         auto res = client.Get(path);
         out.latenciesMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        if (!res || res->status != 200) ++out.failures;
+        if (!res || res->status != 200) {
+            ++out.failures;
+            ++out.failedStatuses[res ? res->status : 0];
+        }
         return res;
     };
     std::string last;  // the latest accepted name, read back in the reads mix
@@ -97,7 +102,9 @@ int main(int argc, char** argv) {
     std::vector<double> all;
     std::size_t accepted = 0;
     int failures = 0;
+    std::map<int, int> failedStatuses;
     for (auto& r : results) {
+        for (const auto& [status, count] : r.failedStatuses) failedStatuses[status] += count;
         all.insert(all.end(), r.latenciesMs.begin(), r.latenciesMs.end());
         accepted += r.accepted.size();
         failures += r.failures;
@@ -105,6 +112,7 @@ int main(int argc, char** argv) {
     const std::size_t requests = all.size();
     std::printf("%-6s clients %3d, %.1f s: %7zu requests, %6.0f req/s, p50 %6.2f ms, p99 %7.2f ms, %d failed", mixName.c_str(),
                 clients, elapsed, requests, requests / elapsed, Percentile(all, 0.5), Percentile(all, 0.99), failures);
+    for (const auto& [status, count] : failedStatuses) std::printf(" (%d: %d)", status, count);
     if (mix == Mix::Static) {
         std::printf("\n");
         return failures == 0 ? 0 : 1;
