@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev
   libopenal-dev libsndfile1-dev
   libssl-dev
-  libcurl4-openssl-dev libcpp-httplib-dev libmicrohttpd-dev nginx-light
+  libcurl4-openssl-dev libcpp-httplib-dev libmicrohttpd-dev nginx-light iproute2
   libsqlite3-dev libpq-dev postgresql chromium curl
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -229,6 +229,22 @@ TEST_F(HttpWireTest, ConnectionsFromOneAddressAreBounded) {
     EXPECT_EQ(Ask(Lb(pub, "/pipe-seconds")).status, 200) << "another address is served";
 }
 
+TEST_F(HttpWireTest, TheListenBacklogHoldsABurstOfClients) {
+    Start();
+    // A listening socket's Send-Q in ss is its backlog: a burst of connections beyond it waits
+    // a second for the SYN to be sent again.
+    FILE* ss = popen(("ss -Hltn 'sport = :" + std::to_string(port) + "'").c_str(), "r");
+    ASSERT_NE(ss, nullptr);
+    char line[256] = {};
+    const bool read = fgets(line, sizeof line, ss) != nullptr;
+    pclose(ss);
+    ASSERT_TRUE(read) << "ss (iproute2) lists no listening socket on the port";
+    char state[32];
+    unsigned long queued = 0, backlog = 0;
+    ASSERT_EQ(std::sscanf(line, "%31s %lu %lu", state, &queued, &backlog), 3) << line;
+    EXPECT_GE(backlog, 1024u) << line;
+}
+
 TEST_F(HttpWireTest, BehindTheTrustedProxyTheForwardedClientHasTheBucket) {
     Start({"--trusted-proxy", "127.0.0.1", "--rate", "1"});  // a burst of 2
     auto ask = [&](const char* from, const std::string& forwarded) {
