@@ -4,6 +4,7 @@
 //   freecell-leaderboards [STORAGE] new-board NAME [--times]   prints the board's codes
 //   freecell-leaderboards [STORAGE] boards                     lists boards and codes
 // STORAGE is --db FILE (SQLite, the default file leaderboards.sqlite) or --postgres CONNINFO.
+#include <arpa/inet.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -75,6 +76,10 @@ Options Parse(int argc, char** argv) {
         else if (arg.starts_with("--")) Usage("unknown option " + arg);
         else o.command.push_back(arg);
     }
+    // Compared with the peer's address as text: a name would never match.
+    if (in6_addr any{}; !o.http.trustedProxy.empty() && inet_pton(AF_INET, o.http.trustedProxy.c_str(), &any) != 1 &&
+                        inet_pton(AF_INET6, o.http.trustedProxy.c_str(), &any) != 1)
+        Usage("--trusted-proxy needs a numeric address, not \"" + o.http.trustedProxy + "\"");
     // Behind a proxy every connection comes from the proxy, which bounds them per client.
     if (perAddress) o.http.connectionsPerAddress = static_cast<unsigned>(*perAddress);
     else if (!o.http.trustedProxy.empty()) o.http.connectionsPerAddress = 0;
