@@ -26,9 +26,13 @@ install(FILES ${FREECELL_GENERATED_CONTENT_DIR}/icons/freecell.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps COMPONENT game)
 
 install(TARGETS freecell-leaderboards RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT leaderboards)
-# The service, for whoever hosts the boards (not started until enabled).
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/freecell-leaderboards.service DESTINATION lib/systemd/system
-        COMPONENT leaderboards)
+# The service, for whoever hosts the boards (not started until enabled), and one process per
+# port behind nginx, with the site to copy into /etc/nginx/conf.d/.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/freecell-leaderboards.service
+              ${PROJECT_SOURCE_DIR}/packaging/freecell-leaderboards@.service
+        DESTINATION lib/systemd/system COMPONENT leaderboards)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/nginx-freecell-leaderboards.conf
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/freecell-leaderboards/examples COMPONENT leaderboards)
 
 # Manual pages, the changelog and the copyright, compressed as Debian wants them (gzip -9n:
 # no name or time inside, so the same sources give the same package).

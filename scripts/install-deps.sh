@@ -10,7 +10,7 @@ libraries=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev
   libopenal-dev libsndfile1-dev
   libssl-dev
-  libcurl4-openssl-dev libcpp-httplib-dev
+  libcurl4-openssl-dev libcpp-httplib-dev libmicrohttpd-dev
   libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev
@@ -20,7 +20,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   "${libraries[@]}"
   g++-aarch64-linux-gnu
-  libpq-dev postgresql chromium curl
+  libpq-dev postgresql chromium curl nginx-light iproute2
   nlohmann-json3-dev
   xvfb xauth xdotool imagemagick
   mono-mcs mono-runtime

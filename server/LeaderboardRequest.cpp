@@ -51,11 +51,11 @@ std::optional<std::int64_t> Number(std::string_view text) {
     return value;
 }
 
-// Code points of valid UTF-8 text; none when it is not valid (overlong forms and surrogates
-// included).
-std::optional<std::size_t> Utf8Length(const std::string& s) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < s.size(); ++count) {
+// The code points of valid UTF-8 text; none when it is not valid (overlong forms and
+// surrogates included).
+std::optional<std::u32string> CodePoints(const std::string& s) {
+    std::u32string points;
+    for (std::size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
         int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
         if (extra < 0 || i + extra >= s.size()) return std::nullopt;
@@ -67,21 +67,41 @@ std::optional<std::size_t> Utf8Length(const std::string& s) {
         }
         static constexpr std::uint32_t MIN[] = {0, 0x80, 0x800, 0x10000};
         if (cp < MIN[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+        points += static_cast<char32_t>(cp);
         i += extra + 1;
     }
-    return count;
+    return points;
+}
+
+// NUL, the C0 and C1 control characters and DEL: nothing a row or a page may hold.
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+// Characters that make a name look like another one: bidirectional marks, embeddings,
+// overrides and isolates, and the invisible joiners and spaces.
+bool IsInvisibleOrBidi(char32_t c) {
+    return c == 0x061C || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2060 && c <= 0x2069) || c == 0xFEFF;
+}
+
+// Writes a refusal reason when an entry's text cannot be stored the same way on every store.
+std::string TextProblem(const std::string& text) {
+    if (text.size() > MAX_TEXT_BYTES) return "text longer than " + std::to_string(MAX_TEXT_BYTES) + " bytes";
+    const auto points = CodePoints(text);
+    if (!points) return "text is not UTF-8";
+    for (char32_t c : *points)
+        if (IsControl(c) || c == '|') return "text with a forbidden character";
+    return {};
 }
 
 }  // namespace
 
 std::string NameProblem(const std::string& name) {
     if (name.empty()) return "empty player name";
-    const auto length = Utf8Length(name);
-    if (!length) return "player name is not UTF-8";
-    if (*length > MAX_NAME_CHARACTERS) return "player name longer than " + std::to_string(MAX_NAME_CHARACTERS) + " characters";
-    for (char c : name)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || c == '|' || c == '/')
-            return "player name with a forbidden character";
+    const auto points = CodePoints(name);
+    if (!points) return "player name is not UTF-8";
+    if (points->size() > MAX_NAME_CHARACTERS) return "player name longer than " + std::to_string(MAX_NAME_CHARACTERS) + " characters";
+    for (char32_t c : *points)
+        if (IsControl(c) || IsInvisibleOrBidi(c) || c == '|' || c == '/') return "player name with a forbidden character";
     return {};
 }
 
@@ -112,9 +132,10 @@ std::variant<ParsedRequest, std::string> ParseRequest(std::string_view rawPath) 
         const auto score = Number(args[3]);
         const auto seconds = Number(args[4]);
         if (!score || !seconds) return std::string("score and seconds must be whole numbers");
+        if (*score < 0 || *score > MAX_VALUE || *seconds < 0 || *seconds > MAX_VALUE)
+            return "score and seconds must lie in 0 to " + std::to_string(MAX_VALUE);
         AddCommand add{args[2], *score, *seconds, count == 4 ? args[5] : std::string()};
-        if (add.text.size() > MAX_TEXT_BYTES) return "text longer than " + std::to_string(MAX_TEXT_BYTES) + " bytes";
-        if (add.text.find_first_of("|\n\r") != std::string::npos) return std::string("text with a forbidden character");
+        if (std::string problem = TextProblem(add.text); !problem.empty()) return problem;
         request.command = std::move(add);
     } else {
         return std::string("unknown request");

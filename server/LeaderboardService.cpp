@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <variant>
 
 #include "server/BoardsPage.h"
 #include "server/LeaderboardRequest.h"
@@ -38,40 +39,51 @@ std::string Row(const Entry& e) {
     return e.name + "|" + std::to_string(e.score) + "|" + std::to_string(e.seconds) + "|" + e.text + "|" + e.date + "\n";
 }
 
-LeaderboardService::LeaderboardService(LeaderboardStore& store, ServiceOptions options)
-    : _store(store), _options(options), _limiter(options.requestsPerSecond, options.requestBurst) {}
+LeaderboardService::LeaderboardService(LeaderboardStore& store, ServiceOptions options, std::ostream& log)
+    : _store(store), _options(options), _limiter(options.requestsPerSecond, options.requestBurst), _failures(log) {}
 
 void LeaderboardService::Install(httplib::Server& server) {
     // Routes match the decoded path, where an escaped line feed has become one: match that too,
     // so that such a name is refused with a reason.
     server.Get(R"([\s\S]*)", [this](const httplib::Request& req, httplib::Response& res) {
-        const Reply reply = Handle(req.target, req.remote_addr);
+        const Reply reply = Handle(req.target, req.remote_addr, req.method == "HEAD" ? Method::Head : Method::Get);
         res.status = reply.status;
         res.set_content(reply.body, reply.contentType);
     });
 }
 
-LeaderboardService::Reply LeaderboardService::Handle(const std::string& rawPath, const std::string& address) {
+LeaderboardService::Reply LeaderboardService::Handle(const std::string& target, const std::string& address, Method method) {
     if (!_limiter.Allow(address)) return Error(429, "too many requests, try again in a moment");
+    const std::string rawPath = target.substr(0, target.find('?'));
+    if (rawPath == "/" || rawPath == "/index.html") return WithStorage("page", [&] { return Page(); });
+    auto parsed = ParseRequest(rawPath);
+    if (auto* reason = std::get_if<std::string>(&parsed)) return Error(*reason == "path too long" ? 414 : 400, *reason);
+    const ParsedRequest& request = std::get<ParsedRequest>(parsed);
+    static constexpr const char* KINDS[] = {"add", "board read", "entry read", "delete"};
+    return WithStorage(KINDS[request.command.index()], [&] { return HandleLeaderboard(request, method); });
+}
+
+LeaderboardService::Reply LeaderboardService::WithStorage(const char* kind, const std::function<Reply()>& work) {
     try {
-        if (rawPath == "/" || rawPath == "/index.html") return Page();
-        return HandleLeaderboard(rawPath);
+        return work();
+    } catch (const StoreUnavailable& e) {
+        _failures.Report(kind, e.what());
+        return Error(503, "the leaderboard storage is not answering, try again in a moment");
     } catch (const std::exception& e) {
-        // The database's reason is for the operator, not for the client.
-        std::cerr << "freecell-leaderboards: " << rawPath.substr(0, 200) << ": " << e.what() << std::endl;
+        // The database's reason is for the operator, not for the client; the request's path
+        // holds codes and player hashes and stays out of the log.
+        _failures.Report(kind, e.what());
         return Error(500, "the leaderboard storage failed");
     }
 }
 
-LeaderboardService::Reply LeaderboardService::HandleLeaderboard(const std::string& rawPath) {
-    auto parsed = ParseRequest(rawPath);
-    if (auto* reason = std::get_if<std::string>(&parsed)) return Error(*reason == "path too long" ? 414 : 400, *reason);
-    const ParsedRequest& request = std::get<ParsedRequest>(parsed);
-    const std::optional<Board> board = _store.BoardWithCode(request.code);
+LeaderboardService::Reply LeaderboardService::HandleLeaderboard(const ParsedRequest& request, Method method) {
+    const std::optional<Board> board = BoardWithCode(request.code);
     if (!board) return Error(404, "unknown leaderboard code");
     const bool privateCode = request.code == board->privateCode;
     if (IsWrite(request.command) != privateCode)
         return Error(403, privateCode ? "reads take the public code" : "writes take the private code");
+    if (IsWrite(request.command) && method == Method::Head) return Error(405, "writes take GET");
 
     if (const auto* add = std::get_if<AddCommand>(&request.command)) {
         const AddResult result = _store.Add(board->id, {add->name, add->score, add->seconds, add->text, UtcNow()});
@@ -92,12 +104,23 @@ LeaderboardService::Reply LeaderboardService::HandleLeaderboard(const std::strin
     return {200, body};
 }
 
+std::optional<Board> LeaderboardService::BoardWithCode(const std::string& code) {
+    {
+        std::shared_lock guard(_boardsLock);
+        if (const auto known = _boardsByCode.find(code); known != _boardsByCode.end()) return known->second;
+    }
+    std::optional<Board> board = _store.BoardWithCode(code);
+    if (board) {
+        std::unique_lock guard(_boardsLock);
+        _boardsByCode.emplace(code, *board);
+    }
+    return board;
+}
+
 LeaderboardService::Reply LeaderboardService::Page() {
     std::vector<BoardWithEntries> boards;
     for (Board& b : _store.Boards()) {
         std::vector<Entry> entries = _store.Read(b.id, b.times, _options.maxRows);
-        // Entries of value 0 are accounts that have not played yet.
-        std::erase_if(entries, [](const Entry& e) { return e.seconds <= 0; });
         boards.push_back({std::move(b), std::move(entries)});
     }
     return {200, BoardsPage(boards), "text/html; charset=utf-8"};

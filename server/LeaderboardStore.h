@@ -3,6 +3,7 @@
 // may be called from any of the server's threads at once.
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,28 @@ struct Entry {
     std::string date;  // UTC, ISO 8601
 };
 
-enum class AddResult { Added, Updated, TextDiffers };
+enum class AddResult { Stored, TextDiffers };
+
+// The SET list of the upsert that keeps the better value, in SQL both stores speak: the
+// conflicting row is `entries`, the new one `excluded`; every expression sees the old row, and
+// the board's kind is read from its row in the same statement.
+inline std::string BetterValueAssignments() {
+    const std::string better =
+        "(CASE WHEN (SELECT times FROM boards WHERE id = excluded.board_id) "
+        "THEN excluded.seconds > 0 AND (entries.seconds <= 0 OR excluded.seconds < entries.seconds) "
+        "ELSE excluded.seconds > entries.seconds END)";
+    std::string sql;
+    for (const char* column : {"score", "seconds", "date"}) {
+        if (!sql.empty()) sql += ", ";
+        sql += std::string(column) + " = CASE WHEN " + better + " THEN excluded." + column + " ELSE entries." + column + " END";
+    }
+    return sql;
+}
+
+// The store did not answer in time or cannot be reached; the request may succeed later.
+struct StoreUnavailable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 class LeaderboardStore {
 public:
@@ -36,11 +58,13 @@ public:
     // The board whose private or public code this is.
     virtual std::optional<Board> BoardWithCode(const std::string& code) = 0;
 
-    // Writes the entry, or replaces the board's entry of that name when its text is the same;
-    // an entry with another text stays as it is. One atomic step.
+    // Writes the entry; when the board holds one of that name with the same text, keeps the
+    // better of the two values for the board's kind (highest score, lowest positive time; 0 is
+    // an account that has not played yet, worse than any result) with that value's date. An
+    // entry with another text stays as it is. One atomic step, whatever order adds arrive in.
     virtual AddResult Add(std::int64_t boardId, const Entry& entry) = 0;
-    // Entries ordered by seconds (best first for the board's sense when `ascending` says so),
-    // ties by the earlier date; at most `limit`.
+    // Entries of a positive value ordered by seconds (best first for the board's sense when
+    // `ascending` says so), ties by the earlier date; at most `limit`, counted after the filter.
     virtual std::vector<Entry> Read(std::int64_t boardId, bool ascending, int limit) = 0;
     virtual std::optional<Entry> ReadOne(std::int64_t boardId, const std::string& name) = 0;
     // True when an entry was removed.

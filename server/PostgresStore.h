@@ -1,10 +1,13 @@
 #pragma once
 // Boards in a PostgreSQL database, so that several service processes can share them. Each
-// server thread borrows a connection from a small pool.
+// server thread borrows a connection from a small pool. A database that does not answer
+// within a second and a half (stopped, frozen, every connection busy) is StoreUnavailable.
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "server/LeaderboardStore.h"
@@ -35,6 +38,8 @@ private:
     std::condition_variable _returned;
     std::vector<pg_conn*> _idle;
     std::vector<pg_conn*> _all;
+    std::unordered_set<pg_conn*> _abandoned;  // left in the middle of a statement
+    std::chrono::steady_clock::time_point _downUntil{};  // no new connection tried before
 };
 
 }  // namespace leaderboards

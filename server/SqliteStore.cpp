@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace leaderboards {
@@ -67,14 +68,44 @@ private:
     int _index = 0;
 };
 
-SqliteStore::SqliteStore(const std::string& file) {
-    if (sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                        nullptr) != SQLITE_OK) {
-        const std::string reason = _db ? sqlite3_errmsg(_db) : "out of memory";
-        sqlite3_close(_db);
+namespace {
+
+sqlite3* Open(const std::string& file, int flags) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, flags | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
+        const std::string reason = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
         throw std::runtime_error("SQLite: cannot open " + file + ": " + reason);
     }
-    sqlite3_busy_timeout(_db, 5000);  // another process (new-board) may hold the file a moment
+    sqlite3_busy_timeout(db, 5000);  // another process (new-board) may hold the file a moment
+    return db;
+}
+
+}  // namespace
+
+// A read-only connection for the length of one call.
+class SqliteStore::Reader {
+public:
+    explicit Reader(SqliteStore& store) : _store(store) {
+        std::unique_lock lock(store._readersLock);
+        store._readerReturned.wait(lock, [&] { return !store._idleReaders.empty(); });
+        _db = store._idleReaders.back();
+        store._idleReaders.pop_back();
+    }
+    ~Reader() {
+        std::lock_guard lock(_store._readersLock);
+        _store._idleReaders.push_back(_db);
+        _store._readerReturned.notify_one();
+    }
+    sqlite3* operator*() const { return _db; }
+
+private:
+    SqliteStore& _store;
+    sqlite3* _db;
+};
+
+SqliteStore::SqliteStore(const std::string& file, int readers) {
+    _db = Open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     char* error = nullptr;
     if (sqlite3_exec(_db, "PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON;", nullptr, nullptr, &error) != SQLITE_OK ||
         sqlite3_exec(_db, SCHEMA, nullptr, nullptr, &error) != SQLITE_OK) {
@@ -83,9 +114,25 @@ SqliteStore::SqliteStore(const std::string& file) {
         sqlite3_close(_db);
         throw std::runtime_error("SQLite: " + file + ": " + reason);
     }
+    // A database in memory is one connection's own: its reads stay on it.
+    const bool inMemory = file.empty() || file == ":memory:";
+    try {
+        for (int i = 0; i < (inMemory ? 0 : std::max(1, readers)); ++i)
+            _readers.push_back(Open(file, SQLITE_OPEN_READONLY));
+    } catch (...) {
+        for (sqlite3* r : _readers) sqlite3_close(r);
+        sqlite3_close(_db);
+        throw;
+    }
+    if (_readers.empty()) _readers.push_back(_db);
+    _idleReaders = _readers;
 }
 
-SqliteStore::~SqliteStore() { sqlite3_close(_db); }
+SqliteStore::~SqliteStore() {
+    for (sqlite3* r : _readers)
+        if (r != _db) sqlite3_close(r);
+    sqlite3_close(_db);
+}
 
 Board SqliteStore::CreateBoard(const Board& board) {
     std::lock_guard guard(_lock);
@@ -98,16 +145,16 @@ Board SqliteStore::CreateBoard(const Board& board) {
 }
 
 std::vector<Board> SqliteStore::Boards() {
-    std::lock_guard guard(_lock);
-    Statement s(_db, "SELECT id, name, private_code, public_code, times FROM boards ORDER BY id");
+    Reader reader(*this);
+    Statement s(*reader, "SELECT id, name, private_code, public_code, times FROM boards ORDER BY id");
     std::vector<Board> boards;
     while (s.Step()) boards.push_back({s.Int(0), s.Text(1), s.Text(2), s.Text(3), s.Int(4) != 0});
     return boards;
 }
 
 std::optional<Board> SqliteStore::BoardWithCode(const std::string& code) {
-    std::lock_guard guard(_lock);
-    Statement s(_db,
+    Reader reader(*this);
+    Statement s(*reader,
                 "SELECT id, name, private_code, public_code, times FROM boards "
                 "WHERE private_code = ? OR public_code = ?");
     s.Bind(code).Bind(code);
@@ -116,25 +163,21 @@ std::optional<Board> SqliteStore::BoardWithCode(const std::string& code) {
 }
 
 AddResult SqliteStore::Add(std::int64_t boardId, const Entry& e) {
+    const std::string sql = "INSERT INTO entries (board_id, name, score, seconds, text, date) VALUES (?, ?, ?, ?, ?, ?) "
+                            "ON CONFLICT (board_id, name) DO UPDATE SET " +
+                            BetterValueAssignments() + " WHERE entries.text = excluded.text";
     std::lock_guard guard(_lock);
-    {
-        Statement s(_db, "INSERT OR IGNORE INTO entries (board_id, name, score, seconds, text, date) "
-                         "VALUES (?, ?, ?, ?, ?, ?)");
-        s.Bind(boardId).Bind(e.name).Bind(e.score).Bind(e.seconds).Bind(e.text).Bind(e.date);
-        s.Step();
-        if (s.Changes() == 1) return AddResult::Added;
-    }
-    Statement s(_db, "UPDATE entries SET score = ?, seconds = ?, date = ? WHERE board_id = ? AND name = ? AND text = ?");
-    s.Bind(e.score).Bind(e.seconds).Bind(e.date).Bind(boardId).Bind(e.name).Bind(e.text);
+    Statement s(_db, sql.c_str());
+    s.Bind(boardId).Bind(e.name).Bind(e.score).Bind(e.seconds).Bind(e.text).Bind(e.date);
     s.Step();
-    return s.Changes() == 1 ? AddResult::Updated : AddResult::TextDiffers;
+    return s.Changes() == 1 ? AddResult::Stored : AddResult::TextDiffers;
 }
 
 std::vector<Entry> SqliteStore::Read(std::int64_t boardId, bool ascending, int limit) {
-    std::lock_guard guard(_lock);
-    Statement s(_db, ascending ? "SELECT name, score, seconds, text, date FROM entries WHERE board_id = ? "
+    Reader reader(*this);
+    Statement s(*reader, ascending ? "SELECT name, score, seconds, text, date FROM entries WHERE board_id = ? AND seconds > 0 "
                                  "ORDER BY seconds ASC, date ASC, name ASC LIMIT ?"
-                               : "SELECT name, score, seconds, text, date FROM entries WHERE board_id = ? "
+                               : "SELECT name, score, seconds, text, date FROM entries WHERE board_id = ? AND seconds > 0 "
                                  "ORDER BY seconds DESC, date ASC, name ASC LIMIT ?");
     s.Bind(boardId).Bind(std::int64_t{limit});
     std::vector<Entry> entries;
@@ -143,8 +186,8 @@ std::vector<Entry> SqliteStore::Read(std::int64_t boardId, bool ascending, int l
 }
 
 std::optional<Entry> SqliteStore::ReadOne(std::int64_t boardId, const std::string& name) {
-    std::lock_guard guard(_lock);
-    Statement s(_db, "SELECT name, score, seconds, text, date FROM entries WHERE board_id = ? AND name = ?");
+    Reader reader(*this);
+    Statement s(*reader, "SELECT name, score, seconds, text, date FROM entries WHERE board_id = ? AND name = ?");
     s.Bind(boardId).Bind(name);
     if (!s.Step()) return std::nullopt;
     return Entry{s.Text(0), s.Int(1), s.Int(2), s.Text(3), s.Text(4)};

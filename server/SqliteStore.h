@@ -1,7 +1,10 @@
 #pragma once
-// Boards in one SQLite file. The server's threads share one connection, taken in turn.
+// Boards in one SQLite file. Writes take the one writing connection in turn; reads take one
+// of a few read-only connections, which WAL lets read while a write commits.
+#include <condition_variable>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "server/LeaderboardStore.h"
 
@@ -12,7 +15,7 @@ namespace leaderboards {
 class SqliteStore : public LeaderboardStore {
 public:
     // Opens or creates the file and its tables; throws with SQLite's reason on failure.
-    explicit SqliteStore(const std::string& file);
+    explicit SqliteStore(const std::string& file, int readers = 4);
     ~SqliteStore() override;
 
     Board CreateBoard(const Board& board) override;
@@ -25,8 +28,13 @@ public:
 
 private:
     class Statement;
-    std::mutex _lock;
+    class Reader;
+    std::mutex _lock;  // of the writing connection
     sqlite3* _db = nullptr;
+    std::mutex _readersLock;
+    std::condition_variable _readerReturned;
+    std::vector<sqlite3*> _idleReaders;
+    std::vector<sqlite3*> _readers;
 };
 
 }  // namespace leaderboards

@@ -1,18 +1,22 @@
 // freecell-leaderboards: the leaderboard service of the game.
 //   freecell-leaderboards [STORAGE] [--host ADDR] [--port N] [--rate N] [--threads N]
+//                         [--connections-per-address N] [--trusted-proxy ADDR]
 //   freecell-leaderboards [STORAGE] new-board NAME [--times]   prints the board's codes
 //   freecell-leaderboards [STORAGE] boards                     lists boards and codes
 // STORAGE is --db FILE (SQLite, the default file leaderboards.sqlite) or --postgres CONNINFO.
-#include <httplib.h>
+#include <arpa/inet.h>
+#include <sys/resource.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "server/BoardCodes.h"
+#include "server/HttpServer.h"
 #include "server/LeaderboardService.h"
 #include "server/PostgresStore.h"
 #include "server/SqliteStore.h"
@@ -22,8 +26,7 @@ namespace {
 struct Options {
     std::string db = "leaderboards.sqlite";
     std::string postgres;
-    std::string host = "127.0.0.1";
-    int port = 8787;
+    leaderboards::HttpOptions http;
     int threads = 16;
     bool times = false;  // new-board: the board holds times
     leaderboards::ServiceOptions service;
@@ -34,6 +37,7 @@ struct Options {
     std::cerr << "freecell-leaderboards: " << problem << "\n"
               << "usage: freecell-leaderboards [--db FILE | --postgres CONNINFO] [--host ADDR] [--port N]\n"
               << "                             [--rate REQUESTS_PER_SECOND] [--threads N]\n"
+              << "                             [--connections-per-address N] [--trusted-proxy ADDR]\n"
               << "       freecell-leaderboards [--db FILE | --postgres CONNINFO] new-board NAME [--times]\n"
               << "       freecell-leaderboards [--db FILE | --postgres CONNINFO] boards\n";
     std::exit(2);
@@ -51,6 +55,7 @@ int Number(const std::string& text, const std::string& option) {
 
 Options Parse(int argc, char** argv) {
     Options o;
+    std::optional<int> perAddress;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -59,8 +64,10 @@ Options Parse(int argc, char** argv) {
         };
         if (arg == "--db") o.db = value();
         else if (arg == "--postgres") o.postgres = value();
-        else if (arg == "--host") o.host = value();
-        else if (arg == "--port") o.port = Number(value(), arg);
+        else if (arg == "--host") o.http.host = value();
+        else if (arg == "--port") o.http.port = Number(value(), arg);
+        else if (arg == "--connections-per-address") perAddress = Number(value(), arg);
+        else if (arg == "--trusted-proxy") o.http.trustedProxy = value();
         else if (arg == "--threads") o.threads = std::max(1, Number(value(), arg));
         else if (arg == "--rate") {
             o.service.requestsPerSecond = Number(value(), arg);
@@ -69,6 +76,13 @@ Options Parse(int argc, char** argv) {
         else if (arg.starts_with("--")) Usage("unknown option " + arg);
         else o.command.push_back(arg);
     }
+    // Compared with the peer's address as text: a name would never match.
+    if (in6_addr any{}; !o.http.trustedProxy.empty() && inet_pton(AF_INET, o.http.trustedProxy.c_str(), &any) != 1 &&
+                        inet_pton(AF_INET6, o.http.trustedProxy.c_str(), &any) != 1)
+        Usage("--trusted-proxy needs a numeric address, not \"" + o.http.trustedProxy + "\"");
+    // Behind a proxy every connection comes from the proxy, which bounds them per client.
+    if (perAddress) o.http.connectionsPerAddress = static_cast<unsigned>(*perAddress);
+    else if (!o.http.trustedProxy.empty()) o.http.connectionsPerAddress = 0;
     return o;
 }
 
@@ -77,32 +91,33 @@ std::unique_ptr<leaderboards::LeaderboardStore> OpenStore(const Options& o) {
     return std::make_unique<leaderboards::SqliteStore>(o.db);
 }
 
-httplib::Server* runningServer = nullptr;
+// Every socket is a descriptor: slow and idle clients by the thousand need more than the
+// usual soft limit of 1,024.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
 
 int Serve(const Options& o, leaderboards::LeaderboardStore& store) {
-    httplib::Server server;
+    // Blocked before the server's threads start, so that they inherit it and the signals
+    // reach only the wait below.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    RaiseDescriptorLimit();
+
     leaderboards::LeaderboardService service(store, o.service);
-    service.Install(server);
-    const int threads = o.threads;
-    server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    server.set_read_timeout(5, 0);
-    server.set_write_timeout(5, 0);
-    server.set_payload_max_length(4096);
-    // Replies are small: without this, Nagle's algorithm and delayed acknowledgements hold
-    // each one back some 40 ms.
-    server.set_tcp_nodelay(true);
-    // An idle kept-alive connection holds a worker thread: not for long.
-    server.set_keep_alive_timeout(2);
-    const int port = o.port == 0 ? server.bind_to_any_port(o.host) : (server.bind_to_port(o.host, o.port) ? o.port : -1);
-    if (port <= 0) {
-        std::cerr << "freecell-leaderboards: cannot listen on " << o.host << ":" << o.port << "\n";
-        return 1;
-    }
-    std::cout << "listening on http://" << o.host << ":" << port << "/" << std::endl;
-    runningServer = &server;
-    std::signal(SIGTERM, [](int) { runningServer->stop(); });
-    std::signal(SIGINT, [](int) { runningServer->stop(); });
-    server.listen_after_bind();
+    leaderboards::HttpOptions http = o.http;
+    http.threads = static_cast<unsigned>(o.threads);
+    leaderboards::HttpServer server(service, http);
+    std::cout << "listening on http://" << http.host << ":" << server.Port() << "/" << std::endl;
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
     return 0;
 }
 

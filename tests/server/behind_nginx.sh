@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# The deployment end to end on loopback: PostgreSQL, three service processes and nginx in
+# front with the shipped site. Writers add results through nginx while one service process is
+# killed (-9) and PostgreSQL restarts; afterwards every acknowledged write is on the boards
+# and the better result won everywhere (highest score, lowest time).
+set -euo pipefail
+server="$1"
+site="$(dirname "$0")/../../packaging/nginx-freecell-leaderboards.conf"
+nginx="$(command -v nginx || echo /usr/sbin/nginx)"
+[ -x "$nginx" ] || { echo "nginx is not installed (scripts/install-deps.sh installs it)"; exit 1; }
+. "$(dirname "$0")/postgres_cluster.sh"
+pg_start_cluster
+
+new_board() { "$server" --postgres "$conn" new-board "$@"; }
+scores="$(new_board "High Scores")"
+times="$(new_board "Best Times" --times)"
+spriv="$(sed -n 's/^private //p' <<<"$scores")"; spub="$(sed -n 's/^public //p' <<<"$scores")"
+tpriv="$(sed -n 's/^private //p' <<<"$times")"; tpub="$(sed -n 's/^public //p' <<<"$times")"
+
+# The services on free ports, and the shipped site pointed at them.
+base=$((20000 + RANDOM % 20000))
+ports=($((base + 1)) $((base + 2)) $((base + 3)))
+front=$((base + 4))
+for i in 0 1 2; do service_start "s$i" --postgres "$conn" --port "${ports[$i]}" --threads 4 --trusted-proxy 127.0.0.1 --rate 0; done
+for i in 0 1 2; do [ -n "$(service_address "s$i")" ] || { cat "$work"/s*.out; exit 1; }; done
+mkdir -p "$work/nginx"
+sed -e "s/127.0.0.1:8801/127.0.0.1:${ports[0]}/; s/127.0.0.1:8802/127.0.0.1:${ports[1]}/; s/127.0.0.1:8803/127.0.0.1:${ports[2]}/" \
+    -e "s/listen 80 /listen 127.0.0.1:$front /" -e "s/rate=20r\/s/rate=100000r\/s/" "$site" > "$work/nginx/site.conf"
+cat > "$work/nginx/nginx.conf" <<CONF
+$([ "$(id -u)" -eq 0 ] && echo "user root;")
+worker_processes 2;
+pid $work/nginx/nginx.pid;
+error_log $work/nginx/error.log;
+events { worker_connections 1024; }
+http {
+    access_log off;
+    client_body_temp_path $work/nginx/body;
+    proxy_temp_path $work/nginx/proxy;
+    fastcgi_temp_path $work/nginx/fastcgi;
+    uwsgi_temp_path $work/nginx/uwsgi;
+    scgi_temp_path $work/nginx/scgi;
+    include $work/nginx/site.conf;
+}
+CONF
+"$nginx" -p "$work/nginx" -c "$work/nginx/nginx.conf" -g "daemon off;" 2> "$work/nginx/stderr" &
+pids+=($!)
+url="http://127.0.0.1:$front"
+for _ in $(seq 100); do curl -s -o /dev/null "$url/" && break; sleep 0.05; done
+[ "$(curl -s -o /dev/null -w '%{http_code}' "$url/")" = 200 ] || { cat "$work/nginx/stderr" "$work/nginx/error.log"; exit 1; }
+
+# Writer W adds values for its own names on both boards and notes every "OK" it gets back.
+writer() {
+  local w="$1" n v body
+  for round in $(seq 60); do
+    n="W${w}N$((round % 5))"
+    v=$(( (RANDOM % 9000) + 1 ))
+    body="$(curl -s --max-time 5 "$url/lb/$spriv/add/$n/0/$v/hash-$n" || true)"
+    [ "$body" = "OK" ] && echo "s $n $v" >> "$work/acked.$w"
+    body="$(curl -s --max-time 5 "$url/lb/$tpriv/add/$n/0/$v/hash-$n" || true)"
+    [ "$body" = "OK" ] && echo "t $n $v" >> "$work/acked.$w"
+    curl -s -o /dev/null --max-time 5 "$url/lb/$spub/pipe-seconds" || true
+  done
+}
+writers=()
+for w in 1 2 3 4 5 6; do writer "$w" & writers+=($!); done
+sleep 1
+kill -9 "${pids[1]}"                      # one service process dies
+sleep 1
+pg_restart                                 # and the database restarts
+wait "${writers[@]}"
+
+cat "$work"/acked.* > "$work/acked"
+acked=$(wc -l < "$work/acked")
+[ "$acked" -ge 300 ] || { echo "only $acked writes acknowledged"; exit 1; }
+curl -s "$url/lb/$spub/pipe-seconds" > "$work/scores"
+curl -s "$url/lb/$tpub/pipe-seconds-asc" > "$work/times"
+# The best acknowledged value per board and name must be what the board holds, or better
+# (an add nginx gave up on may still have been stored).
+awk -F'[ |]' '
+  FILENAME ~ /scores$/ { held["s " $1] = $3; next }
+  FILENAME ~ /times$/  { held["t " $1] = $3; next }
+  { key = $1 " " $2; if (!(key in best) || ($1 == "s" ? $3 > best[key] : $3 < best[key])) best[key] = $3 }
+  END {
+    bad = 0
+    for (key in best) {
+      split(key, k, " ")
+      if (!(key in held) || (k[1] == "s" ? held[key] < best[key] : held[key] > best[key])) {
+        print "lost: " key " best acknowledged " best[key] ", board holds " (key in held ? held[key] : "nothing"); bad = 1
+      }
+    }
+    exit bad
+  }' "$work/scores" "$work/times" "$work/acked"
+if grep -q -F -e "$spriv" -e "$tpriv" -e "hash-" "$work"/s*.out; then echo "a service log holds a code or a hash"; exit 1; fi
+echo "$acked acknowledged writes through nginx across a killed service and a PostgreSQL restart: none lost"
