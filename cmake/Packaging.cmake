@@ -6,10 +6,11 @@ include(GNUInstallDirs)
 # Debian's games policy: a game's program in /usr/games.
 install(TARGETS freecell RUNTIME DESTINATION games COMPONENT game)
 # The game looks for its content in ../share/freecell/content beside the program: the data
-# kept with the code (the solutions are for the tests only) and what the generators made.
+# kept with the code and what the generators made (the curated deals as one pack; the deals
+# one file each and their solutions are for the tools and tests).
 set(installed_content ${CMAKE_INSTALL_DATADIR}/freecell/content)
 install(DIRECTORY ${FREECELL_SOURCE_CONTENT_DIR}/ DESTINATION ${installed_content} COMPONENT game
-        PATTERN solutions EXCLUDE PATTERN README.md EXCLUDE PATTERN fonts EXCLUDE)
+        PATTERN deals EXCLUDE PATTERN solutions EXCLUDE PATTERN README.md EXCLUDE PATTERN fonts EXCLUDE)
 install(DIRECTORY ${FREECELL_GENERATED_CONTENT_DIR}/ DESTINATION ${installed_content} COMPONENT game)
 # The fonts are the system's (fonts-dejavu-core), linked where the game looks for them.
 set(packaged_fonts ${CMAKE_BINARY_DIR}/packaging/fonts)

@@ -19,7 +19,7 @@ done
 
 # Errors and warnings fail the test; lintian's information and pedantic notes do not.
 echo "== lintian"
-lintian --fail-on error,warning --no-tag-display-limit "$game" "$service" build/package/*.ddeb
+lintian --fail-on error,warning --tag-display-limit 0 build/package/*.deb
 
 mirror=$(awk '/^URIs:/ {print $2; exit}' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)
 if [ ! -x "$root/usr/bin/apt-get" ]; then

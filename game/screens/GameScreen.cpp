@@ -16,6 +16,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "game/app/MyDef.h"
 #include "game/cards/DealManifest.h"
+#include "game/cards/DealPack.h"
 #include "game/play/GameManager.h"
 #include "game/play/ScoreManager.h"
 #include "game/interface/GameScreenMenus.h"
@@ -53,14 +54,11 @@ const Color kSlotColor{1, 1, 1, 0.35f};
 
 float SlotX(int i) { return (static_cast<float>(i) - 3.5f) * kSlotPitch; }
 
+// The curated deals, in the order of their names, read from their pack when dealt.
 std::vector<TextAsset> CuratedDeals() {
+    const std::string pack = Authoring::ContentPath("curated/deals.pack");
     std::vector<TextAsset> deals;
-    std::error_code ec;
-    const std::filesystem::path folder = Authoring::ContentPath("deals");
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-        if (entry.path().extension() == ".json")
-            deals.push_back({entry.path().stem().string(), entry.path().string()});
-    std::sort(deals.begin(), deals.end(), [](const TextAsset& a, const TextAsset& b) { return a.name < b.name; });
+    for (const DealPack::Slice& slice : DealPack::Index(pack)) deals.push_back({slice.name, pack, slice.offset, slice.size});
     return deals;
 }
 
@@ -209,7 +207,7 @@ void GameScreen::Build(engine::Scene& scene) {
     controller->AddComponent<ScoreManager>()->enableDailyGiftCounter = true;
     auto* gm = controller->AddComponent<GameManager>();
     gm->winningDeals = CuratedDeals();
-    gm->dealManifest = {"manifest", (std::filesystem::path(Authoring::ContentPath("deals")) / DealManifest::FILE_NAME).string()};
+    gm->dealManifest = {"manifest", (std::filesystem::path(Authoring::ContentPath("curated")) / DealManifest::FILE_NAME).string()};
     gm->cardSlots = columns;
     gm->freecellSlots = freecells;
     gm->foundationSlots = foundations;
