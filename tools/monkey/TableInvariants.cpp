@@ -41,10 +41,16 @@ std::optional<long> ClockSeconds(const std::string& text) {
     return total;
 }
 
-// The label whose path ends with `suffix`; nothing when the screen has none.
-std::optional<std::string> Label(const json& state, const std::string& suffix) {
+// Whether `path` ends with the whole segments of `tail`: "Top/Score/Value" does, and
+// "Stats/BestScore/Value" does not end with "Score/Value".
+bool EndsWithSegments(const std::string& path, const std::string& tail) {
+    return path == tail || path.ends_with("/" + tail);
+}
+
+// The label whose path ends with the segments `tail`; nothing when the screen has none.
+std::optional<std::string> Label(const json& state, const std::string& tail) {
     for (const auto& [path, text] : state["labels"].items())
-        if (path.ends_with(suffix) && text.is_string()) return text.get<std::string>();
+        if (EndsWithSegments(path, tail) && text.is_string()) return text.get<std::string>();
     return std::nullopt;
 }
 

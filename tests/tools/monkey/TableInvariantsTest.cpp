@@ -97,6 +97,22 @@ TEST(TableInvariants, EachBrokenRuleIsNamed) {
     }
 }
 
+TEST(TableInvariants, LabelsAreMatchedByWholePathSegments) {
+    // A hidden score leaves no score label on the table; another screen's "BestScore" or
+    // "TotalMoves" label is no score or move count.
+    json state = Dealt();
+    state["score"] = 40;
+    state["labels"].erase("Top/Score/Value");
+    state["labels"]["Popup/Statistics/BestScore/Value"] = "1,250";
+    state["labels"]["Popup/Statistics/TotalMoves/Value"] = "977";
+    state["labels"]["Popup/Statistics/BestTime/Value"] = "12:30";
+    TableInvariants referee;
+    const auto broken = referee.CheckSettled(state);
+    std::string all;
+    for (const std::string& line : broken) all += line + "\n";
+    EXPECT_TRUE(broken.empty()) << all;
+}
+
 TEST(TableInvariants, TheClockGoesBackOnlyForANewGame) {
     TableInvariants referee;
     json later = ToCell(Dealt(), 0, 0);
