@@ -83,9 +83,9 @@ std::vector<std::string> TableInvariants::CheckSettled(const json& state) {
     std::vector<std::string> broken = Look(state);
     if (!broken.empty() || !CardsOnTable(state) || state.value("moves", 0) < 0) return broken;
     CheckCards(state, broken);
-    // A popup that pauses the game holds flights in the air (an undo's points are counted at
-    // the press, its label when the cards land): the labels settle once time runs again.
-    if (state.value("timeScale", 1.0) != 0) CheckLabels(state, broken);
+    // A move or an undo held in the air by a pause changes nothing until it lands, score and
+    // labels included, so they agree paused or not.
+    CheckLabels(state, broken);
     return broken;
 }
 

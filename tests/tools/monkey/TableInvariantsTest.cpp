@@ -86,6 +86,13 @@ TEST(TableInvariants, EachBrokenRuleIsNamed) {
         {"negative score", [](json s) { s["score"] = -1; return s; }, "score is -1"},
         {"moves label behind", [](json s) { s["moves"] = 3; return s; }, "Moves label shows 0, moves is 3"},
         {"clock label wrong", [](json s) { s["labels"]["Top/Time/Value"] = "1:05"; return s; }, "Time label"},
+        {"score label behind under a pausing popup",
+         [](json s) {
+             s["timeScale"] = 0;
+             s["score"] = 5;
+             return s;
+         },
+         "Score label shows 0, score is 5"},
     };
     for (const Case& c : cases) {
         TableInvariants referee;
