@@ -41,12 +41,9 @@ bool SameCards(const std::vector<Card>& a, const std::vector<Card>& b) {
 // A whole number in [low, high]; nothing for a fraction, text or a number past the range,
 // which a plain conversion would wrap or cut short.
 std::optional<int> IntIn(const json& j, int low, int high) {
-    if (j.is_number_unsigned()) {
-        const std::uint64_t n = j.get<std::uint64_t>();
-        if (low <= 0 && n <= static_cast<std::uint64_t>(high)) return static_cast<int>(n);
-        return std::nullopt;
-    }
     if (!j.is_number_integer()) return std::nullopt;
+    // Past the signed 64 bits an unsigned number would read back negative.
+    if (j.is_number_unsigned() && j.get<std::uint64_t>() > static_cast<std::uint64_t>(high)) return std::nullopt;
     const std::int64_t n = j.get<std::int64_t>();
     return n >= low && n <= high ? std::optional(static_cast<int>(n)) : std::nullopt;
 }
