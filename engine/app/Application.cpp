@@ -6,8 +6,10 @@
 #endif
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <limits>
@@ -58,6 +60,26 @@ std::filesystem::path DataFolder(const std::string& asked) {
     std::filesystem::create_directories(folder, error);
     if (error) Log::Error("App: cannot create the data folder '" + folder.string() + "': " + error.message());
     return folder;
+}
+
+// A file the command line names that cannot serve, said before anything of the game starts;
+// empty when all serve. A mistyped path ends the run at once, not after a whole game.
+std::string CommandLineFileProblem(const AppOptions& options) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!options.scriptFile.empty()) {
+        if (fs::is_directory(options.scriptFile, error))
+            return "the script '" + options.scriptFile + "' is a folder, not a file";
+        if (!fs::exists(options.scriptFile, error)) return "there is no script '" + options.scriptFile + "'";
+    }
+    if (!options.recordAudio.empty()) {
+        const fs::path folder = fs::path(options.recordAudio).parent_path();
+        if (!folder.empty() && !fs::is_directory(folder, error))
+            return "there is no folder '" + folder.string() + "' for the recording '" + options.recordAudio + "'";
+        if (fs::is_directory(options.recordAudio, error))
+            return "the recording '" + options.recordAudio + "' names a folder, not a file";
+    }
+    return "";
 }
 
 int Milliseconds(double seconds) {
@@ -153,27 +175,30 @@ bool Application::Launch(const std::function<void()>& startup, const std::string
 }
 
 int Application::Run(const std::function<void()>& startup, const std::string& firstScene) {
+    // Said in every build: the one who typed the command line must learn what is wrong with it.
+    if (const std::string problem = CommandLineFileProblem(_options); !problem.empty()) {
+        Log::Failure("App: " + problem);
+        return 2;
+    }
+    std::ifstream script;
+    if (!_options.scriptFile.empty()) {
+        script.open(_options.scriptFile);
+        if (!script) {
+            Log::Failure("App: cannot read the script '" + _options.scriptFile + "': " + std::strerror(errno));
+            return 2;
+        }
+    }
     if (!Launch(startup, firstScene)) {
         Quit();
         return 1;
     }
     // A window hears SIGTERM and SIGINT as SDL's quit event; the driver needs its own ear.
     if (_options.headless) StopSignal::Install();
-    if (!_options.headless) {
-        RunWindowLoop();
-    } else if (_options.scriptFile.empty()) {
-        _driver.Run(std::cin, std::cout);
-    } else {
-        std::ifstream script(_options.scriptFile);
-        if (!script) {
-            Log::Error("App: cannot read the script '" + _options.scriptFile + "'");
-            Quit();
-            return 2;
-        }
-        _driver.Run(script, std::cout);
-    }
+    if (!_options.headless) RunWindowLoop();
+    else if (_options.scriptFile.empty()) _driver.Run(std::cin, std::cout);
+    else _driver.Run(script, std::cout);
     Quit();
-    return 0;
+    return _recordingLost ? 1 : 0;
 }
 
 bool Application::OpenWindow() {
@@ -308,7 +333,7 @@ void Application::Quit() {
     if (_quitRequested) return;
     _quitRequested = true;
     onQuit.Invoke();
-    if (_recorder) _recorder->Write(_options.recordAudio);
+    if (_recorder) _recordingLost = !_recorder->Write(_options.recordAudio);
 }
 
 Vec2 Application::ScreenSize() const { return Canvas::ScreenSize(); }

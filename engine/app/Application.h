@@ -54,7 +54,9 @@ public:
     // Runs `startup`, then loads `firstScene` at once (headless: at the design resolution;
     // window: opens it, fitted to it). False (logged) when the window cannot be opened.
     bool Launch(const std::function<void()>& startup, const std::string& firstScene);
-    // Launch, then the main loop or the headless commands until quit. The exit code.
+    // Launch, then the main loop or the headless commands until quit. The exit code: 2 when a
+    // file the command line names cannot serve (nothing started), 1 when the game could not
+    // start or the sound recording could not be written, else 0.
     int Run(const std::function<void()>& startup, const std::string& firstScene);
 
     // One frame of `unscaledDt` seconds: the engine's tick and the sound it drives.
@@ -101,6 +103,7 @@ private:
     double _clockRunSeconds = 0;
     bool _paused = false;
     bool _quitRequested = false;
+    bool _recordingLost = false;  // --record-audio's file could not be written at quit
     Application* _previous = nullptr;
 };
 

@@ -17,7 +17,7 @@ bool AudioRecorder::Write(const std::string& path) const {
     info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
     SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
     if (!file) {
-        Log::Error("Audio: cannot write the recording to '" + path + "': " + sf_strerror(nullptr));
+        Log::Failure("Audio: cannot write the recording to '" + path + "': " + sf_strerror(nullptr));
         return false;
     }
     // Rounded off rather than wrapped where the mix went over full scale.
@@ -25,7 +25,7 @@ bool AudioRecorder::Write(const std::string& path) const {
     const auto frames = static_cast<sf_count_t>(Frames());
     const bool complete = sf_writef_float(file, _samples.data(), frames) == frames;
     if (sf_close(file) != 0 || !complete) {
-        Log::Error("Audio: the recording '" + path + "' is incomplete");
+        Log::Failure("Audio: the recording '" + path + "' is incomplete");
         return false;
     }
     Log::Info("Audio: " + std::to_string(Seconds()) + " s of sound recorded to '" + path + "'");

@@ -271,11 +271,24 @@ std::optional<GameDataFile::Form> GameDataFile::FormOf(std::span<const std::uint
     return std::nullopt;
 }
 
+std::string GameDataFile::OutOfRange(const GameData& record) {
+    auto volume = [](float v) { return v >= 0 && v <= 1; };
+    if (!volume(record.sfxVolume)) return "sfxVolume " + std::to_string(record.sfxVolume) + " is not within 0..1";
+    if (!volume(record.musicVolume)) return "musicVolume " + std::to_string(record.musicVolume) + " is not within 0..1";
+    const std::pair<const char*, std::int32_t> counts[] = {
+        {"bestScore", record.bestScore}, {"totalWins", record.totalWins}, {"goldAmount", record.goldAmount}};
+    for (const auto& [member, value] : counts)
+        if (value < 0) return std::string(member) + " " + std::to_string(value) + " is below 0";
+    return {};
+}
+
 GameDataFile::Loaded GameDataFile::Load(const fs::path& file, Form form, bool checkHash) {
     if (!engine::Files::Exists(file)) return {};
     const auto bytes = engine::Files::ReadAll(file, kMaxFileBytes);  // logs why not
     Read read = bytes ? Decode(*bytes, form) : Read{std::nullopt, "the file cannot be read"};
     if (read.record && checkHash && !HashMatches(*read.record)) read = {std::nullopt, "its hash does not match"};
+    if (read.record)
+        if (std::string range = OutOfRange(*read.record); !range.empty()) read = {std::nullopt, std::move(range)};
     if (!read.record) return {Loaded::Outcome::Refused, std::nullopt, std::move(read.error)};
     return {Loaded::Outcome::Accepted, std::move(read.record), {}};
 }

@@ -60,7 +60,12 @@ public:
     // version 1.0), the JSON form with an object; nothing for bytes that are neither.
     static std::optional<Form> FormOf(std::span<const std::uint8_t> bytes);
 
-    // Missing, or the record when it can be read and (if asked) its hash matches.
+    // Why a record holds a value no game gives (a volume outside 0..1, a negative score, win
+    // count or gold); empty when none. A language the build does not know is no fault: the
+    // launch falls back to one it has.
+    static std::string OutOfRange(const GameData& record);
+    // Missing, or the record when it can be read, (if asked) its hash matches and its values
+    // are in range.
     static Loaded Load(const std::filesystem::path& file, Form form, bool checkHash);
     // Writes the record as it is (its hash included) so that an interruption leaves the old
     // file or the new one; false (logged, and told in `why` when given) when it could not,

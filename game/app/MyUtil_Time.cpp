@@ -1,4 +1,5 @@
 // Duration formatting.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -6,7 +7,10 @@
 #include "game/app/MyUtil.h"
 
 std::string MyUtil::ConvertSecondsToString(float seconds, TimeFormat format) {
-    const long long totalMs = std::llround(static_cast<double>(seconds) * 1000.0);
+    // Past what a count of milliseconds holds the span stops at its end instead of wrapping.
+    constexpr double kMostMs = 9.2e18;
+    const double ms1000 = std::isnan(seconds) ? 0.0 : static_cast<double>(seconds) * 1000.0;
+    const long long totalMs = std::llround(std::clamp(ms1000, -kMostMs, kMostMs));
     const long long magnitude = std::llabs(totalMs);
     const int sign = totalMs < 0 ? -1 : 1;
     // Components carry the sign of the span, as a time span's do.

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "game/app/GameDataFile.h"
+#include "game/app/Saturating.h"
 
 namespace {
 
@@ -60,14 +61,15 @@ Statistics::Game GameFromJson(const json& in) {
 }  // namespace
 
 void Statistics::Add(Totals& t, const Game& game) {
-    ++t.played;
+    t.played = SaturatingAdd(t.played, 1);
     t.bestScore = std::max(t.bestScore, game.score);
     if (!game.won) {
         t.currentStreak = 0;
         return;
     }
-    ++t.won;
-    t.longestStreak = std::max(t.longestStreak, ++t.currentStreak);
+    t.won = SaturatingAdd(t.won, 1);
+    t.currentStreak = SaturatingAdd(t.currentStreak, 1);
+    t.longestStreak = std::max(t.longestStreak, t.currentStreak);
     t.fastestWin = t.fastestWin ? std::min(*t.fastestWin, game.seconds) : game.seconds;
     t.fewestMoves = t.fewestMoves ? std::min(*t.fewestMoves, game.moves) : game.moves;
 }

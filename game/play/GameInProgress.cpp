@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -36,7 +38,22 @@ bool SameCards(const std::vector<Card>& a, const std::vector<Card>& b) {
                       [](const Card& x, const Card& y) { return x.value == y.value && x.suit == y.suit; });
 }
 
-bool FiniteTime(float t) { return std::isfinite(t) && t >= 0; }
+// A whole number in [low, high]; nothing for a fraction, text or a number past the range,
+// which a plain conversion would wrap or cut short.
+std::optional<int> IntIn(const json& j, int low, int high) {
+    if (!j.is_number_integer()) return std::nullopt;
+    // Past the signed 64 bits an unsigned number would read back negative.
+    if (j.is_number_unsigned() && j.get<std::uint64_t>() > static_cast<std::uint64_t>(high)) return std::nullopt;
+    const std::int64_t n = j.get<std::int64_t>();
+    return n >= low && n <= high ? std::optional(static_cast<int>(n)) : std::nullopt;
+}
+
+// Seconds of play in [0, MAX_TIME]; nothing for anything else.
+std::optional<float> TimeIn(const json& j) {
+    if (!j.is_number()) return std::nullopt;
+    const double t = j.get<double>();
+    return std::isfinite(t) && t >= 0 && t <= GameInProgress::MAX_TIME ? std::optional(static_cast<float>(t)) : std::nullopt;
+}
 
 }  // namespace
 
@@ -69,13 +86,19 @@ std::optional<GameInProgress> GameInProgress::Parse(std::string_view text, std::
         deck->DeserializeData(false);
         if (!deck->IsCompleteDeck()) return fault = "the deal is not 52 distinct cards", std::nullopt;
         game.deck = std::move(deck->cardsList);
-        game.score = j.at("score").get<int>();
-        game.moveCounter = j.at("moveCounter").get<int>();
-        game.time = j.at("time").get<float>();
-        game.lastPenaltyTime = j.at("lastPenaltyTime").get<float>();
+        constexpr int kMax = std::numeric_limits<int>::max();
+        const std::optional<int> score = IntIn(j.at("score"), 0, kMax), moveCounter = IntIn(j.at("moveCounter"), 0, kMax),
+                                 dealIndex = IntIn(j.at("dealIndex"), 0, kMax);
+        const std::optional<float> time = TimeIn(j.at("time")), lastPenaltyTime = TimeIn(j.at("lastPenaltyTime"));
+        if (!score || !moveCounter || !dealIndex || !time || !lastPenaltyTime || *lastPenaltyTime > *time)
+            return fault = "a number out of range", std::nullopt;
+        game.score = *score;
+        game.moveCounter = *moveCounter;
+        game.time = *time;
+        game.lastPenaltyTime = *lastPenaltyTime;
+        game.dealIndex = *dealIndex;
         game.isWinningDeal = j.at("isWinningDeal").get<bool>();
         game.isRestartedGame = j.at("isRestartedGame").get<bool>();
-        game.dealIndex = j.at("dealIndex").get<int>();
         // Older files tell a curated deal only by the rewards' flag.
         game.curatedDeal = j.contains("curatedDeal") ? j.at("curatedDeal").get<bool>() : game.isWinningDeal;
         if (j.contains("dealNumber")) {
@@ -99,9 +122,6 @@ std::optional<GameInProgress> GameInProgress::Parse(std::string_view text, std::
     } catch (const json::exception& e) {
         return fault = std::string("a field is missing or of the wrong type: ") + e.what(), std::nullopt;
     }
-    if (game.score < 0 || game.moveCounter < 0 || !FiniteTime(game.time) || !FiniteTime(game.lastPenaltyTime) ||
-        game.lastPenaltyTime > game.time || game.dealIndex < 0)
-        return fault = "a number out of range", std::nullopt;
     if (game.Position().IsWon()) return fault = "the game is won", std::nullopt;
     return game;
 }

@@ -15,6 +15,9 @@
 struct GameInProgress {
     static constexpr int VERSION = 1;
     static constexpr const char* FILE_NAME = "GameInProgress.json";
+    // The game clock stops here (99 hours): far past any game, and still fine enough in
+    // single precision for the clock's third-of-a-second ticks.
+    static constexpr float MAX_TIME = 99 * 3600.0f;
     // Where the game in progress is kept: FILE_NAME in the persistent data folder.
     static std::filesystem::path Path();
 

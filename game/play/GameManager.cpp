@@ -17,6 +17,7 @@
 #include "engine/ui/ModalStack.h"
 #include "engine/ui/Text.h"
 #include "game/app/GDManager.h"
+#include "game/app/Saturating.h"
 #include "game/app/SceneNames.h"
 #include "game/app/GSManager.h"
 #include "game/interface/PopUp.h"
@@ -218,7 +219,7 @@ void GameManager::StartGame() {
 }
 
 void GameManager::OnMoveFinished(bool saveUndoState) {
-    _moves += 1;
+    _moves = SaturatingAdd(_moves, 1);
     SetKeyedSource(std::nullopt);
     const std::optional<rules::Move> landed = std::exchange(_landedMove, std::nullopt);
     if (_isGameOver) {

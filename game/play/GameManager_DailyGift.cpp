@@ -6,6 +6,7 @@
 #include "engine/platform/Culture.h"
 #include "game/app/GDManager.h"
 #include "game/app/GSManager.h"
+#include "game/app/Saturating.h"
 #include "game/interface/PopUp.h"
 #include "game/play/DailyGift.h"
 #include "game/play/GameManager.h"
@@ -61,7 +62,8 @@ void GameManager::ShowDailyGift(std::function<void()> OnDailyGiftRewarded) {
     popup->OnPopupClosedCallback.Subscribe([this, reward, OnDailyGiftRewarded](PopUp*) {
         RestartDailyGiftWait();
         GSManager::Instance()->PlaySFX(sfxScoreCount);
-        GDManager::Instance()->goldAmount += reward;
+        GDManager* gd = GDManager::Instance();
+        gd->goldAmount = SaturatingAdd(gd->goldAmount, reward);
         if (OnDailyGiftRewarded) OnDailyGiftRewarded();
     });
 }

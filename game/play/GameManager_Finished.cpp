@@ -1,6 +1,8 @@
 // The win: play ends when the 52nd card is home; rewards, congratulation, the win animation
 // and then the game-over popup.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/platform/WebRequest.h"
@@ -10,6 +12,7 @@
 #include "game/app/GDManager.h"
 #include "game/app/GSManager.h"
 #include "game/app/MyUtil.h"
+#include "game/app/Saturating.h"
 #include "game/interface/PopUp.h"
 #include "game/leaderboards/GKManager.h"
 #include "game/play/GameManager.h"
@@ -23,9 +26,11 @@ constexpr float kCongratulationsStay = 1;
 
 // The percentage of the score in single precision, halves to the even neighbour (the
 // default rounding mode): 125 at 10 % pays 12, 135 pays 14.
+// Past the range of an int it stops at its end.
 int GoldForScore(int percentage, int score) {
     const float gold = (static_cast<float>(percentage) / 100.0f) * static_cast<float>(score);
-    return static_cast<int>(std::nearbyint(gold));
+    const double rounded = std::nearbyint(static_cast<double>(gold));
+    return static_cast<int>(std::clamp<double>(rounded, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -47,8 +52,8 @@ void GameManager::ShowGameFinishedPopup() {
     gold = GoldForScore(_scoreManager ? _scoreManager->pointsToGoldPercentage : 0, _score);
     // A deal replayed after its win earns nothing more.
     if (!gd->isRestartedGame) {
-        gd->goldAmount += gold;
-        gd->totalWins += 1;
+        gd->goldAmount = SaturatingAdd(gd->goldAmount, gold);
+        gd->totalWins = SaturatingAdd(gd->totalWins, 1);
     }
     RecordPlayedGame(true);
     // Signed-in players who share their results see them on the boards.

@@ -7,11 +7,13 @@
 #include "engine/ui/Text.h"
 #include "game/app/GDManager.h"
 #include "game/app/MyUtil.h"
+#include "game/app/Saturating.h"
+#include "game/play/GameInProgress.h"
 #include "game/play/GameManager.h"
 #include "game/play/ScoreManager.h"
 
 void GameManager::UpdateScore(int value, bool refreshLabels) {
-    _score = std::max(0, _score + value);
+    _score = std::max(0, SaturatingAdd(_score, value));
     if (refreshLabels)
         RefreshValueLabels();
     else if (scoreLabel)
@@ -19,7 +21,7 @@ void GameManager::UpdateScore(int value, bool refreshLabels) {
 }
 
 void GameManager::UpdateTime() {
-    _time = engine::Time::time() - _startTime;
+    _time = std::min(engine::Time::time() - _startTime, GameInProgress::MAX_TIME);
     const bool penalised = _scoreManager && _time - _lastTimeScoreDecreased >= _scoreManager->xSecondsToPass &&
                            _scoreManager->everyXSeconds != 0;
     if (penalised) {

@@ -18,14 +18,24 @@ void GameManager::OnButtonPressed_Cancel() {
     // The model takes a move when its cards land: one flight at a time.
     if (std::ranges::any_of(_cardsList, [](const GameCard* c) { return c->isBusy; })) return;
     const std::optional<rules::Move> move = _undoStatesStack.back().move;
-    _undoStatesStack.pop_back();
-    RefreshLabelsAndButtons();
-    UpdateScore(Points(&ScoreManager::cancelMove), false);
     GSManager::Instance()->PlaySFX(sfxCardCancel, 0.1f);
-    if (!move) return;  // a position put on the table: nothing moved to make it
-    if (move->to.kind == rules::PlaceKind::Foundation) UpdateScore(-Points(&ScoreManager::cardSentToFoundation), false);
+    // The entry and its points go when the cards land, with them: an undo held in the air (a
+    // pause menu opened in the same frame, the app in the background) has not happened yet,
+    // and the game saved meanwhile is the one on the table.
+    auto takeBack = [this, move] {
+        _undoStatesStack.pop_back();
+        RefreshLabelsAndButtons();
+        UpdateScore(Points(&ScoreManager::cancelMove), false);
+        if (move && move->to.kind == rules::PlaceKind::Foundation)
+            UpdateScore(-Points(&ScoreManager::cardSentToFoundation), false);
+    };
+    if (!move) {  // a position put on the table: nothing moved to make it
+        takeBack();
+        return;
+    }
     EnableTouches(false, false);
-    const bool flies = FlyMove(rules::Inverse(*move), 0.25f, engine::Ease::InOutSine, true, [this](GameCard* card) {
+    const bool flies = FlyMove(rules::Inverse(*move), 0.25f, engine::Ease::InOutSine, true, [this, takeBack](GameCard* card) {
+        takeBack();
         // A card back from a foundation still carries the foundation's disabled flag, and the
         // table refresh judges only column cards: in a free cell it has to be freed here.
         if (card->IsFreecellCard()) card->EnableCard(true);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TweenRegistry.h"
@@ -60,6 +61,9 @@ bool GameManager::SliceWinnabilityCheck() {
 engine::Routine GameManager::SliceWinnabilityCheckEachFrame() {
     while (_winnabilityCheck.Pending()) {
         co_await engine::NextFrame{};
+        // Nothing of the table runs in the background: the verdict, and a loss it would tell,
+        // wait for the app to come back.
+        if (engine::Engine::Current().Clock().inBackground) continue;
         // Play has ended (a win, auto-complete): no verdict is wanted any more.
         if (_isGameOver) CancelWinnabilityCheck();
         if (_winnabilityCheck.Pending() && SliceWinnabilityCheck()) OnWinnabilityVerdict();

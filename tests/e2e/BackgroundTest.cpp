@@ -2,6 +2,7 @@
 // game's clock, its time penalty and the automatic hint wait for it to come back.
 #include "engine/tween/TweenRegistry.h"
 #include "tests/e2e/HeadlessGame.h"
+#include "tests/game/rules/TablePositions.h"
 
 namespace {
 
@@ -25,6 +26,36 @@ TEST_F(Background, ClockPenaltyAndAutomaticHintStandStillUntilTheAppComesBack) {
     const json back = Do("state");
     EXPECT_GT(back["time"].get<double>(), before["time"].get<double>() + 12);
     EXPECT_TRUE(engine::TweenRegistry::Current().IsTweening(GameManager::HINTS_ANIMATIONS_ID)) << "the hint runs again";
+}
+
+// A move that loses the game, then the app sent away before the verdict: the check waits with
+// the rest of the table, and the loss is told once the app is back.
+TEST_F(Background, TheStillWinnableCheckWaitsForTheAppToComeBack) {
+    Do("wait 2.5");
+    // Deal 1 some moves in: the 4 of spades into the last free cell loses it.
+    Game().SetTable(TablePositions::Position(
+        {"2D 7H QC 6H", "JC KS 7S TC AC JD 4S", "9S 8C 4H 7D 6S 2S 9D", "6D KC AS TD 8H 5S 8S", "4C 3D QS AD 3C",
+         "9H 6C 5H 5C 3H", "5D KD 2C 9C 7C JH", "JS 4D KH TH TS QD"},
+        {"8D", "3S", "QH", ""}, {"AH 2H"}));
+    Game().SaveUndoState();
+    for (int frame = 0; frame < 600 && Do("state")["winnable"] == "checking"; ++frame) Do("frames 1");
+    Game().winnabilitySliceWork = 10;  // a check of many frames, as on a slow phone
+    Do("dragcard 4S cell4");
+    for (int frame = 0; frame < 60 && Do("state")["freecells"][3].is_null(); ++frame) Do("frames 1");
+    ASSERT_EQ(Do("state")["winnable"], "checking") << "the verdict takes frames";
+
+    Do("pause");
+    Do("frames 600");
+    json state = Do("state");
+    EXPECT_EQ(state["winnable"], "checking");
+    EXPECT_TRUE(state["popups"].empty()) << "no loss told in the background";
+
+    Do("resume");
+    for (int frame = 0; frame < 600 && Do("state")["popups"].empty(); ++frame) Do("frames 1");
+    state = Do("state");
+    EXPECT_EQ(state["winnable"], "no");
+    ASSERT_FALSE(state["popups"].empty());
+    EXPECT_EQ(state["popups"].back()["name"], "LostGame");
 }
 
 }  // namespace

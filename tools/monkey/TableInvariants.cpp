@@ -41,11 +41,16 @@ std::optional<long> ClockSeconds(const std::string& text) {
     return total;
 }
 
-// The label whose path ends with `suffix`; nothing when the screen has none.
-std::optional<std::string> Label(const json& state, const std::string& suffix) {
+// Whether `path` ends with the whole segments of `tail`: "Top/Score/Value" does, and
+// "Stats/BestScore/Value" does not end with "Score/Value".
+bool EndsWithSegments(const std::string& path, const std::string& tail) {
+    return path == tail || path.ends_with("/" + tail);
+}
+
+// The label whose path ends with the segments `tail`; nothing when the screen has none.
+std::optional<std::string> Label(const json& state, const std::string& tail) {
     for (const auto& [path, text] : state["labels"].items())
-        // Whole names only: the statistics popup's "BestScore/Value" is not the score's label.
-        if ((path == suffix || path.ends_with("/" + suffix)) && text.is_string()) return text.get<std::string>();
+        if (EndsWithSegments(path, tail) && text.is_string()) return text.get<std::string>();
     return std::nullopt;
 }
 
@@ -78,9 +83,9 @@ std::vector<std::string> TableInvariants::CheckSettled(const json& state) {
     std::vector<std::string> broken = Look(state);
     if (!broken.empty() || !CardsOnTable(state) || state.value("moves", 0) < 0) return broken;
     CheckCards(state, broken);
-    // A popup that pauses the game holds flights in the air (an undo's points are counted at
-    // the press, its label when the cards land): the labels settle once time runs again.
-    if (state.value("timeScale", 1.0) != 0) CheckLabels(state, broken);
+    // A move or an undo held in the air by a pause changes nothing until it lands, score and
+    // labels included, so they agree paused or not.
+    CheckLabels(state, broken);
     return broken;
 }
 

@@ -30,6 +30,8 @@ TEST(TimeFormats, EveryFormatRoundsToTheMillisecondAndShowsItsFields) {
         {65.25f, TimeFormat::mm_ss_tt, "01:05.25"},
         {0, TimeFormat::h_mm_ss_tt, "0:00:00.00"},
         {65.25f, static_cast<TimeFormat>(8), ""},
+        // Past what a count of milliseconds holds the span stops at its end, never wraps.
+        {9.3e18f, TimeFormat::m_ss, "153333333333333:20"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MyUtil::ConvertSecondsToString(c.seconds, c.format), c.text)

@@ -4,6 +4,7 @@
 // up round what it does not show, and the buttons.
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
@@ -62,6 +63,27 @@ TEST_F(GameFinished, GoldIsTheScoresPercentageRoundedHalfToEvenAndWinsAreCounted
         EXPECT_EQ(GDManager::Instance()->totalWins, wins);
         EXPECT_TRUE(Game().isBestScore);
     }
+}
+
+// Gold and wins saved at the top of their range, and a score there: the win's points, gold and
+// count stop at the top instead of wrapping.
+TEST_F(GameFinished, GoldWinsAndScoreStopAtTheTopOfTheirRange) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    GDManager* gd = GDManager::Instance();
+    gd->goldAmount = kTop - 9;
+    gd->totalWins = kTop;
+    StartGameScreen();
+    SetPosition({"KH"}, {},
+                {"AC 2C 3C 4C 5C 6C 7C 8C 9C TC JC QC KC", "AD 2D 3D 4D 5D 6D 7D 8D 9D TD JD QD KD",
+                 "AS 2S 3S 4S 5S 6S 7S 8S 9S TS JS QS KS", "AH 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH"});
+    Game().UpdateScore(kTop, false);
+    TapCard("KH");
+    Advance(0.3f);
+    ASSERT_TRUE(Game().IsWon());
+    EXPECT_EQ(Game().Score(), kTop) << "the King's points";
+    EXPECT_EQ(gd->bestScore, kTop);
+    EXPECT_EQ(gd->goldAmount, kTop);
+    EXPECT_EQ(gd->totalWins, kTop);
 }
 
 TEST_F(GameFinished, TheBestScoreRisesOnlyWhenBeatenAndARestartedDealEarnsNothing) {

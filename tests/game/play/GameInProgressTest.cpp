@@ -95,6 +95,13 @@ TEST(GameInProgressFile, DamagedOrOlderFilesAreRefusedWithTheirReason) {
         {"an illegal move", changed([](json& j) { j["moves"][0][1] = json::array({2, 0}); j["moves"][0][2] = 5; }), "not legal"},
         {"a pile that is not there", changed([](json& j) { j["moves"][0][0] = json::array({0, 8}); }), "no pile"},
         {"a negative score", changed([](json& j) { j["score"] = -1; }), "out of range"},
+        // Past an int a plain conversion would wrap them (2^40 read as 0) or overflow the clock.
+        {"a score past an int", changed([](json& j) { j["score"] = std::int64_t{1} << 40; }), "out of range"},
+        {"a move counter past an int", changed([](json& j) { j["moveCounter"] = 4294967296u; }), "out of range"},
+        {"a score that is a fraction", changed([](json& j) { j["score"] = 37.5; }), "out of range"},
+        {"a deal index past an int", changed([](json& j) { j["dealIndex"] = -4294967296; }), "out of range"},
+        {"a clock of ages", changed([](json& j) { j["time"] = 9.3e18; }), "out of range"},
+        {"a clock past its end", changed([](json& j) { j["time"] = GameInProgress::MAX_TIME * 1.01; }), "out of range"},
         {"a field missing", changed([](json& j) { j.erase("time"); }), "missing"},
         {"a number not of its deal", changed([](json& j) { j["dealNumber"] = 617; }), "not deal #617"},
         {"a number out of range", changed([](json& j) { j["dealNumber"] = 0; }), "out of range"},

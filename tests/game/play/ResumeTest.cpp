@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/app/GDManager.h"
 #include "game/play/GameInProgress.h"
 #include "game/play/GameManager.h"
@@ -100,6 +104,31 @@ TEST_F(Resume, TheNextLaunchGoesOnFromWhereTheGameWas) {
     for (int i = 0; i < 4; ++i) PressUndo();
     EXPECT_EQ(gm.GetTable(), dealt);
     for (int c = 0; c < rules::COLUMNS; ++c) EXPECT_EQ(Column(c), ModelColumn(c)) << "shown as the model has it";
+}
+
+// A game kept with its counters at the top of their range plays on with them stopped there:
+// a move, its points and the clock never wrap.
+TEST_F(Resume, CountersAtTheTopOfTheirRangeStopThere) {
+    StartGameScreen();
+    PlayHints(1);
+    nlohmann::json kept = nlohmann::json::parse(std::ifstream(File()));
+    kept["score"] = kept["moveCounter"] = std::numeric_limits<int>::max();
+    kept["time"] = kept["lastPenaltyTime"] = GameInProgress::MAX_TIME;
+    std::ofstream(File()) << kept.dump();
+
+    Relaunch();
+    for (int frame = 0; frame < 240 && Game().Moves() < 0; ++frame) Tick();
+    ASSERT_EQ(Game().Moves(), std::numeric_limits<int>::max());
+    const std::size_t entries = Game().UndoStatesCount();
+    ASSERT_TRUE(Game().HintCard());
+    DragCard(Game().HintCard()->ToString(), PointOf(Game().HintMove()->to));
+    Advance(1);
+    ASSERT_EQ(Game().UndoStatesCount(), entries + 1) << "the move was played";
+    EXPECT_EQ(Game().Moves(), std::numeric_limits<int>::max());
+    EXPECT_EQ(Game().moveLabel->text(), "2147483647");
+    EXPECT_GE(Game().Score(), std::numeric_limits<int>::max() - 2) << "a point or two off, never wrapped";
+    EXPECT_EQ(Game().PlayTime(), GameInProgress::MAX_TIME);
+    EXPECT_EQ(Game().timeLabel->text(), "5940:00");
 }
 
 TEST_F(Resume, ADamagedFileIsKeptAsideAndANewDealIsDealt) {

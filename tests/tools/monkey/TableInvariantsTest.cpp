@@ -86,6 +86,13 @@ TEST(TableInvariants, EachBrokenRuleIsNamed) {
         {"negative score", [](json s) { s["score"] = -1; return s; }, "score is -1"},
         {"moves label behind", [](json s) { s["moves"] = 3; return s; }, "Moves label shows 0, moves is 3"},
         {"clock label wrong", [](json s) { s["labels"]["Top/Time/Value"] = "1:05"; return s; }, "Time label"},
+        {"score label behind under a pausing popup",
+         [](json s) {
+             s["timeScale"] = 0;
+             s["score"] = 5;
+             return s;
+         },
+         "Score label shows 0, score is 5"},
     };
     for (const Case& c : cases) {
         TableInvariants referee;
@@ -95,6 +102,22 @@ TEST(TableInvariants, EachBrokenRuleIsNamed) {
         for (const std::string& line : broken) all += line + "\n";
         EXPECT_NE(all.find(c.said), std::string::npos) << c.why << ": " << all;
     }
+}
+
+TEST(TableInvariants, LabelsAreMatchedByWholePathSegments) {
+    // A hidden score leaves no score label on the table; another screen's "BestScore" or
+    // "TotalMoves" label is no score or move count.
+    json state = Dealt();
+    state["score"] = 40;
+    state["labels"].erase("Top/Score/Value");
+    state["labels"]["Popup/Statistics/BestScore/Value"] = "1,250";
+    state["labels"]["Popup/Statistics/TotalMoves/Value"] = "977";
+    state["labels"]["Popup/Statistics/BestTime/Value"] = "12:30";
+    TableInvariants referee;
+    const auto broken = referee.CheckSettled(state);
+    std::string all;
+    for (const std::string& line : broken) all += line + "\n";
+    EXPECT_TRUE(broken.empty()) << all;
 }
 
 TEST(TableInvariants, TheClockGoesBackOnlyForANewGame) {

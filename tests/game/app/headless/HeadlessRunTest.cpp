@@ -105,6 +105,36 @@ TEST(Program, AnswersHelpAndVersionAndRefusesUnknownOptions) {
     EXPECT_NE(exitCode, 0);
 }
 
+TEST_F(HeadlessRun, AFileTheCommandLineNamesThatCannotServeEndsTheRunWithItsReason) {
+    const std::string data = " --headless --data-dir " + (folder / "data").string();
+    struct Case {
+        std::string arguments, said;
+    };
+    const Case cases[] = {
+        {"--script " + (folder / "missing.txt").string(), "no script '" + (folder / "missing.txt").string() + "'"},
+        {"--script " + folder.string(), "is a folder, not a file"},
+        {"--record-audio " + (folder / "nowhere" / "sound.wav").string() + " --script /dev/null",
+         "no folder '" + (folder / "nowhere").string() + "'"},
+    };
+    for (const Case& c : cases) {
+        int exitCode = -1;
+        const std::string output = OutputOf(c.arguments + data, exitCode);
+        EXPECT_NE(exitCode, 0) << c.arguments;
+        EXPECT_NE(output.find(c.said), std::string::npos) << c.arguments << ": " << output;
+    }
+    int exitCode = -1;
+    const std::string output = OutputOf("--record-audio /dev/full --script /dev/null" + data, exitCode);
+    EXPECT_NE(exitCode, 0) << "a recording that cannot be written at quit";
+    EXPECT_NE(output.find("cannot write the recording to '/dev/full'"), std::string::npos) << output;
+}
+
+TEST_F(HeadlessRun, AScreenshotThatCannotBeWrittenAnswersNotOk) {
+    const HeadlessAnswers run = RunHeadless(folder, "screenshot /dev/full\nquit\n");
+    ASSERT_EQ(run.answers.size(), 2u);
+    EXPECT_FALSE(run.answers[0].value("ok", true)) << run.answers[0].dump();
+    EXPECT_NE(run.answers[0].value("error", "").find("/dev/full"), std::string::npos);
+}
+
 TEST_F(HeadlessRun, SettingsAndTheTutorialSeenSurviveQuittingAndStartingAgain) {
     // A first launch in French (the system's language), where a player sees the tutorial, then
     // turns tap-to-move off and the music down, and picks Polish.

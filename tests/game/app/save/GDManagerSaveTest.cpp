@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -173,6 +174,44 @@ TEST_F(GDManagerSave, ARefusedFileIsKeptAsideAtTheFirstSave) {
     EXPECT_EQ(Loaded().record->goldAmount, 30);
     EXPECT_EQ(Contents(aside), refusedBytes);
     EXPECT_FALSE(fs::exists(aside.string() + "-2"));
+}
+
+// A file whose hash holds but whose values no game gives (edited and rehashed, or written
+// by a faulty build) is refused like a damaged one and kept aside; the largest values that
+// are in range load as they are.
+TEST_F(GDManagerSave, ValuesOutOfRangeAreRefusedAndTheFileKeptAside) {
+    const struct {
+        const char* what;
+        void (*spoil)(GameData&);
+    } cases[] = {
+        {"gold below 0", [](GameData& d) { d.goldAmount = -5; }},
+        {"wins below 0", [](GameData& d) { d.totalWins = std::numeric_limits<std::int32_t>::min(); }},
+        {"best score below 0", [](GameData& d) { d.bestScore = -1; }},
+        {"sound above full", [](GameData& d) { d.sfxVolume = 1.5f; }},
+        {"music below silence", [](GameData& d) { d.musicVolume = -0.25f; }},
+    };
+    const fs::path aside = SaveFile().string() + ".unreadable";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameData record = SampleGameData();
+        c.spoil(record);
+        record.hashOfContents = GameDataFile::Hash(record);
+        ASSERT_TRUE(GameDataFile::WriteFile(SaveFile(), record, BuildForm()));
+        Data().LoadData();
+        EXPECT_EQ(Data().goldAmount, 0) << "the defaults";
+        EXPECT_EQ(Data().totalWins, 0);
+        Data().SaveData();
+        EXPECT_TRUE(fs::exists(aside)) << "the refused file is kept";
+        fs::remove(aside);
+    }
+
+    GameData largest = SampleGameData();
+    largest.goldAmount = largest.totalWins = largest.bestScore = std::numeric_limits<std::int32_t>::max();
+    largest.hashOfContents = GameDataFile::Hash(largest);
+    ASSERT_TRUE(GameDataFile::WriteFile(SaveFile(), largest, BuildForm()));
+    Data().LoadData();
+    EXPECT_EQ(Data().goldAmount, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(Data().totalWins, std::numeric_limits<std::int32_t>::max());
 }
 
 // A folder where the file belongs blocks every save; it may hold anything, so it is moved
