@@ -87,8 +87,10 @@ void GameManager::Start() {
     ChooseDealSource();
     RefreshTopLabels();
     RefreshLabelsAndButtons();
-    // Only from the second run on, never at the very first launch.
-    if (ZelkManager::instance && !ZelkManager::instance->firstOpenEver) ResizeBottomPanel(90);
+    // Room for the publisher's banner: only from the second run on, never at the very first
+    // launch, and only where a plug-in can show one.
+    if (ZelkManager::instance && ZelkManager::instance->zelkManager && !ZelkManager::instance->firstOpenEver)
+        ResizeBottomPanel(90);
 }
 
 void GameManager::ApplyDebugSwitches() {

@@ -180,10 +180,9 @@ void GameScreen::Build(engine::Scene& scene) {
     engine::Text* dealLabel = AddValueText(Place(bottom, "Deal", {0.5f, 1}, {-490, -90}, {170, 50}), "", 30,
                                            kCaptionColor, engine::TextAnchor::MiddleCenter);
 
-    engine::Button* autoComplete = AddIconButton(gameplayArea, "AutoComplete", {0.5f, 0},
-                                                 {0, kBottomPanelHeight + 110}, {300, 170},
+    // Above the bottom panel's top edge, so it rises with the panel when that grows.
+    engine::Button* autoComplete = AddIconButton(bottom, "AutoComplete", {0.5f, 1}, {0, 110}, {300, 170},
                                                  "icon_autocomplete.png", "Auto");
-    autoComplete->GetNode()->AddComponent<engine::LayoutElement>()->ignoreLayout = true;
 
     Node* dealing = Stretch(canvasNode, "DealingCards");
     Node* messages = Stretch(canvasNode, "Messages");
