@@ -15,6 +15,7 @@
 #include "game/app/GSManager.h"
 #include "game/app/MyDef.h"
 #include "game/app/Resources.h"
+#include "game/play/GameManager.h"
 
 namespace {
 
@@ -23,6 +24,12 @@ engine::Node* FindTagged(engine::Node* node, const std::string& tag) {
     for (const auto& child : node->Children())
         if (engine::Node* found = FindTagged(child.get(), tag)) return found;
     return nullptr;
+}
+
+// A game is being played on the table under the popup.
+bool GameInPlayBelow() {
+    const GameManager* game = engine::Engine::Current().Scenes().FindObjectOfType<GameManager>();
+    return game && !game->IsGameOver();
 }
 
 }  // namespace
@@ -81,7 +88,9 @@ void PopUp::Start() {
     layer.trapsInput = _backgroundImage && _blockRaycasts;
     // Counted by the stack: a popup that pauses over another one that does keeps the game
     // paused until both have closed, in whatever order they close.
-    layer.pauses = pauseEverything;
+    // Whatever covers a game in play holds its clock, time penalty and automatic hint, as the
+    // pause popup does.
+    layer.pauses = pauseEverything || (layer.trapsInput && GameInPlayBelow());
     if (closeOnAndroidBackButton) layer.onBack = [this] { ClosePopup(); };
     if (engine::ModalStack* stack = engine::ModalStack::Current()) _layer = stack->Push(std::move(layer));
     ListenToKeys(true);
