@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Localization.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenRegistry.h"
 #include "engine/ui/Button.h"
@@ -60,6 +61,8 @@ void GameManager::Start() {
             if (_keyedSource) SetKeyedSource(std::nullopt);
         });
     }
+    // The labels the code writes follow the language as the fixed ones do.
+    _languageSubscription = engine::Localization::languageChanged().Subscribe([this] { RefreshTopLabels(); });
     ApplyDebugSwitches();
     BindTable();
     _columnsNum = static_cast<int>(cardSlots.size());
@@ -247,6 +250,7 @@ void GameManager::OnMoveFinished(bool saveUndoState) {
 }
 
 void GameManager::OnDestroy() {
+    engine::Localization::languageChanged().Unsubscribe(_languageSubscription);
     if (auto* events = engine::EventSystem::Current()) {
         events->shortcutPressed.Unsubscribe(_shortcutSubscription);
         events->pointerPressed.Unsubscribe(_pointerPressSubscription);

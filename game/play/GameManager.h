@@ -415,6 +415,7 @@ private:
     // while some card is carried, flying or being dealt.
     bool SnapCardsToPiles();
     std::uint64_t _shortcutSubscription = 0;
+    std::uint64_t _languageSubscription = 0;
     engine::ModalStack::Holder _touchLock;  // while touches are locked
     std::vector<GameCard*> _cardsList;
     std::vector<UndoState> _undoStatesStack;
