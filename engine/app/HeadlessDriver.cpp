@@ -186,8 +186,15 @@ void HeadlessDriver::AddBuiltIns() {
         Expect(name == "back" || shortcut || walk != navigation.end(), usage);
         if (name == "back")
             _app.Events().QueueBack();
-        else if (walk != navigation.end())
-            _app.Events().QueueNavigation(walk->second);
+        else if (walk != navigation.end()) {
+            // As the window gives them: a text field with the focus takes the keys it edits with.
+            static const std::map<std::string, EditKey, std::less<>> edits = {
+                {"tab", EditKey::NextField}, {"shift+tab", EditKey::PreviousField}, {"left", EditKey::Left},
+                {"right", EditKey::Right},   {"return", EditKey::Submit}};
+            const auto edit = edits.find(name);
+            if (edit != edits.end()) _app.Events().QueueEditKey(edit->second);
+            _app.Events().QueueNavigation(walk->second, edit != edits.end());
+        }
         else
             _app.Events().QueueShortcut(name);
         Frames(1);

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UiTweens.h"
 #include "game/app/GSManager.h"
 #include "game/app/MyDef.h"
@@ -99,6 +100,9 @@ void PopUp::Start() {
         _closeButton = nullptr;
     }
     if (_backgroundImage) _backgroundImage->raycastTarget = _blockRaycasts;
+    // A window with one text field opens ready to type into it, so no keystroke is lost.
+    if (const auto fields = GetNode()->GetComponentsInChildren<engine::InputField>(); fields.size() == 1)
+        fields.front()->ActivateInputField();
     AnimateShow();
 }
 
