@@ -30,9 +30,12 @@ void HeadlessDriver::AddCommand(std::string name, Command command) { _commands[s
 
 void HeadlessDriver::Run(std::istream& in, std::ostream& out) {
     _quit = false;
+    // The game's own quit ends the run as the command does.
+    const auto quitAsked = _app.GetEngine().quitAsked.Subscribe([this] { _quit = true; });
     for (std::string line; !_quit && !StopSignal::Requested() && std::getline(in, line);)
         // Labels may hold text that is not valid UTF-8; it must not end the run.
         out << Execute(line).dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
+    _app.GetEngine().quitAsked.Unsubscribe(quitAsked);
     _app.Quit();
 }
 

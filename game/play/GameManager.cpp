@@ -58,6 +58,9 @@ void GameManager::Start() {
     {
         _shortcutSubscription = events->shortcutPressed.Subscribe([this](const std::string& key) { OnShortcut(key); });
         _pointerPressSubscription = events->pointerPressed.Subscribe([this] {
+            // What was picked up is let go; a click this press makes may still put it down.
+            _pickedAtPress = _keyedSource ? std::optional<PickedRun>({*_keyedSource, KeyedRunLength(*_keyedSource)})
+                                          : std::nullopt;
             if (_keyedSource) SetKeyedSource(std::nullopt);
         });
     }
@@ -161,6 +164,9 @@ engine::Routine GameManager::DealCards() {
         gameCard->UpdateLook();
         gameCard->OnCardClicked.Subscribe([this](GameCard* g) { OnCardClicked(g); });
         gameCard->OnCardDoubleClicked.Subscribe([this](GameCard* g) { OnCardDoubleClicked(g); });
+        gameCard->OnLockedCardClicked.Subscribe([this](GameCard* g) {
+            if (const std::optional<rules::Location> at = LocationOf(g)) OnPileClicked(at->place, nullptr);
+        });
         gameCard->OnCardPeeked.Subscribe([this](GameCard* g, bool peeking) { PeekCard(g, peeking); });
         gameCard->OnDroppedToCard.Subscribe([this](GameCard* g) { OnCardDroppedTo_GameCard(g); });
         gameCard->OnReturnFlight.Subscribe([this](bool flying) { EnableTouches(!flying, false); });
@@ -337,6 +343,7 @@ void GameManager::BindTable() {
             const rules::Place place = placeOf(static_cast<int>(i));
             slots[i]->Bind(this, place);
             slots[i]->OnCardDropped.Subscribe([this, place](GameCard* g) { OnCardDropped(g, place, true); });
+            slots[i]->OnClicked.Subscribe([this, place] { OnPileClicked(place, nullptr); });
         }
     };
     bind(cardSlots, rules::Place::Column);
