@@ -276,7 +276,7 @@ engine::Template MenuTemplates::Tutorial() {
                                                                "Next");
                 // The last page's caption on the same button.
                 pages->nextLabel = next->GetNode()->Find("Label");
-                pages->lastLabel = PopupBuilder::AddLabel(next->GetNode(), "LastLabel", {0, 3}, {340, Palette::kButtonHeight},
+                pages->lastLabel = PopupBuilder::AddLabel(next->GetNode(), "LastLabel", {0, 3}, {364, Palette::kButtonHeight},
                                                           "Let's play", Palette::kButtonSize, Palette::kOnButton, true)
                                        ->GetNode();
                 pages->backButton = back;
