@@ -52,6 +52,16 @@ protected:
         CheckLabels(alert->GetNode(), code, faults, untranslated);
         alert->GetNode()->Destroy();
         Tick();
+        // The longest message an alert shows, its small print included.
+        alert = Alert::ShowAlert("Error!",
+                                 "Playername \"<b>Christopher_Lee</b>\" is already taken. Please try another one...\n\n<size=12>"
+                                 "<color=#000000aa>If you're sure it is your name, use the same <b>password</b> you used "
+                                 "during the signup!</color></size>",
+                                 false, 0, false, nullptr);
+        Tick(2);
+        CheckLabels(alert->GetNode(), code, faults, untranslated);
+        alert->GetNode()->Destroy();
+        Tick();
     }
     void CheckLabels(engine::Node* root, const std::string& code, std::vector<std::string>& faults,
                      std::set<std::string>& untranslated) {
