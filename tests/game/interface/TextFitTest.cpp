@@ -3,6 +3,7 @@
 // and a button's caption on one line. And every authored text is translated.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 
 #include "engine/platform/Localization.h"
@@ -12,7 +13,9 @@
 #include "engine/ui/Text.h"
 #include "game/interface/Alert.h"
 #include "game/interface/LocalizedText.h"
+#include "game/publisher/ZelkManager.h"
 #include "game/screens/AlertTemplates.h"
+#include "game/screens/ConsentScreen.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/screens/DealNumberPopup.h"
@@ -106,6 +109,32 @@ TEST_F(TextFit, EveryTextOfEveryLanguageFitsItsLabel) {
     for (const std::string& fault : faults) listed += "\n" + fault;
     EXPECT_TRUE(faults.empty()) << faults.size() << " texts do not fit:" << listed;
     EXPECT_TRUE(untranslated.empty()) << ::testing::PrintToString(untranslated);
+}
+
+// The consent screen in each language the publisher's texts come in, as the bridge fills it.
+TEST_F(TextFit, TheConsentScreenFitsInEachOfItsLanguages) {
+    ZelkManager texts;
+    std::vector<std::string> faults;
+    std::set<std::string> untranslated;  // the publisher's texts are not in the translations
+    for (const auto& [language, welcome] : texts.welcome) {
+        engine::Node* screen = engine::Instantiate(ConsentScreen::Template(), PopUp::RootCanvas());
+        const std::array<const ZelkManager::ConsentTexts*, 5> order = {&texts.welcome, &texts.tocontinueplaying,
+                                                                       &texts.termsofservice, &texts.privacypolicy,
+                                                                       &texts.accept};
+        const auto labels = screen->GetComponentsInChildren<engine::Text>(true);
+        ASSERT_GE(labels.size(), order.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            labels[i]->SetText(order[i]->at(language));
+            if (ZelkManager::NeedsBuiltinFont(language)) labels[i]->font = engine::Text::kBuiltinFont;
+        }
+        Tick();
+        CheckLabels(screen, language, faults, untranslated);
+        screen->Destroy();
+        Tick();
+    }
+    std::string listed;
+    for (const std::string& fault : faults) listed += "\n" + fault;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " texts do not fit:" << listed;
 }
 
 }  // namespace
