@@ -65,8 +65,8 @@ for _ in $(seq 50); do
   $sudo chroot "$root" curl -s -o /dev/null http://127.0.0.1:18787/ && break
   sleep 0.1
 done
-$sudo chroot "$root" curl -s -f "http://127.0.0.1:18787/lb/$private/add/Packaged/4242" >/dev/null
-board=$($sudo chroot "$root" curl -s -f "http://127.0.0.1:18787/lb/$public/pipe")
+$sudo chroot "$root" curl -s -f "http://127.0.0.1:18787/lb/$private/add/Packaged/4242/95/installed" >/dev/null
+board=$($sudo chroot "$root" curl -s -f "http://127.0.0.1:18787/lb/$public/pipe-seconds")
 echo "== installed service's board: $board"
-grep -q '^Packaged|4242|' <<<"$board"
+grep -q '^Packaged|4242|95|installed|' <<<"$board"
 echo "== package test passed"

@@ -126,6 +126,7 @@ Application::Application(AppOptions options)
     }
     _audio->MakeCurrent();
     _engine = std::make_unique<Engine>();
+    _engine->quitAsked.Subscribe([this] { Quit(); });
     _events = std::make_unique<EventSystem>(*_engine);
     ChoosePublisher();
 }

@@ -30,9 +30,12 @@ void HeadlessDriver::AddCommand(std::string name, Command command) { _commands[s
 
 void HeadlessDriver::Run(std::istream& in, std::ostream& out) {
     _quit = false;
+    // The game's own quit ends the run as the command does.
+    const auto quitAsked = _app.GetEngine().quitAsked.Subscribe([this] { _quit = true; });
     for (std::string line; !_quit && !StopSignal::Requested() && std::getline(in, line);)
         // Labels may hold text that is not valid UTF-8; it must not end the run.
         out << Execute(line).dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
+    _app.GetEngine().quitAsked.Unsubscribe(quitAsked);
     _app.Quit();
 }
 
@@ -186,8 +189,15 @@ void HeadlessDriver::AddBuiltIns() {
         Expect(name == "back" || shortcut || walk != navigation.end(), usage);
         if (name == "back")
             _app.Events().QueueBack();
-        else if (walk != navigation.end())
-            _app.Events().QueueNavigation(walk->second);
+        else if (walk != navigation.end()) {
+            // As the window gives them: a text field with the focus takes the keys it edits with.
+            static const std::map<std::string, EditKey, std::less<>> edits = {
+                {"tab", EditKey::NextField}, {"shift+tab", EditKey::PreviousField}, {"left", EditKey::Left},
+                {"right", EditKey::Right},   {"return", EditKey::Submit}};
+            const auto edit = edits.find(name);
+            if (edit != edits.end()) _app.Events().QueueEditKey(edit->second);
+            _app.Events().QueueNavigation(walk->second, edit != edits.end());
+        }
         else
             _app.Events().QueueShortcut(name);
         Frames(1);

@@ -38,6 +38,7 @@ bool WindowInput::QueueEditing(int key, int modifiers) {
         case SDLK_END: edit = EditKey::End; break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER: edit = EditKey::Submit; break;
+        case SDLK_TAB: edit = shift ? EditKey::PreviousField : EditKey::NextField; break;
         case SDLK_a: if (command) edit = EditKey::SelectAll; break;
         case SDLK_c: if (command) edit = EditKey::Copy; break;
         case SDLK_x: if (command) edit = EditKey::Cut; break;

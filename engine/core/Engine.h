@@ -53,6 +53,8 @@ public:
     Event<> layoutPhase;  // after LateUpdate, before rendering
     Event<> renderPhase;
     Event<> frameEndPhase;  // last: after destruction and the screen load
+    // The game's own way out (its quit question answered): the application ends after the frame.
+    Event<> quitAsked;
 
     // ---- what the main loop needs to decide whether to draw or to sleep ----
     void MarkDirty() { _dirty = true; }

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-enum class EditKey { Backspace, Delete, Left, Right, Home, End, SelectAll, Copy, Cut, Submit };
+// NextField and PreviousField are Tab and Shift+Tab: on to the form's next text field.
+enum class EditKey { Backspace, Delete, Left, Right, Home, End, SelectAll, Copy, Cut, Submit, NextField, PreviousField };
 
 struct ITextInputHandler {
     virtual ~ITextInputHandler() = default;

@@ -35,8 +35,15 @@ void DrawSliced(const SpriteTextures::Placed& placed, const Sprite& sprite, Rect
     const float fitY = b.bottom + b.top > r.height ? r.height / (b.bottom + b.top) : 1.0f;
     const float k = std::min(fitX, fitY);
     const float w = static_cast<float>(sprite.Width()), h = static_cast<float>(sprite.Height());
-    const float xs[4] = {r.x, r.x + b.left * k, r.x + r.width - b.right * k, r.x + r.width};
-    const float ys[4] = {r.y, r.y + b.bottom * k, r.y + r.height - b.top * k, r.y + r.height};
+    float xs[4] = {r.x, r.x + b.left * k, r.x + r.width - b.right * k, r.x + r.width};
+    float ys[4] = {r.y, r.y + b.bottom * k, r.y + r.height - b.top * k, r.y + r.height};
+    // Pieces that meet between two pixels leave a line where both round away from it (or
+    // blend twice where both round onto it): unrotated, every cut falls on a whole pixel.
+    const Affine2D& m = quad.toWorld;
+    if (m.b == 0 && m.c == 0 && m.a != 0 && m.d != 0) {
+        for (float& x : xs) x = (std::round(m.a * x + m.tx) - m.tx) / m.a;
+        for (float& y : ys) y = (std::round(m.d * y + m.ty) - m.ty) / m.d;
+    }
     // Within the part of the texture that shows the sprite (all of it, or its place in an atlas).
     const UvRect& uv = placed.uv;
     auto u = [&](float t) { return uv.u0 + (uv.u1 - uv.u0) * t; };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -16,8 +17,9 @@ bool DrawAxisAligned(SDL_Renderer* renderer, SDL_Texture* texture, UvRect uv, co
     }
     int w = 0, h = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return false;
-    const SDL_Rect src{static_cast<int>(uv.u0 * w + 0.5f), static_cast<int>(uv.v0 * h + 0.5f),
-                       static_cast<int>((uv.u1 - uv.u0) * w + 0.5f), static_cast<int>((uv.v1 - uv.v0) * h + 0.5f)};
+    // Both ends rounded, so pieces cut from one picture share their texel edges.
+    const int x0 = static_cast<int>(std::lround(uv.u0 * w)), y0 = static_cast<int>(std::lround(uv.v0 * h));
+    const SDL_Rect src{x0, y0, static_cast<int>(std::lround(uv.u1 * w)) - x0, static_cast<int>(std::lround(uv.v1 * h)) - y0};
     if (src.w <= 0 || src.h <= 0) return true;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
@@ -37,7 +39,15 @@ void ScreenQuad::Draw(SDL_Texture* texture, UvRect uv, Rect local, Color color, 
     if (toWorld.b == 0 && toWorld.c == 0 && toWorld.a > 0 && toWorld.d > 0 && uv.u1 > uv.u0 && uv.v1 > uv.v0) {
         const Vec2 bottomLeft = toWorld.Apply({local.x, local.y});
         const Vec2 topRight = toWorld.Apply({local.x + local.width, local.y + local.height});
-        const SDL_FRect dst{bottomLeft.x, screenHeight - topRight.y, topRight.x - bottomLeft.x, topRight.y - bottomLeft.y};
+        // An edge meant to lie on a whole pixel stays there through the float arithmetic: SDL's
+        // software copy truncates the position and the size apart.
+        auto settle = [](float v) {
+            const float whole = std::round(v);
+            return std::abs(v - whole) < 1e-3f ? whole : v;
+        };
+        const float left = settle(bottomLeft.x), right = settle(topRight.x);
+        const float top = settle(screenHeight - topRight.y), bottom = settle(screenHeight - bottomLeft.y);
+        const SDL_FRect dst{left, top, right - left, bottom - top};
         if (DrawAxisAligned(renderer, texture, uv, dst, c)) return;
     }
     const Vec2 corners[4] = {{local.x, local.y + local.height},

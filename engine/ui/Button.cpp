@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include <algorithm>
+
 #include "engine/core/Node.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -41,7 +43,11 @@ void Button::SetPressed(bool pressed) {
     ApplyTint();
 }
 
-void Button::Start() { ApplyTint(); }
+void Button::Start() {
+    for (const auto& c : GetNode()->Components())
+        if (auto* graphic = dynamic_cast<Graphic*>(c.get())) graphic->raycastMinSize = std::max(graphic->raycastMinSize, minimumTouchSize);
+    ApplyTint();
+}
 void Button::LateUpdate() { ApplyTint(); }
 
 void Button::ApplyTint() {

@@ -19,6 +19,9 @@ public:
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     float pressedScale = 0.95f;  // 1: no shrinking
     Graphic* targetGraphic = nullptr;  // the node's own graphic when none is set
+    // The smallest a finger's target may be (local units): the button's own graphics catch
+    // touches at least this wide and tall. Set by the app for its screens; 0: as drawn.
+    static inline float minimumTouchSize = 0;
     Event<> onClick;
 
     void OnPointerClick(PointerEventData& e) override;

@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
+
 #include "engine/input/PointerHandlers.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FrameDirty.h"
@@ -28,7 +30,11 @@ Color Graphic::DrawnColor() const {
 
 bool Graphic::IsRaycastHit(Vec2 screen) const {
     const Node* node = GetNode();
-    if (!node || !node->LocalRect().Contains(node->InverseTransformPoint(screen))) return false;
+    if (!node) return false;
+    Rect rect = node->LocalRect();
+    const float growX = std::max(0.0f, raycastMinSize - rect.width), growY = std::max(0.0f, raycastMinSize - rect.height);
+    rect = {rect.x - growX / 2, rect.y - growY / 2, rect.width + growX, rect.height + growY};
+    if (!rect.Contains(node->InverseTransformPoint(screen))) return false;
     for (const auto& c : node->Components())
         if (auto* filter = dynamic_cast<const IRaycastFilter*>(c.get()); filter && c->Enabled())
             if (!filter->IsRaycastLocationValid(screen)) return false;

@@ -14,6 +14,9 @@ public:
     Color tint() const { return _tint; }
     void SetTint(Color c);
     bool raycastTarget = true;
+    // Touched as if at least this wide and tall (local units, about its centre): a small
+    // control a finger can still press. 0: its own rectangle.
+    float raycastMinSize = 0;
 
     // Product of the alphas of the enabled opacity groups on this node and above it.
     float GroupAlpha() const;
@@ -21,8 +24,8 @@ public:
     Color DrawnColor() const;
     float InheritedAlpha() const { return DrawnColor().a; }
 
-    // The node's rectangle through its world transform (rotation and scale count), and every
-    // raycast filter on the node agrees.
+    // The node's rectangle (grown to raycastMinSize) through its world transform (rotation and
+    // scale count), and every raycast filter on the node agrees.
     bool IsRaycastHit(Vec2 screen) const;
 
 protected:

@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/Node.h"
@@ -121,11 +122,37 @@ void InputField::OnEditKey(EditKey key, bool extend) {
             if (EventSystem* events = EventSystem::Current()) events->textCopied.Invoke(SelectedText());
             if (key == EditKey::Cut) ReplaceSelection({});
             break;
-        case EditKey::Submit:
-            onEndEdit.Invoke(_text);
+        case EditKey::Submit: {
+            // A handler may move the focus on (to the form's next field): this one ends first.
+            const std::string text = _text;
             DeactivateInputField();
+            onSubmit.Invoke(text);
             break;
+        }
+        case EditKey::NextField: FocusNeighbour(1); break;
+        case EditKey::PreviousField: FocusNeighbour(-1); break;
     }
+}
+
+// The form is the smallest subtree around this field that holds another field one can type
+// into; its fields are walked in reading order, top row first.
+void InputField::FocusNeighbour(int step) {
+    std::vector<InputField*> fields;
+    for (Node* around = GetNode()->Parent(); around && fields.size() < 2; around = around->Parent()) {
+        fields.clear();
+        for (InputField* field : around->GetComponentsInChildren<InputField>())
+            if (field == this || field->interactable()) fields.push_back(field);
+    }
+    if (fields.size() < 2) return;
+    std::stable_sort(fields.begin(), fields.end(), [](const InputField* a, const InputField* b) {
+        const Rect ra = a->GetNode()->WorldRect(), rb = b->GetNode()->WorldRect();
+        const float row = std::min(ra.height, rb.height) / 2;
+        if (std::abs(ra.Center().y - rb.Center().y) > row) return ra.Center().y > rb.Center().y;
+        return ra.Center().x < rb.Center().x;
+    });
+    const auto at = std::find(fields.begin(), fields.end(), this);
+    const int count = static_cast<int>(fields.size());
+    fields[(static_cast<int>(at - fields.begin()) + step + count) % count]->ActivateInputField();
 }
 
 void InputField::OnTextFocusLost() {

@@ -29,6 +29,7 @@ public:
     Validator onValidateInput;
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;  // the focus went, or the player confirmed
+    Event<const std::string&> onSubmit;   // the player confirmed (Enter), after onEndEdit
 
     const std::string& text() const { return _text; }
     // Sets the text as code does: not validated, cut to the limit; the caret goes to its end.
@@ -60,6 +61,8 @@ private:
     // Replaces the selection with `inserted`, moves the caret after it, reports a change.
     void ReplaceSelection(const std::u32string& inserted);
     void Changed();
+    // Gives the text focus to the next (or previous) field of the form this one belongs to.
+    void FocusNeighbour(int step);
     void Refresh();
     int Length() const { return static_cast<int>(_chars.size()); }
 

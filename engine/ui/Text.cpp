@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 #include "engine/ui/FrameDirty.h"
 #include "engine/ui/RichText.h"
 
@@ -27,6 +29,7 @@ std::vector<TextRun> Text::Runs() const {
     const Color tintColor = tint();
     const float groupAlpha = GroupAlpha();
     for (TextRun& run : runs) {
+        run.size = std::max(run.size, minimumSize);
         run.color = run.color * tintColor;
         run.color.a *= groupAlpha;
     }

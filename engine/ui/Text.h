@@ -22,6 +22,8 @@ public:
     const std::string& text() const { return _text; }
     void SetText(std::string text);
     int fontSize = 40;  // design units
+    // No run is drawn smaller, whatever its <size> tag asks: a message stays readable. 0: none.
+    int minimumSize = 0;
     // The face asked for by file name; empty: the interface face. The engine ships one family,
     // DejaVu Sans, which also answers for the built-in face: it has the Latin, Greek and
     // Cyrillic letters a screen may switch to the built-in face for.

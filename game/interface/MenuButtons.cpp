@@ -30,13 +30,13 @@ void MenuButtons::CloseThen(Action action) {
 }
 
 void MenuButtons::AskThenRun(Action action, GameManager* game) {
-    // A deal in progress is not thrown away without asking; the menu's component may have gone
-    // with its popup, so the confirmation carries what it needs.
-    const bool inProgress = game && action != Action::RestartFinished && game->HasDealInProgress();
-    const char* question = !inProgress                 ? nullptr
-                           : action == Action::MainMenu ? "Leave this deal for the main menu?"
-                           : action == Action::Restart  ? "Start this deal again from the beginning?"
-                                                        : "Leave this deal for a new one?";
+    // A deal in progress is not thrown away without asking; the one left for the main menu is
+    // kept to resume, so nothing is lost there. The menu's component may have gone with its
+    // popup, so the confirmation carries what it needs.
+    const bool lost = game && action != Action::RestartFinished && action != Action::MainMenu && game->HasDealInProgress();
+    const char* question = !lost                       ? nullptr
+                           : action == Action::Restart ? "Start this deal again from the beginning?"
+                                                       : "Leave this deal for a new one?";
     AskThenRun(question, [action, game] { Run(action, game); });
 }
 

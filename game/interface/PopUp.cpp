@@ -11,10 +11,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UiTweens.h"
 #include "game/app/GSManager.h"
 #include "game/app/MyDef.h"
 #include "game/app/Resources.h"
+#include "game/play/GameManager.h"
 
 namespace {
 
@@ -23,6 +25,12 @@ engine::Node* FindTagged(engine::Node* node, const std::string& tag) {
     for (const auto& child : node->Children())
         if (engine::Node* found = FindTagged(child.get(), tag)) return found;
     return nullptr;
+}
+
+// A game is being played on the table under the popup.
+bool GameInPlayBelow() {
+    const GameManager* game = engine::Engine::Current().Scenes().FindObjectOfType<GameManager>();
+    return game && !game->IsGameOver();
 }
 
 }  // namespace
@@ -81,7 +89,9 @@ void PopUp::Start() {
     layer.trapsInput = _backgroundImage && _blockRaycasts;
     // Counted by the stack: a popup that pauses over another one that does keeps the game
     // paused until both have closed, in whatever order they close.
-    layer.pauses = pauseEverything;
+    // Whatever covers a game in play holds its clock, time penalty and automatic hint, as the
+    // pause popup does.
+    layer.pauses = pauseEverything || (layer.trapsInput && GameInPlayBelow());
     if (closeOnAndroidBackButton) layer.onBack = [this] { ClosePopup(); };
     if (engine::ModalStack* stack = engine::ModalStack::Current()) _layer = stack->Push(std::move(layer));
     ListenToKeys(true);
@@ -90,6 +100,9 @@ void PopUp::Start() {
         _closeButton = nullptr;
     }
     if (_backgroundImage) _backgroundImage->raycastTarget = _blockRaycasts;
+    // A window with one text field opens ready to type into it, so no keystroke is lost.
+    if (const auto fields = GetNode()->GetComponentsInChildren<engine::InputField>(); fields.size() == 1)
+        fields.front()->ActivateInputField();
     AnimateShow();
 }
 

@@ -45,11 +45,23 @@ void PlayerName::Awake() {
         input->onValueChanged.Subscribe([this](const std::string&) { OnValueChanged(); });
     }
     if (playerInput) playerInput->SetText(GDManager::Instance()->playerName);
+    // Enter in the name goes on to the secret code while that is empty; Enter in a filled
+    // form signs in, as OK does.
+    if (playerInput && secretInput)
+        playerInput->onSubmit.Subscribe([this](const std::string&) {
+            if (secretInput->text().empty()) secretInput->ActivateInputField();
+            else SubmitIfFilled();
+        });
+    if (secretInput) secretInput->onSubmit.Subscribe([this](const std::string&) { SubmitIfFilled(); });
     if (okButton) okButton->onClick.Subscribe([this] { OnButtonPressedOK(); });
     RefreshOkButton();
 }
 
 void PlayerName::OnValueChanged() { RefreshOkButton(); }
+
+void PlayerName::SubmitIfFilled() {
+    if (okButton && okButton->IsInteractableInHierarchy()) OnButtonPressedOK();
+}
 
 char32_t PlayerName::OnAllowedCharsOnly(const std::string&, int, char32_t addedChar) {
     if (IsUnicodeLetterOrDigit(addedChar)) return addedChar;

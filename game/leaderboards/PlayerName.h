@@ -30,6 +30,8 @@ protected:
 
 private:
     void SetInputsUsable(bool usable);
+    // Enter's sign-in: what OK does, when OK can be pressed.
+    void SubmitIfFilled();
 
     PopUp* _popup = nullptr;
 };

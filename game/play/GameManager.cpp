@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Localization.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenRegistry.h"
 #include "engine/ui/Button.h"
@@ -58,9 +59,14 @@ void GameManager::Start() {
     {
         _shortcutSubscription = events->shortcutPressed.Subscribe([this](const std::string& key) { OnShortcut(key); });
         _pointerPressSubscription = events->pointerPressed.Subscribe([this] {
+            // What was picked up is let go; a click this press makes may still put it down.
+            _pickedAtPress = _keyedSource ? std::optional<PickedRun>({*_keyedSource, KeyedRunLength(*_keyedSource)})
+                                          : std::nullopt;
             if (_keyedSource) SetKeyedSource(std::nullopt);
         });
     }
+    // The labels the code writes follow the language as the fixed ones do.
+    _languageSubscription = engine::Localization::languageChanged().Subscribe([this] { RefreshTopLabels(); });
     ApplyDebugSwitches();
     BindTable();
     _columnsNum = static_cast<int>(cardSlots.size());
@@ -88,8 +94,10 @@ void GameManager::Start() {
     ChooseDealSource();
     RefreshTopLabels();
     RefreshLabelsAndButtons();
-    // Only from the second run on, never at the very first launch.
-    if (ZelkManager::instance && !ZelkManager::instance->firstOpenEver) ResizeBottomPanel(90);
+    // Room for the publisher's banner: only from the second run on, never at the very first
+    // launch, and only where a plug-in can show one.
+    if (ZelkManager::instance && ZelkManager::instance->zelkManager && !ZelkManager::instance->firstOpenEver)
+        ResizeBottomPanel(90);
 }
 
 void GameManager::ApplyDebugSwitches() {
@@ -157,6 +165,9 @@ engine::Routine GameManager::DealCards() {
         gameCard->UpdateLook();
         gameCard->OnCardClicked.Subscribe([this](GameCard* g) { OnCardClicked(g); });
         gameCard->OnCardDoubleClicked.Subscribe([this](GameCard* g) { OnCardDoubleClicked(g); });
+        gameCard->OnLockedCardClicked.Subscribe([this](GameCard* g) {
+            if (const std::optional<rules::Location> at = LocationOf(g)) OnPileClicked(at->place, nullptr);
+        });
         gameCard->OnCardPeeked.Subscribe([this](GameCard* g, bool peeking) { PeekCard(g, peeking); });
         gameCard->OnDroppedToCard.Subscribe([this](GameCard* g) { OnCardDroppedTo_GameCard(g); });
         gameCard->OnReturnFlight.Subscribe([this](bool flying) { EnableTouches(!flying, false); });
@@ -246,6 +257,7 @@ void GameManager::OnMoveFinished(bool saveUndoState) {
 }
 
 void GameManager::OnDestroy() {
+    engine::Localization::languageChanged().Unsubscribe(_languageSubscription);
     if (auto* events = engine::EventSystem::Current()) {
         events->shortcutPressed.Unsubscribe(_shortcutSubscription);
         events->pointerPressed.Unsubscribe(_pointerPressSubscription);
@@ -325,6 +337,7 @@ void GameManager::BindTable() {
             const rules::Place place = placeOf(static_cast<int>(i));
             slots[i]->Bind(this, place);
             slots[i]->OnCardDropped.Subscribe([this, place](GameCard* g) { OnCardDropped(g, place, true); });
+            slots[i]->OnClicked.Subscribe([this, place] { OnPileClicked(place, nullptr); });
         }
     };
     bind(cardSlots, rules::Place::Column);

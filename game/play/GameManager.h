@@ -316,6 +316,10 @@ public:
     // ---- the mouse on the desktop ----
     // A double click sends the card home when a foundation takes it, else it is a tap.
     void OnCardDoubleClicked(GameCard* gameCard);
+    // With tap-to-move off a click on a card picks it up with the cards on it (framed as a
+    // first key frames them) and a click on another pile puts them down there, when it takes
+    // them; `card` is the card clicked, none for a slot or a card that cannot be picked up.
+    void OnPileClicked(rules::Place place, GameCard* card);
     // A buried card held with the right button shows whole above its column until let go;
     // the table does not change.
     void PeekCard(GameCard* gameCard, bool peeking);
@@ -407,8 +411,16 @@ private:
     std::weak_ptr<engine::Node> _keyedFrame;
     engine::ModalStack::Holder _keyedBackLayer;  // takes Escape while a first key waits
     std::uint64_t _pointerPressSubscription = 0;
-    void SetKeyedSource(std::optional<rules::Place> place);
+    int _keyedCount = 0;  // the cards a click picked up; 0: as many as the keys take
+    struct PickedRun {
+        rules::Place from;
+        int count;
+    };
+    std::optional<PickedRun> _pickedAtPress;  // what was picked up when the pointer went down
+    void SetKeyedSource(std::optional<rules::Place> place, int runLength = 0);
     int KeyedRunLength(rules::Place from) const;
+    // Moves the longest part of the run, up to `count` cards, that the target takes.
+    void MovePickedRun(rules::Place from, int count, rules::Place to);
     std::weak_ptr<engine::Node> _peekCopy;
     GameCard* _peekedCard = nullptr;
     // The slots as the screen placed them, for fitting the table to other widths.
@@ -427,6 +439,7 @@ private:
     // while some card is carried, flying or being dealt.
     bool SnapCardsToPiles();
     std::uint64_t _shortcutSubscription = 0;
+    std::uint64_t _languageSubscription = 0;
     engine::ModalStack::Holder _touchLock;  // while touches are locked
     std::vector<GameCard*> _cardsList;
     std::vector<UndoState> _undoStatesStack;

@@ -32,14 +32,16 @@ std::optional<rules::Place> PlaceOfKey(const std::string& key) {
 
 int GameManager::KeyedRunLength(rules::Place from) const {
     if (from.kind != rules::PlaceKind::Column) return 1;
-    return std::max(1, static_cast<int>(_table.Pile(from).size()) - rules::FirstMovable(_table, from.index));
+    const int movable = std::max(1, static_cast<int>(_table.Pile(from).size()) - rules::FirstMovable(_table, from.index));
+    return _keyedCount > 0 ? std::min(_keyedCount, movable) : movable;
 }
 
-void GameManager::SetKeyedSource(std::optional<rules::Place> place) {
+void GameManager::SetKeyedSource(std::optional<rules::Place> place, int runLength) {
     if (engine::Node* frame = _keyedFrame.lock().get(); frame && !frame->IsDestroyed()) frame->Destroy();
     _keyedFrame.reset();
     _keyedBackLayer.Reset();
     _keyedSource = place;
+    _keyedCount = place ? runLength : 0;
     if (!place) return;
     const int count = KeyedRunLength(*place);
     GameCard* first = CardAt(*place, static_cast<int>(_table.Pile(*place).size()) - count);
@@ -81,14 +83,18 @@ void GameManager::OnShortcut(const std::string& key) {
         return;
     }
     const rules::Place from = *_keyedSource;
+    const int count = KeyedRunLength(from);
     SetKeyedSource(std::nullopt);
+    MovePickedRun(from, count, *place);
+}
+
+void GameManager::MovePickedRun(rules::Place from, int count, rules::Place to) {
     std::optional<rules::Move> move;
-    if (place->kind == rules::PlaceKind::Foundation) {
+    if (to.kind == rules::PlaceKind::Foundation) {
         move = rules::ToFoundation(_table, from, 1);
     } else {
-        // The longest run the target takes.
-        for (int count = KeyedRunLength(from); count >= 1 && !move; --count)
-            if (const rules::Move tried{from, *place, count}; rules::Accepts(_table, tried)) move = tried;
+        for (int n = count; n >= 1 && !move; --n)
+            if (const rules::Move tried{from, to, n}; rules::Accepts(_table, tried)) move = tried;
     }
     if (move) PlayMove(*move, true, GameCard::CARD_CLICK_MOVE_DURATION, false);
 }

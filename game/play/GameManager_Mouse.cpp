@@ -1,9 +1,11 @@
 // The mouse on the desktop: a double click sends a card home, the right button held on a
-// buried card shows it whole.
+// buried card shows it whole, and without tap-to-move one click picks a card up and the next
+// puts it down.
 #include "engine/core/Node.h"
 #include "engine/core/Template.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/app/GDManager.h"
 #include "game/play/GameManager.h"
 #include "game/rules/Rules.h"
 #include "game/table/GameCard.h"
@@ -27,6 +29,19 @@ void GameManager::OnCardDoubleClicked(GameCard* gameCard) {
         PlayMove(*home, true, GameCard::CARD_CLICK_MOVE_DURATION, false);
     else
         OnCardClicked(gameCard);
+}
+
+void GameManager::OnPileClicked(rules::Place place, GameCard* card) {
+    if (GDManager::Instance()->tapToMoveEnabled || _isGameOver) return;
+    const std::optional<PickedRun> picked = std::exchange(_pickedAtPress, std::nullopt);
+    if (picked) {
+        // A click on the pile it came from lets it go.
+        if (picked->from != place) MovePickedRun(picked->from, picked->count, place);
+        return;
+    }
+    const std::optional<rules::Location> at = card && card->CardEnabled() ? LocationOf(card) : std::nullopt;
+    if (at && at->place == place)
+        SetKeyedSource(place, static_cast<int>(_table.Pile(place).size()) - at->index);
 }
 
 void GameManager::PeekCard(GameCard* gameCard, bool peeking) {

@@ -59,7 +59,11 @@ SlotFreecell* GameManager::CanSendCardTo_Freecell(GameCard* gameCard) {
 }
 
 void GameManager::OnCardClicked(GameCard* gameCard) {
-    if (!GDManager::Instance()->tapToMoveEnabled || gameCard->IsInFlight()) return;
+    if (gameCard->IsInFlight()) return;
+    if (!GDManager::Instance()->tapToMoveEnabled) {
+        if (const std::optional<rules::Location> at = LocationOf(gameCard)) OnPileClicked(at->place, gameCard);
+        return;
+    }
     const auto run = RunOf(*this, gameCard);
     if (!run) return;
     std::optional<rules::Move> move;

@@ -16,15 +16,17 @@ using PopupBuilder::ButtonStyle;
 
 namespace {
 
-constexpr engine::Vec2 kPanelSize{920, 640};
+constexpr engine::Vec2 kPanelSize{920, 800};
 
 // The frame, the message and the Alert; the buttons are added by the caller.
 ::Alert* BuildAlert(Node* parent, const std::string& name, bool withCloseButton, PopupBuilder::Frame& frame) {
     frame = PopupBuilder::Build(parent, name, kPanelSize, "Alert", withCloseButton);
     auto* alert = frame.root->AddComponent<::Alert>();
     alert->title = frame.title;
-    alert->message = PopupBuilder::AddLabel(frame.body, "Message", {0, 90}, {kPanelSize.x - 120, 260}, "",
+    alert->message = PopupBuilder::AddLabel(frame.body, "Message", {0, 80}, {kPanelSize.x - 120, 420}, "",
                                             Palette::kBodySize, Palette::kBody);
+    // A note in small print is still read: no smaller than this.
+    alert->message->minimumSize = Palette::kBodySize - 12;
     return alert;
 }
 
@@ -38,7 +40,7 @@ engine::Template AlertTemplates::Alert() {
     return {"Alert", [](Node* parent) {
                 PopupBuilder::Frame frame;
                 ::Alert* alert = BuildAlert(parent, "Alert", true, frame);
-                BindToAlert(alert, PopupBuilder::AddButton(frame.body, "Button Ok", {0, -150}, {420, Palette::kButtonHeight}, "OK"));
+                BindToAlert(alert, PopupBuilder::AddButton(frame.body, "Button Ok", {0, -230}, {420, Palette::kButtonHeight}, "OK"));
                 return frame.root;
             }};
 }
@@ -48,9 +50,9 @@ engine::Template AlertTemplates::AlertYesNo() {
                 PopupBuilder::Frame frame;
                 ::Alert* alert = BuildAlert(parent, "AlertYesNo", false, frame);
                 const engine::Vec2 size{360, Palette::kButtonHeight};
-                BindToAlert(alert, PopupBuilder::AddButton(frame.body, ::Alert::NO_BUTTON_NAME, {-200, -150}, size, "No",
+                BindToAlert(alert, PopupBuilder::AddButton(frame.body, ::Alert::NO_BUTTON_NAME, {-200, -230}, size, "No",
                                                            ButtonStyle::Secondary));
-                BindToAlert(alert, PopupBuilder::AddButton(frame.body, ::Alert::YES_BUTTON_NAME, {200, -150}, size, "Yes"));
+                BindToAlert(alert, PopupBuilder::AddButton(frame.body, ::Alert::YES_BUTTON_NAME, {200, -230}, size, "Yes"));
                 return frame.root;
             }};
 }

@@ -106,7 +106,7 @@ engine::Button* AddIconButton(engine::Node* parent, const std::string& name, eng
     button->normalColor = engine::Color::White();
     button->disabledColor = {1, 1, 1, 0.3f};
     engine::Node* captionNode = Place(node, "Label", {0.5f, 0}, {0, size.y * 0.16f}, {size.x, size.y * 0.3f});
-    AddText(captionNode, caption, 34, engine::Color::White());
+    AddText(captionNode, caption, 32, engine::Color::White());
     return button;
 }
 

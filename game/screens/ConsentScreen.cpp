@@ -1,8 +1,10 @@
 #include "game/screens/ConsentScreen.h"
 
 #include "engine/core/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/screens/Authoring.h"
 #include "game/screens/Palette.h"
 #include "game/screens/PopupBuilder.h"
@@ -11,7 +13,7 @@ using engine::Node;
 using PopupBuilder::ButtonStyle;
 
 namespace {
-constexpr engine::Vec2 kPanelSize{980, 1180};
+constexpr engine::Vec2 kPanelSize{1040, 1180};
 }  // namespace
 
 engine::Template ConsentScreen::Template() {
@@ -24,16 +26,19 @@ engine::Template ConsentScreen::Template() {
                 Node* panel = Authoring::Place(root, "Panel", {0.5f, 0.5f}, {0, 0}, kPanelSize);
                 PopupBuilder::AddPanelFace(panel);
 
-                PopupBuilder::AddLabel(panel, "Welcome", {0, 440}, {kPanelSize.x - 120, 150}, "Welcome!", 76,
+                PopupBuilder::AddLabel(panel, "Welcome", {0, 440}, {kPanelSize.x - 80, 150}, "Welcome!", 70,
                                        Palette::kTitle, true);
                 PopupBuilder::AddLabel(panel, "ToContinuePlaying", {0, 130}, {kPanelSize.x - 140, 420}, "",
                                        Palette::kBodySize, Palette::kBody);
-                const engine::Vec2 linkSize{kPanelSize.x - 200, 120};
-                PopupBuilder::AddButton(panel, "TermsOfService", {0, -170}, linkSize, "Terms of Service",
-                                        ButtonStyle::Secondary);
-                PopupBuilder::AddButton(panel, "PrivacyPolicy", {0, -320}, linkSize, "Privacy Policy",
-                                        ButtonStyle::Secondary);
-                PopupBuilder::AddButton(panel, "Accept", {0, -475}, {kPanelSize.x - 200, 140}, "Accept");
+                // The publisher's long words ("Datenschutz-Bestimmungen") keep clear of the edges.
+                const engine::Vec2 linkSize{kPanelSize.x - 120, 120};
+                auto addLink = [&](const char* name, float y, const char* caption) {
+                    engine::Button* link = PopupBuilder::AddButton(panel, name, {0, y}, linkSize, caption, ButtonStyle::Secondary);
+                    link->GetNode()->Find("Label")->GetComponent<engine::Text>()->fontSize = Palette::kButtonSize - 6;
+                };
+                addLink("TermsOfService", -170, "Terms of Service");
+                addLink("PrivacyPolicy", -320, "Privacy Policy");
+                PopupBuilder::AddButton(panel, "Accept", {0, -475}, {kPanelSize.x - 120, 140}, "Accept");
                 return root;
             }};
 }

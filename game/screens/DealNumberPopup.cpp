@@ -59,7 +59,7 @@ engine::Template DealNumberPopup::Template() {
                 problem->GetNode()->SetActive(false);
                 auto* play = PopupBuilder::AddButton(frame.body, "Play", {0, -150}, {480, Palette::kButtonHeight}, "Play");
                 PopUp* popup = frame.popup;
-                play->onClick.Subscribe([popup, field, problem] {
+                auto submit = [popup, field, problem] {
                     const std::optional<std::uint32_t> number = DealNumber(field->text());
                     if (!number) {
                         problem->GetNode()->SetActive(true);
@@ -70,7 +70,9 @@ engine::Template DealNumberPopup::Template() {
                     const std::uint32_t chosen = *number;
                     popup->OnPopupClosedCallback.Subscribe([game, chosen](PopUp*) { Deal(game, chosen); });
                     popup->ClosePopup();
-                });
+                };
+                play->onClick.Subscribe(submit);
+                field->onSubmit.Subscribe([submit](const std::string&) { submit(); });
                 return frame.root;
             }};
 }

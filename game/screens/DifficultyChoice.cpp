@@ -15,7 +15,7 @@ SegmentedChoice* Add(engine::Node* parent, engine::Vec2 position, float width) {
     std::vector<std::string> captions;
     for (Difficulty difficulty : Difficulties::ALL) captions.emplace_back(Difficulties::Caption(difficulty));
     SegmentedChoice* choice = PopupBuilder::AddSegmentedChoice(parent, "Difficulty", position, {width, 116}, captions,
-                                                                   Palette::kButtonSize - 14);
+                                                                   Palette::kButtonSize - 18);
     choice->Show(static_cast<int>(GDManager::Instance()->preferences.difficulty));
     choice->onChosen.Subscribe([](int index) {
         GDManager* gd = GDManager::Instance();

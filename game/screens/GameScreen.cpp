@@ -184,10 +184,9 @@ void GameScreen::Build(engine::Scene& scene) {
                                               Color::White(), engine::TextAnchor::MiddleCenter, true);
     mark->SetActive(false);
 
-    engine::Button* autoComplete = AddIconButton(gameplayArea, "AutoComplete", {0.5f, 0},
-                                                 {0, kBottomPanelHeight + 110}, {300, 170},
+    // Above the bottom panel's top edge, so it rises with the panel when that grows.
+    engine::Button* autoComplete = AddIconButton(bottom, "AutoComplete", {0.5f, 1}, {0, 110}, {300, 170},
                                                  "icon_autocomplete.png", "Auto");
-    autoComplete->GetNode()->AddComponent<engine::LayoutElement>()->ignoreLayout = true;
 
     Node* dealing = Stretch(canvasNode, "DealingCards");
     Node* messages = Stretch(canvasNode, "Messages");

@@ -13,13 +13,13 @@ using PopupBuilder::ButtonStyle;
 
 engine::Template LostGamePopup::Template(GameManager* game) {
     return {"LostGame", [game](Node* parent) {
-                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "LostGame", {900, 440}, "", false);
+                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "LostGame", {1040, 440}, "", false);
                 frame.popup->_touchOutsideToRemove = true;
                 PopupBuilder::AddLabel(frame.body, "Message", {0, 110}, {780, 130}, "This game can no longer be won.",
                                        Palette::kBodySize, Palette::kBody);
-                const engine::Vec2 size{360, Palette::kButtonHeight};
-                auto* undo = PopupBuilder::AddButton(frame.body, "Undo", {-200, -70}, size, "Undo", ButtonStyle::Secondary);
-                auto* newGame = PopupBuilder::AddButton(frame.body, "NewGame", {200, -70}, size, "New game");
+                const engine::Vec2 size{460, Palette::kButtonHeight};
+                auto* undo = PopupBuilder::AddButton(frame.body, "Undo", {-245, -70}, size, "Undo", ButtonStyle::Secondary);
+                auto* newGame = PopupBuilder::AddButton(frame.body, "NewGame", {245, -70}, size, "New game");
                 PopUp* popup = frame.popup;
                 undo->onClick.Subscribe([popup, game] {
                     if (popup->PopupHiddingStarted()) return;

@@ -12,6 +12,7 @@
 #include "game/app/MyDef.h"
 #include "game/interface/PlayerStatsLabels.h"
 #include "game/interface/PopUp.h"
+#include "game/interface/QuitQuestion.h"
 #include "game/interface/Theme_Background.h"
 #include "game/screens/Authoring.h"
 #include "game/screens/MenuTemplates.h"
@@ -92,6 +93,7 @@ void MainMenuScreen::Build(engine::Scene& scene) {
     buttons[3]->onClick.Subscribe([] { ButtonClickMethods::ShowPopup(StatisticsPopup::Template()); });
     buttons[4]->onClick.Subscribe([] { ButtonClickMethods::ShowPopup(MenuTemplates::Settings()); });
     buttons[5]->onClick.Subscribe([] { ButtonClickMethods::ShowPopup(MenuTemplates::Tutorial()); });
+    canvasNode->AddComponent<QuitQuestion>();
     // The app opens here: the publisher's bridge starts with it (the game screen's copies go).
     PublisherServices::Place(scene);
 }

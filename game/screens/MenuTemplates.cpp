@@ -52,7 +52,8 @@ void CloseThenOpen(PopUp* popup, const engine::Template& next) {
 engine::Button* AddSwitchRow(Node* list, const std::string& name, const std::string& caption,
                              const std::string& note = "") {
     Node* row = list->CreateChild(name);
-    row->AddComponent<engine::LayoutElement>()->SetMinHeight(118);
+    // As tall as a finger's target, so that neighbouring switches do not share one.
+    row->AddComponent<engine::LayoutElement>()->SetMinHeight(engine::Button::minimumTouchSize);
     if (note.empty()) {
         Node* label = Authoring::Place(row, "Label", {0, 0.5f}, {300, 0}, {560, 110});
         Authoring::AddText(label, caption, Palette::kBodySize, Palette::kBody, engine::TextAnchor::MiddleLeft);
@@ -150,9 +151,9 @@ engine::Template MenuTemplates::PauseMenu() {
 
 engine::Template MenuTemplates::Settings() {
     return {"Settings", [](Node* parent) {
-                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "Settings", {980, 1614}, "Settings", true);
+                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "Settings", {980, 1866}, "Settings", true);
                 frame.popup->_touchOutsideToRemove = true;
-                Node* list = VerticalList(frame.body, "List", {0, -10}, {840, 1434}, 6);
+                Node* list = VerticalList(frame.body, "List", {0, -10}, {840, 1686}, 6);
 
                 auto* switches = frame.root->AddComponent<MenuSettings>();
                 switches->spriteOn = Authoring::ContentSprite("ui/toggle_on.png");
@@ -277,7 +278,7 @@ engine::Template MenuTemplates::Tutorial() {
                                                                "Next");
                 // The last page's caption on the same button.
                 pages->nextLabel = next->GetNode()->Find("Label");
-                pages->lastLabel = PopupBuilder::AddLabel(next->GetNode(), "LastLabel", {0, 3}, {340, Palette::kButtonHeight},
+                pages->lastLabel = PopupBuilder::AddLabel(next->GetNode(), "LastLabel", {0, 3}, {364, Palette::kButtonHeight},
                                                           "Let's play", Palette::kButtonSize, Palette::kOnButton, true)
                                        ->GetNode();
                 pages->backButton = back;

@@ -97,7 +97,7 @@ engine::Button* AddButton(Node* parent, const std::string& name, Vec2 position, 
     button->targetGraphic = face;
     button->normalColor = engine::Color::White();
     button->onClick.Subscribe([] { ButtonClickMethods::PlaySound_MenuClick(); });
-    AddLabel(node, "Label", {0, 3}, {size.x - 40, size.y}, caption, Palette::kButtonSize, Palette::kOnButton, true);
+    AddLabel(node, "Label", {0, 3}, {size.x - 16, size.y}, caption, Palette::kButtonSize, Palette::kOnButton, true);
     return button;
 }
 
@@ -144,7 +144,7 @@ SegmentedChoice* AddSegmentedChoice(Node* parent, const std::string& name, Vec2 
         button->targetGraphic = face;
         button->pressedScale = 0.97f;
         button->onClick.Subscribe([] { ButtonClickMethods::PlaySound_MenuClick(); });
-        engine::Text* label = AddLabel(node, "Label", {0, 3}, {width - 28, size.y - 2 * kInset}, captions[i],
+        engine::Text* label = AddLabel(node, "Label", {0, 3}, {width - 8, size.y - 2 * kInset}, captions[i],
                                        fontSize, choice->otherText, true);
         choice->segments.push_back({button, face, label});
     }

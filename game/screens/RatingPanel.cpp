@@ -30,10 +30,10 @@ RatingManager* RatingPanel::Build(Node* canvas) {
     manager->body = body;
     PopupBuilder::AddPanelFace(body);
 
-    PopupBuilder::AddLabel(body, "Title", {0, 290}, {kPanelSize.x - 120, 110}, "Enjoying FreeCell?",
-                           Palette::kTitleSize, Palette::kTitle, true);
-    PopupBuilder::AddLabel(body, "Question", {0, 185}, {kPanelSize.x - 120, 90}, "How many stars would you give it?",
-                           Palette::kBodySize, Palette::kBody);
+    PopupBuilder::AddLabel(body, "Title", {0, 290}, {kPanelSize.x - 80, 110}, "Enjoying FreeCell?",
+                           Palette::kTitleSize - 8, Palette::kTitle, true);
+    PopupBuilder::AddLabel(body, "Question", {0, 185}, {kPanelSize.x - 80, 90}, "How many stars would you give it?",
+                           Palette::kBodySize - 4, Palette::kBody);
 
     manager->fullStar = Authoring::ContentSprite("ui/star_full.png");
     manager->emptyStar = Authoring::ContentSprite("ui/star_empty.png");

@@ -112,12 +112,12 @@ engine::Template RewardPopups::DailyGift() {
                                     Authoring::ContentSprite("ui/gift.png"), engine::Color::White(), false);
                 PopupBuilder::AddLabel(body, "Message", {0, top - 420}, {780, 80}, "Here is your gold for today!",
                                        Palette::kBodySize, Palette::kBody);
-                Node* amount = AddBand(body, "Reward", {0, top - 540}, {480, 130}, Palette::kRow);
+                Node* amount = AddBand(body, "Reward", {0, top - 540}, {500, 130}, Palette::kRow);
                 // A number the gift counts up: no text to translate.
                 gift->rewardAmountLabel = Authoring::AddValueText(
                     Authoring::Place(amount, "Amount", {0.5f, 0.5f}, {-40, 4}, {260, 130}), "0", 84, kGoldText,
                     engine::TextAnchor::MiddleCenter, true);
-                PopupBuilder::AddLabel(amount, "Unit", {150, 0}, {170, 130}, "gold", Palette::kBodySize,
+                PopupBuilder::AddLabel(amount, "Unit", {150, 0}, {190, 130}, "gold", Palette::kBodySize,
                                        Palette::kBody);
                 auto* collect = PopupBuilder::AddButton(body, "Collect", {0, top - 720}, {520, Palette::kButtonHeight},
                                                         "Collect");

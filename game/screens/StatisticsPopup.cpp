@@ -90,7 +90,7 @@ engine::Template StatisticsPopup::Template() {
                 std::vector<std::string> captions{"All"};
                 for (Difficulty difficulty : Difficulties::ALL) captions.emplace_back(Difficulties::Caption(difficulty));
                 SegmentedChoice* filter = PopupBuilder::AddSegmentedChoice(frame.body, "Difficulty", {0, top - 20 - 55},
-                                                                          {kChart.x, 110}, captions, Palette::kButtonSize - 18);
+                                                                          {kChart.x, 110}, captions, Palette::kButtonSize - 22);
 
                 const char* const rows[kRows][2] = {
                     {"Played", "Games played"},   {"Won", "Games won"},

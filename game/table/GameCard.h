@@ -41,6 +41,7 @@ public:
     engine::Node* startParent = nullptr;
     bool isBusy = false;
     engine::Event<GameCard*> OnCardClicked;
+    engine::Event<GameCard*> OnLockedCardClicked;  // a click on a card that cannot be picked up
     engine::Event<GameCard*> OnCardDoubleClicked;  // the second tap of a double click, instead of a click
     engine::Event<GameCard*, bool> OnCardPeeked;   // held with the right button: true, let go: false
     engine::Event<GameCard*> OnDroppedToCard;  // a move has landed on this card

@@ -23,7 +23,11 @@ void GameCard::SetRunCatchesPointer(bool catches) {
 // A flying card (a refused drag still going back overshoots past the touch lock's edge)
 // ignores the finger: picked up in mid-air it would be put back there.
 void GameCard::OnPointerClick(engine::PointerEventData& e) {
-    if (!_cardEnabled || IsInFlight()) return;
+    if (IsInFlight()) return;
+    if (!_cardEnabled) {
+        OnLockedCardClicked.Invoke(this);
+        return;
+    }
     if (e.clickCount == 2)
         OnCardDoubleClicked.Invoke(this);
     else

@@ -7,7 +7,7 @@
 
 class GameCard;
 
-class SlotCard : public engine::Component, public engine::IDropHandler, public TableSlot {
+class SlotCard : public engine::Component, public engine::IDropHandler, public engine::IPointerClickHandler, public TableSlot {
 public:
     float CardsDistance() const { return _cardsDistance; }
     void SetCardsDistance(float d) { _cardsDistance = d; }
@@ -19,6 +19,7 @@ public:
     // Empty, and the run no longer than the limit into an empty column.
     bool CanCardBeDroppedHere(const GameCard* g) const;
     void OnDrop(engine::PointerEventData& e) override;
+    void OnPointerClick(engine::PointerEventData&) override { OnClicked.Invoke(); }
 
 private:
     float _cardsDistance = 40;

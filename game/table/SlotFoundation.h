@@ -8,7 +8,7 @@
 namespace engine { class Node; }
 class GameCard;
 
-class SlotFoundation : public engine::Component, public engine::IDropHandler, public TableSlot {
+class SlotFoundation : public engine::Component, public engine::IDropHandler, public engine::IPointerClickHandler, public TableSlot {
 public:
     bool IsEmpty() const;
     GameCard* GetLastCard() const;
@@ -16,6 +16,7 @@ public:
     bool CanCardBeDroppedHere(const GameCard* g);
     engine::Node* DropToParent() const { return _dropToParent; }
     void OnDrop(engine::PointerEventData& e) override;
+    void OnPointerClick(engine::PointerEventData&) override { OnClicked.Invoke(); }
 
 private:
     engine::Node* _dropToParent = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // What every slot shares: where it stands on the table, the controller that answers for the
-// rules, and the event that tells it a dragged card was let go over the slot.
+// rules, and the events that tell it a dragged card was let go over the slot or the slot
+// itself was clicked.
 #include "engine/core/Event.h"
 #include "game/rules/Table.h"
 
@@ -14,6 +15,7 @@ public:
         _place = place;
     }
     engine::Event<GameCard*> OnCardDropped;
+    engine::Event<> OnClicked;
 
 protected:
     // Whether the controller accepts the card with its run here; false while unbound.

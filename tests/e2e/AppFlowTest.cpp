@@ -1,5 +1,7 @@
 // The app as a player meets it at a first launch, through the driver: the main menu, the
 // tutorial once, the game menu, the pause popup and the back key through the popups.
+#include "engine/platform/Localization.h"
+#include "engine/ui/Text.h"
 #include "tests/e2e/HeadlessGame.h"
 
 namespace {
@@ -135,6 +137,25 @@ TEST_F(AppFlow, ALanguageChosenInTheSettingsReTextsTheScreenAndThePopupAtOnce) {
     Do("tapbutton Einstellungen");
     Do("wait 0.5");
     EXPECT_EQ(Do("state")["popups"][0]["buttons"][0], "Automatische Tipps");
+}
+
+// On the table too, every label in sight changes with the language, those the code wrote (the
+// deal's level beside the buttons) as well as the fixed ones.
+TEST_F(AppFlow, ALanguageChosenOnTheTableReTextsEveryLabelInSight) {
+    PlayPastTheTutorial();
+    Do("tapbutton Menu");
+    Do("wait 0.5");
+    Do("tapbutton Settings");
+    Do("wait 0.5");
+    Do("tapbutton Language");
+    Do("wait 0.8");
+    Do("tapbutton German");
+    Do("wait 0.8");
+    ASSERT_EQ(Do("state")["language"], "de");
+    for (const engine::Text* label : app.GetEngine().Scenes().FindObjectsOfType<engine::Text>()) {
+        const std::string& shown = label->text();
+        EXPECT_EQ(engine::Localization::Translate(shown), shown) << label->GetNode()->Path() << " is still in English";
+    }
 }
 
 }  // namespace

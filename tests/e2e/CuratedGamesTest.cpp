@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int kGames = 10;
-const std::string kAutoCompleteButton = "RootCanvas/GameplayArea/AutoComplete";
+const std::string kAutoCompleteButton = "RootCanvas/GameplayArea/BottomPanel/AutoComplete";
 
 int FoundationCards(const GameManager& gm) {
     int n = 0;

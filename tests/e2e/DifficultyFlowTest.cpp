@@ -146,7 +146,7 @@ TEST_F(DifficultyFlow, TheMainMenuGoesOnWithTheGameOrAsksTheLevelOfANewOne) {
     OpenGameMenu();
     Do("tapbutton Main menu");
     Do("wait 0.5");
-    Do("tapbutton Yes");
+    EXPECT_EQ(Do("state")["popups"], json::array()) << "the game is kept: nothing to ask";
     Do("wait 2");
     Do("tapbutton Play");
     Do("wait 3");
@@ -158,9 +158,7 @@ TEST_F(DifficultyFlow, TheMainMenuGoesOnWithTheGameOrAsksTheLevelOfANewOne) {
     // With no game to go on with, Play asks the level first.
     OpenGameMenu();
     Do("tapbutton Main menu");
-    Do("wait 0.5");
-    Do("tapbutton Yes");
-    Do("wait 2");
+    Do("wait 2.5");
     std::filesystem::remove(folder / GameInProgress::FILE_NAME);
     Do("tapbutton Play");
     Do("wait 1");

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "game/app/MyUtil.h"
 #include "server/LeaderboardService.h"
 #include "server/SqliteStore.h"
 #include "tests/e2e/HeadlessGame.h"
@@ -159,6 +160,24 @@ TEST_F(LeaderboardsFlow, SignUpWinSeeBothBoardsSignInElsewhereThenLeave) {
     EXPECT_NE(right[9]["labels"].dump().find("Ann Lee"), std::string::npos) << right[9]["labels"].dump();
     EXPECT_FALSE(Stored("High Scores", "Ann Lee")) << "the account removed from every board";
     EXPECT_FALSE(Stored("Best Times", "Ann Lee"));
+}
+
+// The sign-in form from the keyboard alone: Tab from the name to the secret code, Enter signs up.
+TEST_F(LeaderboardsFlow, TabMovesFromTheNameToTheSecretCodeAndEnterSignsIn) {
+    Do("wait 1");
+    Do("tapbutton Leaderboards");
+    Do("wait 1");
+    Do("tapnode " + kSignIn + "Player Input");
+    Do("type Bo");
+    Do("key tab");
+    Do("type 99");
+    Do("key return");
+    const json state = WaitForPopup("Alert");
+    EXPECT_TRUE(Contains(PopupTexts(state), "Signup successful.\nEnjoy the game!"));
+    EXPECT_EQ(GDManager::Instance()->playerName, "Bo");
+    for (int i = 0; i < 200 && !Stored("High Scores", "Bo"); ++i) WaitAWhile();
+    ASSERT_TRUE(Stored("High Scores", "Bo"));
+    EXPECT_EQ(Stored("High Scores", "Bo")->text, MyUtil::ConvertToSHA1("99")) << "the code typed after Tab is the code";
 }
 
 }  // namespace

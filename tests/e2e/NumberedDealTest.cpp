@@ -97,4 +97,19 @@ TEST_F(NumberedDealFlow, TheDealNumberPopupRefusesAWrongNumberAndWarnsBeforeTheU
     EXPECT_EQ(state["columns"][0].size(), 7u);
 }
 
+// The deal-number popup opens ready to type into, and Enter deals what was typed.
+TEST_F(NumberedDealFlow, TheDealNumberPopupTakesDigitsAtOnceAndEnterDeals) {
+    Do("wait 2.5");
+    Do("tapbutton Menu");
+    Do("wait 0.5");
+    Do("tapbutton Deal number");
+    Do("wait 0.5");
+    Do("type 617");
+    Do("key return");
+    Do("wait 3");
+    const json state = Do("state");
+    EXPECT_EQ(state["deal"], "#617");
+    EXPECT_EQ(state["popups"], json::array());
+}
+
 }  // namespace

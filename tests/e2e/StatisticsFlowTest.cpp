@@ -76,7 +76,7 @@ TEST_F(StatisticsFlow, WinsAndAbandonedDealsAreRecordedAndTheStreakSurvivesARela
     FromTheGameMenu("New game", true);
     EXPECT_EQ(Statistics()["overall"]["played"], 4) << "so is a deal left for a new one";
     MakeAMove();
-    FromTheGameMenu("Main menu", true);
+    FromTheGameMenu("Main menu", false);
     EXPECT_EQ(Statistics()["overall"]["played"], 4) << "a deal kept to resume is not over";
 }
 

@@ -68,8 +68,12 @@ std::optional<std::vector<std::string>> MonkeyMoves::ButtonPress(const json& sta
     if (state.contains("popups") && !state["popups"].empty()) {
         const json& top = state["popups"].back();
         std::vector<std::string> labels;
+        // A yes to the quit question would end the run: the monkey stays to play.
+        bool quitQuestion = false;
+        const json labelTexts = state.value("labels", json::object());
+        for (const auto& [path, text] : labelTexts.items()) quitQuestion = quitQuestion || text == "Quit the game?";
         for (const json& label : top.value("buttons", json::array()))
-            if (label.is_string()) labels.push_back(label);
+            if (label.is_string() && !(quitQuestion && label == "Yes")) labels.push_back(label);
         if (!labels.empty()) return std::vector<std::string>{"tapbutton " + Pick(labels)};
     }
     std::vector<std::string> paths;

@@ -119,6 +119,36 @@ TEST_F(ImageDrawing, SlicedImagesKeepTheirBorders) {
     EXPECT_TRUE(Near(At({800, 1000}), Color::White())) << "stretched middle";
 }
 
+// Pieces of a nine-slice picture meet on whole pixels at any scale and position: a uniform
+// half-clear picture over black shows one grey, with no dark line where a piece stops short of
+// its neighbour and no light one where two overlap.
+TEST_F(ImageDrawing, SlicedImagesShowNoSeamsAtOddScales) {
+    const SpritePtr plain = Sprite::FromPixels("plain", 9, 9, std::vector<std::uint32_t>(81, 0x80FFFFFFu), {4, 4, 4, 4});
+    const float scales[] = {0.37f, 0.61f, 0.83f, 1.13f, 1.71f, 2.29f};
+    std::vector<Node*> boxes;
+    for (std::size_t i = 0; i < std::size(scales); ++i) {
+        Node* scaled = canvasNode->CreateChild("Scaled");
+        scaled->SetAnchors({0, 0}, {0, 0});
+        scaled->SetAnchoredPosition({17.3f + 7.1f * static_cast<float>(i), 60.7f + 330.9f * static_cast<float>(i)});
+        scaled->SetLocalScale({scales[i], scales[i]});
+        Node* box = Box(scaled, "Sliced", {211.7f / scales[i], 77.9f / scales[i]}, {401.3f / scales[i], 131.9f / scales[i]});
+        box->GetComponent<Image>()->SetSprite(plain);
+        box->GetComponent<Image>()->type = Image::Type::Sliced;
+        boxes.push_back(box);
+    }
+    Draw();
+
+    const Color grey{0.5f, 0.5f, 0.5f};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Rect r = boxes[i]->WorldRect();
+        int seams = 0;
+        for (int y = static_cast<int>(std::ceil(r.y)) + 1; y < static_cast<int>(std::floor(r.y + r.height)) - 1; ++y)
+            for (int x = static_cast<int>(std::ceil(r.x)) + 1; x < static_cast<int>(std::floor(r.x + r.width)) - 1; ++x)
+                if (!Near(target.PixelAt(x, y), grey)) ++seams;
+        EXPECT_EQ(seams, 0) << "at scale " << scales[i];
+    }
+}
+
 // A picture without a transparent pixel is copied over what lies under it, not blended: it
 // must still blend when it fades, and a picture with any transparency always blends.
 TEST_F(ImageDrawing, OpaquePicturesCoverAndStillFade) {

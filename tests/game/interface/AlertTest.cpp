@@ -119,4 +119,14 @@ TEST_F(AlertTest, ShowingTheBusyIndicatorAgainReplacesOneStillFadingOut) {
     EXPECT_NE(events->HitTest(Centre()), behind);
 }
 
+// A note in small print (the sign-in's "already taken" message has one) is drawn at a size a
+// player reads, not the few pixels its tag asks for.
+TEST_F(AlertTest, SmallPrintInAMessageIsStillReadable) {
+    Alert* alert = Alert::ShowAlert("Error!", "Taken.\n\n<size=12><color=#000000aa>Use the same code.</color></size>", false, 0,
+                                    false, nullptr);
+    Advance(0.5f);
+    for (const engine::TextRun& run : alert->message->Runs())
+        EXPECT_GE(run.size, 30) << "\"" << run.text << "\"";
+}
+
 }  // namespace

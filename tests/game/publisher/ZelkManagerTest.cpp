@@ -9,6 +9,8 @@
 #include "engine/core/Node.h"
 #include "engine/platform/AddressOpener.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/tween/TweenRegistry.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "game/app/GDManager.h"
@@ -54,6 +56,33 @@ TEST_F(ZelkManagerTest, TheBottomPanelGrowsFromTheSecondLaunchOn) {
     OpenGameScreen();
     Advance(1);
     EXPECT_FLOAT_EQ(Game().bottomPanel->minHeight(), firstLaunchHeight + 90);
+
+    // The Auto button rises with the panel, clear of the buttons in it.
+    GDManager::Instance()->autoCompleteEnabled = true;
+    Game().ShowHideAutoCompleteButton(true);
+    engine::Node* shown = Game().autoCompleteButton->GetNode();
+    engine::TweenRegistry::Current().Complete(static_cast<const void*>(shown));  // the gift popup pauses its growth
+    Frames();
+    engine::Node* panel = Game().bottomPanel->GetNode();
+    const engine::Rect autoButton = shown->WorldRect();
+    ASSERT_GT(autoButton.height, 0);
+    for (const char* name : {"Undo", "Hint", "Menu"}) {
+        const engine::Rect button = panel->Find(name)->WorldRect();
+        EXPECT_TRUE(autoButton.y >= button.y + button.height || autoButton.x >= button.x + button.width ||
+                    button.x >= autoButton.x + autoButton.width)
+            << "Auto covers " << name;
+    }
+}
+
+TEST_F(ZelkManagerTest, WithoutAPluginTheBottomPanelNeverGrows) {
+    OpenGameScreen();
+    Advance(1);
+    const float firstLaunchHeight = Game().bottomPanel->minHeight();
+    Relaunch();
+    engine::Publisher::SetCurrent(nullptr);  // the desktop's: no banner is ever shown
+    OpenGameScreen();
+    Advance(1);
+    EXPECT_FLOAT_EQ(Game().bottomPanel->minHeight(), firstLaunchHeight);
 }
 
 TEST_F(ZelkManagerTest, ConsentIsAskedWhenThePluginAsksAndNeverOnceAccepted) {
