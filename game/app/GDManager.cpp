@@ -109,10 +109,15 @@ void GDManager::SaveData() {
 }
 
 void GDManager::OnApplicationPause(bool paused) {
-    if (paused) SaveData();
+    if (!paused) return;
+    OnApplicationLeaving.Invoke();
+    SaveData();
 }
 
-void GDManager::OnApplicationQuit() { SaveData(); }
+void GDManager::OnApplicationQuit() {
+    OnApplicationLeaving.Invoke();
+    SaveData();
+}
 
 // ---- screens ----
 

@@ -63,6 +63,8 @@ public:
 
     // Only the most recent subscriber hears the back key.
     engine::Event<> OnAndroidBackButtonPressed;
+    // The app is sent to the background or quits: whatever lives only in memory is written now.
+    engine::Event<> OnApplicationLeaving;
 
     // ---- saved data ----
     void LoadData();

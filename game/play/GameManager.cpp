@@ -60,6 +60,7 @@ void GameManager::Start() {
             if (_keyedSource) SetKeyedSource(std::nullopt);
         });
     }
+    _leavingSubscription = GDManager::Instance()->OnApplicationLeaving.Subscribe([this] { KeepGameAsItStands(); });
     ApplyDebugSwitches();
     BindTable();
     _columnsNum = static_cast<int>(cardSlots.size());
@@ -249,6 +250,7 @@ void GameManager::OnDestroy() {
         events->shortcutPressed.Unsubscribe(_shortcutSubscription);
         events->pointerPressed.Unsubscribe(_pointerPressSubscription);
     }
+    if (GDManager* gd = GDManager::Instance()) gd->OnApplicationLeaving.Unsubscribe(_leavingSubscription);
 }
 
 bool GameManager::IsGameFinished() const { return _table.IsWon(); }

@@ -372,6 +372,10 @@ private:
     // The game in progress on disk: written after every move and second, removed once won or
     // replaced; a file that is refused is logged and kept aside.
     void SaveGameInProgress();
+    // The app leaves: the clock read now (its last tick may be most of a second old) and the
+    // game written with every point it has lost.
+    void KeepGameAsItStands();
+    std::uint64_t _leavingSubscription = 0;
     void ForgetGameInProgress();
     void KeepShownDeck();
     bool TryResumeGameInProgress();

@@ -1,5 +1,5 @@
-// The game in progress survives the app: written after every move and every second of play, resumed
-// when the game screen next starts without a deal of its own.
+// The game in progress survives the app: written after every move, every second of play and
+// when the app leaves, resumed when the game screen next starts without a deal of its own.
 #include <filesystem>
 #include <string>
 
@@ -38,6 +38,11 @@ void GameManager::SaveGameInProgress() {
     game.curatedDeal = gd->curatedDealIndex.has_value();
     engine::Files::WriteAtomically(GameInProgress::Path(), game.Serialize());  // a failure is logged
     _lastSavedTime = _time;
+}
+
+void GameManager::KeepGameAsItStands() {
+    if (IsInvoking(INVOKE_UPDATE_TIME)) _time = engine::Time::time() - _startTime;
+    SaveGameInProgress();
 }
 
 void GameManager::ForgetGameInProgress() {
