@@ -41,7 +41,11 @@ public:
     json ToTheTable() {
         Do("tapbutton Play");
         Do("wait 1");
-        if (!State()["popups"].empty()) Do("key back");
+        if (OpenPopup(State()) == "NewGame") {
+            Do("tapbutton Play");
+            Do("wait 1");
+        }
+        if (OpenPopup(State()) == "Tutorial") Do("key back");
         json state = State();
         for (int frame = 0; frame < 600 && !Playing(state); frame += 5) {
             Do("frames 5");
@@ -49,6 +53,10 @@ public:
         }
         EXPECT_TRUE(Playing(state)) << state.dump();
         return state;
+    }
+    // The topmost popup's name, or "".
+    static std::string OpenPopup(const json& state) {
+        return state["popups"].empty() ? "" : state["popups"].back()["name"].get<std::string>();
     }
     static bool Playing(const json& state) {
         const json moves = state.value("moves", json());
@@ -63,7 +71,10 @@ public:
             const json state = State();
             if (state["won"] == true) return true;
             const std::optional<std::string> command = Drag(state, moves[i]);
-            if (!command) return false;
+            if (!command) {
+                ADD_FAILURE() << "move " << i << " (" << moves[i] << ") of the solution names no card: " << state.dump();
+                return false;
+            }
             Do(*command);
             Do(waitAfterEach);
         }
@@ -96,6 +107,7 @@ public:
         return "dragcard " + card + " " + target;
     }
 
+    void Send(const std::string& command) { _process.Send(command); }
     void Kill() { _process.Signal(SIGKILL); }
     // Ends its input (it quits as the app does) and tells how it ended.
     std::string Finish() { return _process.Finish(kAnswerSeconds); }
