@@ -16,6 +16,8 @@
 
 #include "game/app/GameDataFile.h"
 #include "game/app/MyDef.h"
+#include "game/app/ProgressJournal.h"
+#include "game/app/Statistics.h"
 #include "tests/engine/platform/TemporaryFolder.h"
 #include "tests/game/app/save/GameProgram.h"
 
@@ -241,6 +243,31 @@ TEST(ProgressKill, AfterAKillAtAnyMomentGoldWinsThemesAndStatisticsAgree) {
         if (kind == 1 && after.gold == before.gold) --day;
         before = after;
     }
+}
+
+// A stop after the journal of a win was written and before both files were: the next launch
+// has the win in the saved data and in the record of games, and finishes the write.
+TEST(ProgressKill, AWinStoppedBetweenItsTwoFilesIsFinishedAtTheNextLaunch) {
+    TemporaryFolder folder;
+    SeedSavedData(folder.Path());  // the saved data before the win, and no record of games
+    GameData won = *GameDataFile::Load(SettingsFile(folder.Path()), BuildForm(), true).record;
+    won.goldAmount += 77;
+    won.totalWins = 1;
+    won.hashOfContents = GameDataFile::Hash(won);
+    Statistics record;
+    record.Record({"00001", "easy", true, 770, 95.5f, 90, "2027-01-03 20:00"});
+    ASSERT_TRUE((ProgressJournal{won, record}.Write(folder.Path())));
+    {
+        GameProgram game(folder.Path(), 1);
+        const json state = game.State();
+        EXPECT_EQ(state["gold"], won.goldAmount);
+        EXPECT_EQ(state["totalWins"], 1);
+        EXPECT_EQ(state["statistics"]["overall"]["won"], 1);
+        game.Kill();
+    }
+    EXPECT_FALSE(fs::exists(ProgressJournal::Path(folder.Path()))) << "the write is finished";
+    EXPECT_EQ(GameDataFile::Load(SettingsFile(folder.Path()), BuildForm(), true).record->goldAmount, won.goldAmount);
+    EXPECT_EQ(Statistics::Load(folder.Path()).Overall().won, 1);
 }
 
 // A first launch killed after the tutorial, and a language chosen and then a kill: neither is
