@@ -43,13 +43,15 @@ struct Progress {
     int wins = 0;
     int recordedWins = 0;  // the record of games
     std::vector<std::string> owned;  // backgrounds, then card designs
+    std::vector<std::string> selected;  // the background and the card design
     bool autoHint = true;
     bool operator==(const Progress&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Progress& p) {
     out << "gold " << p.gold << ", wins " << p.wins << ", recorded wins " << p.recordedWins << ", "
-        << p.owned.size() << " themes owned, automatic hints " << (p.autoHint ? "on" : "off");
+        << p.owned.size() << " themes owned, " << (p.selected.empty() ? "" : p.selected[0] + " and " + p.selected[1])
+        << " chosen, automatic hints " << (p.autoHint ? "on" : "off");
     return out;
 }
 
@@ -63,6 +65,7 @@ Progress Observe(GameProgram& game, const fs::path& dir) {
     if (loaded.record) {
         p.owned = loaded.record->unlockedThemes_Backgrounds;
         p.owned.insert(p.owned.end(), loaded.record->unlockedThemes_Cards.begin(), loaded.record->unlockedThemes_Cards.end());
+        p.selected = {loaded.record->selectedTheme_Background, loaded.record->selectedTheme_Cards};
         p.autoHint = loaded.record->autoHintEnabled;
     }
     return p;
@@ -165,28 +168,48 @@ void Gift(Round& r, int day) {
     r.Finish("tapbutton Collect", "wait 1", [&](Progress& p) { p.gold = r.game.State()["gold"]; });
 }
 
-void Purchase(Round& r) {
+bool Has(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The cheapest theme the gold buys; once none is left, an owned theme chosen.
+void Shop(Round& r) {
     r.game.Do("tapbutton Themes");
     r.game.Do("wait 1");
-    std::string cheapest;
+    std::string cheapest, owned;
     const json shop = r.game.State()["popups"].back();
-    for (const json& label : shop["buttons"]) {
-        const int price = Price(label.get<std::string>());
+    for (const json& button : shop["buttons"]) {
+        const std::string label = button;
+        const int price = Price(label);
         if (price > 0 && price <= r.before.gold && (cheapest.empty() || price < Price(cheapest))) cheapest = label;
+        if (Has(r.before.owned, label) && !Has(r.before.selected, label)) owned = label;
     }
-    ASSERT_FALSE(cheapest.empty()) << "gold for a theme: " << r.before;
+    if (cheapest.empty()) {
+        ASSERT_FALSE(owned.empty()) << "a theme to choose: " << r.before;
+        r.outcome = [b = r.before, owned](const Progress& a) {
+            Progress chose = a;
+            chose.selected = b.selected;
+            return chose == b && Has(a.selected, owned);
+        };
+        r.Finish("tapbutton " + owned, "frames 2", [&](Progress& p) {
+            p.selected = {};  // the screen shows the choice by a mark, not by name
+        });
+        return;
+    }
     r.game.Do("tapbutton " + cheapest);
     r.game.Do("wait 1");
     ASSERT_EQ(GameProgram::OpenPopup(r.game.State()), "ThemeBuyConfirmation");
+    // A theme bought is chosen too.
     r.outcome = [b = r.before, price = Price(cheapest)](const Progress& a) {
         const bool oneMore = a.owned.size() == b.owned.size() + 1 &&
-                             std::all_of(b.owned.begin(), b.owned.end(), [&](const std::string& theme) {
-                                 return std::find(a.owned.begin(), a.owned.end(), theme) != a.owned.end();
-                             });
+                             std::all_of(b.owned.begin(), b.owned.end(), [&](const std::string& theme) { return Has(a.owned, theme); });
         return a.gold == b.gold - price && oneMore && a.wins == b.wins && a.recordedWins == b.recordedWins &&
                a.autoHint == b.autoHint;
     };
-    r.Finish("tapbutton Yes", "wait 1", [&](Progress& p) { p.gold = r.game.State()["gold"]; });
+    r.Finish("tapbutton Yes", "wait 1", [&](Progress& p) {
+        p.gold = r.game.State()["gold"];
+        p.selected = {};
+    });
 }
 
 void Setting(Round& r) {
@@ -217,14 +240,14 @@ TEST(ProgressKill, AfterAKillAtAnyMomentGoldWinsThemesAndStatisticsAgree) {
     Progress before = Observe(*game, folder.Path());
     for (int kill = 0; kill < kills && !testing::Test::HasFatalFailure(); ++kill) {
         const int kind = kill % 4;
-        const char* kinds[] = {"win", "gift", "purchase", "setting"};
+        const char* kinds[] = {"win", "gift", "purchase or choice of a theme", "setting"};
         Round round{random, *game, before, random() % 2 == 0, std::nullopt, nullptr};
         SCOPED_TRACE(std::string("kill ") + std::to_string(kill) + ": " + (round.during ? "during " : "right after ") +
                      kinds[kind] + ", from " + ::testing::PrintToString(before));
         switch (kind) {
             case 0: Win(round); break;
             case 1: Gift(round, ++day); break;
-            case 2: Purchase(round); break;
+            case 2: Shop(round); break;
             default: Setting(round); break;
         }
         if (testing::Test::HasFatalFailure()) break;
@@ -233,7 +256,9 @@ TEST(ProgressKill, AfterAKillAtAnyMomentGoldWinsThemesAndStatisticsAgree) {
         EXPECT_EQ(after.wins, after.recordedWins) << "the saved data and the record of games agree";
         if (round.shown) {
             Progress shown = *round.shown;
-            shown.owned = after.owned;  // the screen shows a bought theme, not its name
+            // The screen shows a bought theme and a choice, not their names: the outcome checks them.
+            shown.owned = after.owned;
+            if (shown.selected.empty()) shown.selected = after.selected;
             EXPECT_EQ(after, shown) << "what the screen showed before the kill";
             EXPECT_TRUE(round.outcome(after)) << after;
         } else
