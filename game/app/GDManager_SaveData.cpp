@@ -76,11 +76,12 @@ void GDManager::WriteProgress(GameData record, bool withStatistics) {
     const std::filesystem::path folder = engine::Files::PersistentDataPath();
     ProgressJournal journal{record, _statistics};
     journal.record.hashOfContents = GameDataFile::Hash(journal.record);
-    // Without the journal the two writes still go ahead: each file alone is kept whole.
-    const bool journaled = journal.Write(folder);
+    // Without the journal the two writes still go ahead (each file alone is kept whole), and
+    // an older journal must not be finished over them at the next launch.
+    if (!journal.Write(folder)) ProgressJournal::Remove(folder);
     const bool saved = WriteSavedData(std::move(record));
     const bool counted = _statistics.Save(folder);
-    _statisticsPending = !(saved && counted && (!journaled || ProgressJournal::Remove(folder)));
+    _statisticsPending = !(saved && counted && ProgressJournal::Remove(folder));
 }
 
 void GDManager::FinishInterruptedWrite() {
