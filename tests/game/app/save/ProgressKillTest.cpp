@@ -8,8 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -110,12 +114,14 @@ struct Round {
     const Progress before;
     bool during;  // else right after the screen showed the outcome
     std::optional<Progress> shown;
+    std::string tapped;  // the last button, for the report
     // Whether `after` is the action's outcome (what `before` becomes by it).
     std::function<bool(const Progress&)> outcome;
 
     // The last command of the action: sent and the game killed at some moment of it, or
     // answered and the outcome read from the screen before the kill.
     void Finish(const std::string& command, const std::string& settle, const std::function<void(Progress&)>& read) {
+        tapped = command;
         if (during) {
             game.Send(command);
             game.Send("frames " + std::to_string(random() % 40));
@@ -186,10 +192,11 @@ void Shop(Round& r) {
     }
     if (cheapest.empty()) {
         ASSERT_FALSE(owned.empty()) << "a theme to choose: " << r.before;
+        // A theme the wins have earned joins the owned ones when it is first shown or chosen.
         r.outcome = [b = r.before, owned](const Progress& a) {
-            Progress chose = a;
-            chose.selected = b.selected;
-            return chose == b && Has(a.selected, owned);
+            return a.gold == b.gold && a.wins == b.wins && a.recordedWins == b.recordedWins &&
+                   a.autoHint == b.autoHint && Has(a.selected, owned) &&
+                   std::all_of(b.owned.begin(), b.owned.end(), [&](const std::string& theme) { return Has(a.owned, theme); });
         };
         r.Finish("tapbutton " + owned, "frames 2", [&](Progress& p) {
             p.selected = {};  // the screen shows the choice by a mark, not by name
@@ -199,9 +206,9 @@ void Shop(Round& r) {
     r.game.Do("tapbutton " + cheapest);
     r.game.Do("wait 1");
     ASSERT_EQ(GameProgram::OpenPopup(r.game.State()), "ThemeBuyConfirmation");
-    // A theme bought is chosen too.
+    // A theme bought is chosen too; one the wins have earned may join it.
     r.outcome = [b = r.before, price = Price(cheapest)](const Progress& a) {
-        const bool oneMore = a.owned.size() == b.owned.size() + 1 &&
+        const bool oneMore = a.owned.size() > b.owned.size() &&
                              std::all_of(b.owned.begin(), b.owned.end(), [&](const std::string& theme) { return Has(a.owned, theme); });
         return a.gold == b.gold - price && oneMore && a.wins == b.wins && a.recordedWins == b.recordedWins &&
                a.autoHint == b.autoHint;
@@ -241,7 +248,7 @@ TEST(ProgressKill, AfterAKillAtAnyMomentGoldWinsThemesAndStatisticsAgree) {
     for (int kill = 0; kill < kills && !testing::Test::HasFatalFailure(); ++kill) {
         const int kind = kill % 4;
         const char* kinds[] = {"win", "gift", "purchase or choice of a theme", "setting"};
-        Round round{random, *game, before, random() % 2 == 0, std::nullopt, nullptr};
+        Round round{random, *game, before, random() % 2 == 0, std::nullopt, "", nullptr};
         SCOPED_TRACE(std::string("kill ") + std::to_string(kill) + ": " + (round.during ? "during " : "right after ") +
                      kinds[kind] + ", from " + ::testing::PrintToString(before));
         switch (kind) {
@@ -260,10 +267,10 @@ TEST(ProgressKill, AfterAKillAtAnyMomentGoldWinsThemesAndStatisticsAgree) {
             shown.owned = after.owned;
             if (shown.selected.empty()) shown.selected = after.selected;
             EXPECT_EQ(after, shown) << "what the screen showed before the kill";
-            EXPECT_TRUE(round.outcome(after)) << after;
+            EXPECT_TRUE(round.outcome(after)) << round.tapped << ": " << after;
         } else
-            EXPECT_TRUE(after == before || round.outcome(after)) << "before the action or after it, nothing between: "
-                                                                 << after;
+            EXPECT_TRUE(after == before || round.outcome(after))
+                << "before '" << round.tapped << "' or after it, nothing between: " << after;
         // A gift killed before it was taken stays due: the clock goes back to its day.
         if (kind == 1 && after.gold == before.gold) --day;
         before = after;
