@@ -33,8 +33,7 @@ GameData GDManager::SavedData() {
     case GameDataFile::Loaded::Outcome::Refused:
         // Said in every build: the player sees a fresh start and must learn why.
         engine::Log::Failure("FreeCell: saved data " + file + " refused (" + loaded.error +
-                             "): starting from the defaults; it is kept aside as " + file +
-                             ".unreadable before anything is written over it");
+                             "): starting from the defaults; it is kept aside before anything is written over it");
         _keepSavedFileAside = true;
         break;
     case GameDataFile::Loaded::Outcome::Missing: _noSavedData = true; break;
@@ -50,10 +49,12 @@ bool GDManager::WriteSavedData(GameData record) {
     // the file's place may hold anything: either is moved out of the way, never deleted.
     if (_keepSavedFileAside) {
         std::string why;
-        if (!engine::KeptFiles::KeepAside(file, &why)) {
+        const auto aside = engine::KeptFiles::KeepAside(file, &why);
+        if (!aside) {
             engine::KeptFiles::Failed(file, "progress NOT saved (" + why + "); the next change tries again");
             return false;
         }
+        if (*aside != file) engine::Log::Failure("FreeCell: saved data " + file + " kept aside as " + aside->string());
         _keepSavedFileAside = false;
     }
     record.hashOfContents = GameDataFile::Hash(record);
