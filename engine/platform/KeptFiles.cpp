@@ -66,7 +66,12 @@ void KeptFiles::Refuse(const fs::path& file, std::string_view reason) {
 KeptFiles::Contents KeptFiles::Read(const fs::path& file, std::size_t maxBytes) {
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
-    if (!fs::exists(status) && !fs::is_symlink(fs::symlink_status(file, error))) return {};
+    if (error && error != std::errc::no_such_file_or_directory) {
+        Refuse(file, error.message());  // a folder on the way that cannot be searched, …
+        return {Contents::Outcome::Refused, {}};
+    }
+    std::error_code linkError;
+    if (!fs::exists(status) && !fs::is_symlink(fs::symlink_status(file, linkError))) return {};
     if (!fs::is_regular_file(status)) {
         Refuse(file, fs::is_directory(status) ? "a folder stands in its place" : "it is not a file");
         return {Contents::Outcome::Refused, {}};

@@ -106,7 +106,7 @@ private:
     std::optional<GameData> _lastWritten;  // what the file holds, or what was last tried
     bool _statisticsPending = false;  // the last joint write did not finish: the next one repeats it
     float _sfxVolume = 0;
-    bool _keepSavedFileAside = false;
+    bool _keepSavedFileAside = false;  // the file at launch was refused: moved aside before the first write
     bool _noSavedData = false;  // no file at launch: the first launch
     engine::Node* _fader = nullptr;
     Statistics _statistics;
