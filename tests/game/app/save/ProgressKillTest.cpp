@@ -111,7 +111,8 @@ int Price(const std::string& label) {
 struct Round {
     std::mt19937& random;
     GameProgram& game;
-    const Progress before;
+    const fs::path dir;
+    Progress before;  // what the screen showed as the action began
     bool during;  // else right after the screen showed the outcome
     std::optional<Progress> shown;
     std::string tapped;  // the last button, for the report
@@ -182,6 +183,8 @@ bool Has(const std::vector<std::string>& names, const std::string& name) {
 void Shop(Round& r) {
     r.game.Do("tapbutton Themes");
     r.game.Do("wait 1");
+    // The themes the wins have earned join the owned ones as the shop opens.
+    r.before = Observe(r.game, r.dir);
     std::string cheapest, owned;
     const json shop = r.game.State()["popups"].back();
     for (const json& button : shop["buttons"]) {
@@ -192,11 +195,10 @@ void Shop(Round& r) {
     }
     if (cheapest.empty()) {
         ASSERT_FALSE(owned.empty()) << "a theme to choose: " << r.before;
-        // A theme the wins have earned joins the owned ones when it is first shown or chosen.
         r.outcome = [b = r.before, owned](const Progress& a) {
-            return a.gold == b.gold && a.wins == b.wins && a.recordedWins == b.recordedWins &&
-                   a.autoHint == b.autoHint && Has(a.selected, owned) &&
-                   std::all_of(b.owned.begin(), b.owned.end(), [&](const std::string& theme) { return Has(a.owned, theme); });
+            Progress chose = a;
+            chose.selected = b.selected;
+            return chose == b && Has(a.selected, owned);
         };
         r.Finish("tapbutton " + owned, "frames 2", [&](Progress& p) {
             p.selected = {};  // the screen shows the choice by a mark, not by name
@@ -206,9 +208,9 @@ void Shop(Round& r) {
     r.game.Do("tapbutton " + cheapest);
     r.game.Do("wait 1");
     ASSERT_EQ(GameProgram::OpenPopup(r.game.State()), "ThemeBuyConfirmation");
-    // A theme bought is chosen too; one the wins have earned may join it.
+    // A theme bought is chosen too.
     r.outcome = [b = r.before, price = Price(cheapest)](const Progress& a) {
-        const bool oneMore = a.owned.size() > b.owned.size() &&
+        const bool oneMore = a.owned.size() == b.owned.size() + 1 &&
                              std::all_of(b.owned.begin(), b.owned.end(), [&](const std::string& theme) { return Has(a.owned, theme); });
         return a.gold == b.gold - price && oneMore && a.wins == b.wins && a.recordedWins == b.recordedWins &&
                a.autoHint == b.autoHint;
@@ -248,7 +250,7 @@ TEST(ProgressKill, AfterAKillAtAnyMomentGoldWinsThemesAndStatisticsAgree) {
     for (int kill = 0; kill < kills && !testing::Test::HasFatalFailure(); ++kill) {
         const int kind = kill % 4;
         const char* kinds[] = {"win", "gift", "purchase or choice of a theme", "setting"};
-        Round round{random, *game, before, random() % 2 == 0, std::nullopt, "", nullptr};
+        Round round{random, *game, folder.Path(), before, random() % 2 == 0, std::nullopt, "", nullptr};
         SCOPED_TRACE(std::string("kill ") + std::to_string(kill) + ": " + (round.during ? "during " : "right after ") +
                      kinds[kind] + ", from " + ::testing::PrintToString(before));
         switch (kind) {
@@ -269,7 +271,7 @@ TEST(ProgressKill, AfterAKillAtAnyMomentGoldWinsThemesAndStatisticsAgree) {
             EXPECT_EQ(after, shown) << "what the screen showed before the kill";
             EXPECT_TRUE(round.outcome(after)) << round.tapped << ": " << after;
         } else
-            EXPECT_TRUE(after == before || round.outcome(after))
+            EXPECT_TRUE(after == round.before || round.outcome(after))
                 << "before '" << round.tapped << "' or after it, nothing between: " << after;
         // A gift killed before it was taken stays due: the clock goes back to its day.
         if (kind == 1 && after.gold == before.gold) --day;
