@@ -111,7 +111,6 @@ public:
     void Kill() { _process.Signal(SIGKILL); }
     // Ends its input (it quits as the app does) and tells how it ended.
     std::string Finish() { return _process.Finish(kAnswerSeconds); }
-    DriverProcess& Process() { return _process; }
 
 private:
     DriverProcess _process;
