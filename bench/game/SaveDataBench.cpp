@@ -1,4 +1,4 @@
-// Cost of the saved data at a pause or quit (hash and write, flushed to the disk) and at
+// Cost of the saved data at a change, a pause or a quit (hash and write, flushed to the disk) and at
 // launch (read, decode, check the hash), for a typical record in each form; and the same
 // without the disk, to tell the file's cost from the encoding's.
 #include <benchmark/benchmark.h>
@@ -43,6 +43,17 @@ void BM_SaveToDisk(benchmark::State& state, Form form) {
 }
 BENCHMARK_CAPTURE(BM_SaveToDisk, binary, Form::Binary)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SaveToDisk, json, Form::Json)->Unit(benchmark::kMicrosecond);
+
+// What a frame with no change costs: the saved values gathered into a record and compared with
+// the one last written (every change is written by the end of its frame).
+void BM_UnchangedFrameCheck(benchmark::State& state) {
+    const GameData written = Hashed(SampleGameData());
+    for (auto _ : state) {
+        GameData now = written;
+        benchmark::DoNotOptimize(now == written);
+    }
+}
+BENCHMARK(BM_UnchangedFrameCheck)->Unit(benchmark::kNanosecond);
 
 void BM_LoadFromDisk(benchmark::State& state, Form form) {
     BenchFolder folder;

@@ -91,25 +91,27 @@ bool Files::Exists(const fs::path& file) {
     return fs::is_regular_file(file, error);
 }
 
-std::optional<std::vector<uint8_t>> Files::ReadAll(const fs::path& file, size_t maxBytes) {
+std::optional<std::vector<uint8_t>> Files::ReadAll(const fs::path& file, size_t maxBytes, std::string* why) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rb"),
                                                            &std::fclose);
     if (!stream) {
-        LogFailure("Cannot open", file, errno);
+        LogFailure("Cannot open", file, errno, why);
         return std::nullopt;
     }
     std::vector<uint8_t> bytes;
     uint8_t chunk[64 * 1024];
     while (size_t count = std::fread(chunk, 1, sizeof chunk, stream.get())) {
         if (count > maxBytes - bytes.size()) {
-            Log::Error("Refusing to read " + file.string() + ": larger than " +
-                       std::to_string(maxBytes) + " bytes");
+            const std::string line = "Refusing to read " + file.string() + ": larger than " +
+                                     std::to_string(maxBytes) + " bytes";
+            Log::Error(line);
+            if (why) *why = line;
             return std::nullopt;
         }
         bytes.insert(bytes.end(), chunk, chunk + count);
     }
     if (std::ferror(stream.get())) {
-        LogFailure("Cannot read", file, errno);
+        LogFailure("Cannot read", file, errno, why);
         return std::nullopt;
     }
     return bytes;

@@ -27,10 +27,11 @@ public:
     static std::optional<std::filesystem::path> FindContent(std::string_view relativePath);
 
     static bool Exists(const std::filesystem::path& file);
-    // The whole file; nothing (logged) when it cannot be read or is larger than `maxBytes`, so
-    // that a hostile file cannot make the app allocate without bound.
+    // The whole file; nothing (logged, and told in `why` when given) when it cannot be read or
+    // is larger than `maxBytes`, so that a hostile file cannot make the app allocate without bound.
     static std::optional<std::vector<uint8_t>> ReadAll(const std::filesystem::path& file,
-                                                       size_t maxBytes = kDefaultReadLimit);
+                                                       size_t maxBytes = kDefaultReadLimit,
+                                                       std::string* why = nullptr);
 
     // Replaces the file's contents through a temporary file in the same folder that is
     // flushed to the disk and then renamed over it, so that a crash or a kill at any moment

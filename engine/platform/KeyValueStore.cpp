@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/KeptFiles.h"
 
 namespace engine {
 
@@ -17,12 +18,11 @@ constexpr size_t kMaxFileBytes = 1 << 20;
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)) {
-    if (!Files::Exists(file_)) return;
-    const auto bytes = Files::ReadAll(file_, kMaxFileBytes);
-    if (!bytes) return;
-    const auto json = nlohmann::json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
+    const KeptFiles::Contents contents = KeptFiles::Read(file_, kMaxFileBytes);
+    if (contents.outcome != KeptFiles::Contents::Outcome::Read) return;
+    const auto json = nlohmann::json::parse(contents.bytes, nullptr, /*allow_exceptions=*/false);
     if (!json.is_object()) {
-        Log::Error("The key-value store " + file_.string() + " is malformed; starting empty");
+        KeptFiles::Refuse(file_, json.is_discarded() ? "not JSON" : "not a JSON object");
         return;
     }
     for (const auto& [key, value] : json.items()) {
@@ -84,8 +84,7 @@ bool KeyValueStore::Save() const {
     for (const auto& [key, value] : values_)
         std::visit([&, &key = key](const auto& held) { json[key] = held; }, value);
     // Text that is not UTF-8 is stored with replacement characters rather than lost.
-    return Files::WriteAtomically(
-        file_, json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+    return KeptFiles::Write(file_, json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 }  // namespace engine

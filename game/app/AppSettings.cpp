@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/KeptFiles.h"
 
 namespace {
 
@@ -67,12 +68,12 @@ std::string EnvironmentName(std::string_view key) {
 }
 
 void ReadFile(const std::filesystem::path& file, AppSettings& settings) {
-    if (file.empty() || !engine::Files::Exists(file)) return;
-    const auto bytes = engine::Files::ReadAll(file, 1 << 20);
-    if (!bytes) return;  // logged by Files
-    const auto json = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    if (file.empty()) return;
+    const engine::KeptFiles::Contents contents = engine::KeptFiles::Read(file, 1 << 20);
+    if (contents.outcome != engine::KeptFiles::Contents::Outcome::Read) return;
+    const auto json = nlohmann::json::parse(contents.bytes.begin(), contents.bytes.end(), nullptr, false);
     if (!json.is_object()) {
-        engine::Log::Error("Settings: " + file.string() + " is not a JSON object; it is ignored");
+        engine::KeptFiles::Refuse(file, json.is_discarded() ? "not JSON" : "not a JSON object");
         return;
     }
     for (const Key& key : KEYS) {

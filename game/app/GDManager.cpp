@@ -30,6 +30,7 @@ void GDManager::OnInitialized() {
     MySingleton<GDManager>::OnInitialized();
     LoadData();
     LoadStatisticsAndPreferences();
+    FinishInterruptedWrite();
     if (dealAtLaunch) {
         currentDeck = NumberedDeal::Deck(*dealAtLaunch);
         dealNumber = dealAtLaunch;
@@ -47,6 +48,7 @@ void GDManager::OnInitialized() {
     const auto& music = GameConfig::Instance()->randomMusic;
     if (!music.empty()) randomMusicIndex = engine::Random::Range(0, static_cast<int>(music.size()));
     SubscribeToPlatform();
+    _lastWritten = MirroredRecord();
 }
 
 void GDManager::SubscribeToPlatform() {
@@ -62,8 +64,9 @@ void GDManager::OnDestroy() {
     MySingleton<GDManager>::OnDestroy();
 }
 
-void GDManager::LoadData() {
-    GameData d = SavedData();
+void GDManager::LoadData() { Mirror(SavedData()); }
+
+void GDManager::Mirror(const GameData& d) {
     appBuildVersion = d.appBuildVersion;
     _sfxVolume = d.sfxVolume;
     musicVolume = d.musicVolume;
@@ -85,8 +88,8 @@ void GDManager::LoadData() {
     engine::AudioListener::SetVolume(_sfxVolume);
 }
 
-void GDManager::SaveData() {
-    GameData d;
+GameData GDManager::MirroredRecord() const {
+    GameData d = GameData::WithoutThemes();
     d.appBuildVersion = appBuildVersion;
     d.sfxVolume = _sfxVolume;
     d.musicVolume = musicVolume;
@@ -105,14 +108,28 @@ void GDManager::SaveData() {
     d.selectedTheme_Cards = selectedTheme_Cards;
     d.unlockedThemes_Backgrounds = unlockedThemes_Backgrounds;
     d.unlockedThemes_Cards = unlockedThemes_Cards;
-    SaveData(std::move(d));
+    return d;
+}
+
+void GDManager::SaveData() { WriteProgress(MirroredRecord(), false); }
+
+// A change is on disk by the end of its frame: a stop a moment later loses nothing.
+void GDManager::LateUpdate() {
+    if (!_lastWritten) return;  // not loaded yet
+    GameData now = MirroredRecord();
+    if (now != *_lastWritten) WriteProgress(std::move(now), false);
 }
 
 void GDManager::OnApplicationPause(bool paused) {
-    if (paused) SaveData();
+    if (!paused) return;
+    OnApplicationLeaving.Invoke();
+    SaveData();
 }
 
-void GDManager::OnApplicationQuit() { SaveData(); }
+void GDManager::OnApplicationQuit() {
+    OnApplicationLeaving.Invoke();
+    SaveData();
+}
 
 // ---- screens ----
 

@@ -61,13 +61,18 @@ public:
     // ---- the record of games, in a file of its own ----
     const Statistics& GameStatistics() const { return _statistics; }
     void LoadStatisticsAndPreferences();
-    // Adds a played game and writes the file at once, so no quitting path loses it.
+    // Adds a played game and writes it at once with the saved data (a win's gold and count
+    // with it), both or neither, so no quitting path loses it and no stop splits them.
     void RecordGame(const Statistics::Game& game);
 
     // Only the most recent subscriber hears the back key.
     engine::Event<> OnAndroidBackButtonPressed;
+    // The app is sent to the background or quits: whatever lives only in memory is written now.
+    engine::Event<> OnApplicationLeaving;
 
     // ---- saved data ----
+    // Written at the end of every frame that changed a saved value, and at every pause and
+    // quit; a write that failed is tried again at the next change.
     void LoadData();
     void SaveData();
     void SaveData(GameData dataToSave);
@@ -90,12 +95,22 @@ public:
 protected:
     void OnInitialized() override;
     void OnDestroy() override;
+    void LateUpdate() override;
 
 private:
     void SubscribeToPlatform();
+    GameData MirroredRecord() const;
+    void Mirror(const GameData& record);
+    // The saved data, and with `withStatistics` the record of games too, through the journal.
+    void WriteProgress(GameData record, bool withStatistics);
+    bool WriteSavedData(GameData record);
+    // A joint write a stop interrupted: its values are the player's, and it is done again.
+    void FinishInterruptedWrite();
+    std::optional<GameData> _lastWritten;  // what the file holds, or what was last tried
+    bool _statisticsPending = false;  // the last joint write did not finish: the next one repeats it
     float _sfxVolume = 0;
-    bool _keepSavedFileAside = false;
-    bool _noSavedData = false;  // no file at launch: the first launch  // the file at launch was refused: move it before saving
+    bool _keepSavedFileAside = false;  // the file at launch was refused: moved aside before the first write
+    bool _noSavedData = false;  // no file at launch: the first launch
     engine::Node* _fader = nullptr;
     // Keeps every touch on the cover, above the popups and the consent screen, while it lies there.
     engine::ModalStack::Holder _faderLayer;

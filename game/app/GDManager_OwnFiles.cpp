@@ -12,5 +12,5 @@ void GDManager::SavePreferences() { preferences.Save(engine::Files::PersistentDa
 
 void GDManager::RecordGame(const Statistics::Game& game) {
     _statistics.Record(game);
-    _statistics.Save(engine::Files::PersistentDataPath());
+    WriteProgress(MirroredRecord(), true);
 }

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Files.h"
+#include "engine/platform/KeptFiles.h"
 #include "engine/platform/NrbfDotNet.h"
 #include "engine/platform/NrbfInput.h"  // ValidUtf8: text as .NET decodes it
 #include "engine/platform/NrbfReader.h"
@@ -302,29 +303,8 @@ bool GameDataFile::WriteFile(const fs::path& file, const GameData& record, Form 
     return engine::Files::WriteAtomically(file, *bytes, why);
 }
 
-bool GameDataFile::IsBlocked(const fs::path& file) {
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(file, error);
-    // A link is replaced by the write like a file; a folder, a pipe or a device is not.
-    return fs::exists(status) && !fs::is_regular_file(status) && !fs::is_symlink(status);
-}
+bool GameDataFile::IsBlocked(const fs::path& file) { return engine::KeptFiles::IsBlocked(file); }
 
 bool GameDataFile::KeepAside(const fs::path& file, std::string* why) {
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(file, error))) return true;
-    for (int number = 1;; ++number) {
-        fs::path aside = file;
-        aside += number == 1 ? ".unreadable" : ".unreadable-" + std::to_string(number);
-        if (fs::exists(fs::symlink_status(aside, error))) continue;
-        fs::rename(file, aside, error);
-        if (error) {
-            const std::string line = "Cannot keep " + file.string() + " aside as " + aside.string() + ": " + error.message();
-            LogError(line);
-            if (why) *why = line;
-            return false;
-        }
-        MyUtil::PrintLogMessage("Kept the refused file aside as " + aside.string(), MyUtil::LogMessageType::Info,
-                                MyUtil::LoggingMode::Complete, kLogPrefix);
-        return true;
-    }
+    return engine::KeptFiles::KeepAside(file, why).has_value();
 }

@@ -5,8 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Files.h"
-#include "game/app/GameDataFile.h"
+#include "engine/platform/KeptFiles.h"
 
 namespace {
 
@@ -40,27 +39,23 @@ void ReadDifficulty(const json& in, Difficulty& value) {
 
 Preferences Preferences::Load(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / FILE_NAME;
-    if (!engine::Files::Exists(file)) return {};
-    std::string error = "cannot be read";
-    if (const auto bytes = engine::Files::ReadAll(file, 1 << 16)) {
-        const json in = json::parse(bytes->begin(), bytes->end(), nullptr, false);
-        if (in.is_object()) {
-            Preferences preferences;
-            ReadSwitch(in, "winnableMarkEnabled", preferences.winnableMarkEnabled);
-            ReadDifficulty(in, preferences.difficulty);
-            ReadSwitch(in, "relaxedMode", preferences.relaxedMode);
-            return preferences;
-        }
-        error = in.is_discarded() ? "not JSON" : "not a JSON object";
+    const engine::KeptFiles::Contents contents = engine::KeptFiles::Read(file, 1 << 16);
+    if (contents.outcome != engine::KeptFiles::Contents::Outcome::Read) return {};
+    const json in = json::parse(contents.bytes.begin(), contents.bytes.end(), nullptr, false);
+    if (!in.is_object()) {
+        engine::KeptFiles::Refuse(file, in.is_discarded() ? "not JSON" : "not a JSON object");
+        return {};
     }
-    engine::Log::Error("Preferences: " + file.string() + " refused (" + error + "): kept aside, using the defaults");
-    GameDataFile::KeepAside(file);
-    return {};
+    Preferences preferences;
+    ReadSwitch(in, "winnableMarkEnabled", preferences.winnableMarkEnabled);
+    ReadDifficulty(in, preferences.difficulty);
+    ReadSwitch(in, "relaxedMode", preferences.relaxedMode);
+    return preferences;
 }
 
 bool Preferences::Save(const std::filesystem::path& folder) const {
     const json out = {{"winnableMarkEnabled", winnableMarkEnabled},
                       {"difficulty", std::string(Difficulties::Key(difficulty))},
                       {"relaxedMode", relaxedMode}};
-    return engine::Files::WriteAtomically(folder / FILE_NAME, out.dump(2));
+    return engine::KeptFiles::Write(folder / FILE_NAME, out.dump(2));
 }

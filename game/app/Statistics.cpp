@@ -5,8 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Files.h"
-#include "game/app/GameDataFile.h"
+#include "engine/platform/KeptFiles.h"
 #include "game/app/Saturating.h"
 
 namespace {
@@ -117,16 +116,14 @@ std::optional<Statistics> Statistics::FromJson(const std::string& text, std::str
 
 Statistics Statistics::Load(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / FILE_NAME;
-    if (!engine::Files::Exists(file)) return {};
-    std::string error = "cannot be read";
-    if (const auto bytes = engine::Files::ReadAll(file, 1 << 20)) {
-        if (auto stats = FromJson(std::string(bytes->begin(), bytes->end()), error)) return std::move(*stats);
-    }
-    engine::Log::Error("Statistics: " + file.string() + " refused (" + error + "): kept aside, starting again");
-    GameDataFile::KeepAside(file);
+    const engine::KeptFiles::Contents contents = engine::KeptFiles::Read(file, 1 << 20);
+    if (contents.outcome != engine::KeptFiles::Contents::Outcome::Read) return {};
+    std::string error;
+    if (auto stats = FromJson(std::string(contents.bytes.begin(), contents.bytes.end()), error)) return std::move(*stats);
+    engine::KeptFiles::Refuse(file, error);
     return {};
 }
 
 bool Statistics::Save(const std::filesystem::path& folder) const {
-    return engine::Files::WriteAtomically(folder / FILE_NAME, ToJson());
+    return engine::KeptFiles::Write(folder / FILE_NAME, ToJson());
 }

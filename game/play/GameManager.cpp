@@ -67,6 +67,7 @@ void GameManager::Start() {
     }
     // The labels the code writes follow the language as the fixed ones do.
     _languageSubscription = engine::Localization::languageChanged().Subscribe([this] { RefreshTopLabels(); });
+    _leavingSubscription = GDManager::Instance()->OnApplicationLeaving.Subscribe([this] { KeepGameAsItStands(); });
     ApplyDebugSwitches();
     BindTable();
     _columnsNum = static_cast<int>(cardSlots.size());
@@ -262,6 +263,7 @@ void GameManager::OnDestroy() {
         events->shortcutPressed.Unsubscribe(_shortcutSubscription);
         events->pointerPressed.Unsubscribe(_pointerPressSubscription);
     }
+    if (GDManager* gd = GDManager::Instance()) gd->OnApplicationLeaving.Unsubscribe(_leavingSubscription);
 }
 
 bool GameManager::IsGameFinished() const { return _table.IsWon(); }

@@ -389,7 +389,11 @@ private:
     void BindTable();
     // The game in progress on disk: written after every move and second, removed once won or
     // replaced; a file that is refused is logged and kept aside.
-    void SaveGameInProgress();
+    void SaveGameInProgress(std::optional<float> clock = std::nullopt);  // the clock of the last tick by default
+    // The app leaves: the game written with every point it has lost and the clock read now
+    // (its last tick may be a third of a second old).
+    void KeepGameAsItStands();
+    std::uint64_t _leavingSubscription = 0;
     void ForgetGameInProgress();
     bool TryResumeGameInProgress();
     void ResumeGame();

@@ -14,7 +14,6 @@
 
 void GameManager::SetupDailyGift() {
     GDManager* gd = GDManager::Instance();
-    const engine::DateTime now = engine::Clock::Current().LocalNow();
     const std::string saved = gd->lastDailyGiftDateString.value_or("");
     const auto read = saved.empty() ? std::nullopt : engine::Culture::Current().ParseGeneral(saved);
     if (saved.empty()) {
@@ -22,11 +21,9 @@ void GameManager::SetupDailyGift() {
     } else if (!read) {
         engine::Log::Info("[GameManager] the daily gift date '" + saved + "' cannot be read; the wait starts now");
         RestartDailyGiftWait();
-    } else if (*read > now) {
-        // The device clock was turned back: waiting for the future date could take years.
-        engine::Log::Info("[GameManager] the daily gift date '" + saved + "' lies in the future; the wait starts now");
-        RestartDailyGiftWait();
     } else {
+        // A date in the future (the clock was turned back) stays: moving it back to now would
+        // pay a gift at every turn of the clock.
         _lastDailyGiftDate = *read;
     }
     _dailyGiftTimeInterval = std::chrono::hours(_scoreManager ? _scoreManager->dailyGiftIntervalInHours : 24);
@@ -43,8 +40,6 @@ std::chrono::milliseconds GameManager::TimeUntilNextGift() const {
 }
 
 void GameManager::CheckForDailyGift() {
-    // Turned back while the game runs: the same rule as at the start.
-    if (_lastDailyGiftDate > engine::Clock::Current().LocalNow()) RestartDailyGiftWait();
     if (TimeUntilNextGift().count() <= 0) ShowDailyGift(nullptr);
 }
 
@@ -60,7 +55,14 @@ void GameManager::ShowDailyGift(std::function<void()> OnDailyGiftRewarded) {
     if (auto* gift = popup->GetNode()->GetComponentInChildren<DailyGift>(true)) gift->SetReward(reward);
     else engine::Log::Error("[GameManager Error!] the daily gift popup has no DailyGift");
     popup->OnPopupClosedCallback.Subscribe([this, reward, OnDailyGiftRewarded](PopUp*) {
-        RestartDailyGiftWait();
+        // A gift given early (the advert sequencer's) while the clock stands behind the last
+        // gift's date keeps that date: it never moves back.
+        const std::string saved = GDManager::Instance()->lastDailyGiftDateString.value_or("");
+        const auto last = saved.empty() ? std::nullopt : engine::Culture::Current().ParseGeneral(saved);
+        if (last && *last > engine::Clock::Current().LocalNow())
+            _lastDailyGiftDate = *last;
+        else
+            RestartDailyGiftWait();
         GSManager::Instance()->PlaySFX(sfxScoreCount);
         GDManager* gd = GDManager::Instance();
         gd->goldAmount = SaturatingAdd(gd->goldAmount, reward);

@@ -1,13 +1,12 @@
-// The game in progress survives the app: written after every move and every second of play, resumed
-// when the game screen next starts without a deal of its own.
+// The game in progress survives the app: written after every move, every second of play and
+// when the app leaves, resumed when the game screen next starts without a deal of its own.
 #include <filesystem>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Files.h"
+#include "engine/platform/KeptFiles.h"
 #include "game/app/GDManager.h"
-#include "game/app/GameDataFile.h"
 #include "game/play/GameInProgress.h"
 #include "game/play/GameManager.h"
 
@@ -17,7 +16,7 @@ constexpr std::size_t kMaxFileBytes = 1 << 20;  // a game of thousands of moves 
 
 }  // namespace
 
-void GameManager::SaveGameInProgress() {
+void GameManager::SaveGameInProgress(std::optional<float> clock) {
     if (_isGameOver || _moves < 0 || _cardsList.empty()) return;
     GDManager* gd = GDManager::Instance();
     GameInProgress game;
@@ -29,34 +28,34 @@ void GameManager::SaveGameInProgress() {
     if (game.deck.size() != CARDS_IN_DECK || !(game.Position() == _table)) return;
     game.score = _score;
     game.moveCounter = _moves;
-    game.time = _time;
+    game.time = clock.value_or(_time);
     game.lastPenaltyTime = _lastTimeScoreDecreased;
     game.isWinningDeal = isWinningDeal;
     game.isRestartedGame = gd->isRestartedGame;
     game.dealIndex = gd->lastWinningDealIndex;
     game.dealNumber = gd->dealNumber;
     game.curatedDeal = gd->curatedDealIndex.has_value();
-    engine::Files::WriteAtomically(GameInProgress::Path(), game.Serialize());  // a failure is logged
-    _lastSavedTime = _time;
+    // A failure is said; the next move or second tries again.
+    engine::KeptFiles::Write(GameInProgress::Path(), game.Serialize());
+    _lastSavedTime = game.time;
 }
 
-void GameManager::ForgetGameInProgress() {
-    std::error_code error;
-    std::filesystem::remove(GameInProgress::Path(), error);
-    if (error) engine::Log::Error("[GameManager Error!] cannot remove the finished game: " + error.message());
+void GameManager::KeepGameAsItStands() {
+    // The label keeps its last tick until the next one; the file has the clock as it stands.
+    SaveGameInProgress(IsInvoking(INVOKE_UPDATE_TIME) ? engine::Time::time() - _startTime : _time);
 }
+
+void GameManager::ForgetGameInProgress() { engine::KeptFiles::Remove(GameInProgress::Path()); }
 
 bool GameManager::TryResumeGameInProgress() {
     const std::filesystem::path file = GameInProgress::Path();
-    if (!engine::Files::Exists(file)) return false;
-    std::string fault = "it cannot be read";
-    std::optional<GameInProgress> game;
-    if (const auto bytes = engine::Files::ReadAll(file, kMaxFileBytes))
-        game = GameInProgress::Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), fault);
+    const engine::KeptFiles::Contents contents = engine::KeptFiles::Read(file, kMaxFileBytes);
+    if (contents.outcome != engine::KeptFiles::Contents::Outcome::Read) return false;  // a new deal is dealt
+    std::string fault;
+    std::optional<GameInProgress> game = GameInProgress::Parse(
+        std::string_view(reinterpret_cast<const char*>(contents.bytes.data()), contents.bytes.size()), fault);
     if (!game) {
-        engine::Log::Error("[GameManager Error!] the game in progress in " + file.string() + " is refused (" + fault +
-                           "); it is kept aside and a new deal is dealt");
-        GameDataFile::KeepAside(file);
+        engine::KeptFiles::Refuse(file, fault);
         return false;
     }
     GDManager* gd = GDManager::Instance();

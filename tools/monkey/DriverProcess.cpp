@@ -77,6 +77,8 @@ std::optional<nlohmann::json> DriverProcess::Ask(const std::string& command, int
     return answer;
 }
 
+void DriverProcess::Send(const std::string& command) { WriteAll(_toChild, command + "\n"); }
+
 std::optional<std::string> DriverProcess::ReadLine(int timeoutSeconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
     while (true) {

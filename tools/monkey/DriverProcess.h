@@ -20,6 +20,8 @@ public:
 
     // The answer to one command; nothing when none came (see Failure()).
     std::optional<nlohmann::json> Ask(const std::string& command, int timeoutSeconds);
+    // Sends a command and reads no answer: for a game about to be killed mid-command.
+    void Send(const std::string& command);
     // Closes its input and waits for it to end: "exit N", "signal N" or "hang (…)".
     std::string Finish(int timeoutSeconds);
     // Sends it a signal (SIGTERM: the way a system stops a program).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/platform/Files.h"
@@ -81,7 +82,14 @@ TEST(KeyValueStore, AFailedWriteIsReportedAndTheValueHoldsForTheRun) {
     KeyValueStore store(folder / "missing" / "store.json");
     EXPECT_FALSE(store.SetInt("ratecalls", 3));
     EXPECT_EQ(store.GetInt("ratecalls"), 3);
-    EXPECT_EQ(log.Errors().size(), 1u);
+    auto said = [&] {
+        return std::count_if(log.Errors().begin(), log.Errors().end(), [](const std::string& line) {
+            return line.starts_with("FreeCell: progress NOT saved in ") && line.find("store.json") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(said(), 1) << "the player's log names the file";
+    EXPECT_FALSE(store.SetInt("ratecalls", 4));
+    EXPECT_EQ(said(), 1) << "the same failure is said once";
 }
 
 }  // namespace

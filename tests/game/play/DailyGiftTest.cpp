@@ -1,7 +1,8 @@
 // The daily gift with the wall clock moved by hand: a first launch waits a whole day, the
 // gift comes once when the interval has passed however long ago that was, closing the popup
-// in any way pays it, and a saved date that cannot be read or lies in the future (the clock
-// was turned back) starts the wait afresh instead of failing or paying every launch.
+// in any way pays it, a saved date that cannot be read starts the wait afresh instead of
+// failing, and the date of the last gift never moves back: turning the clock back only delays
+// the next gift.
 #include <memory>
 
 #include "engine/core/Node.h"
@@ -106,9 +107,8 @@ TEST_F(DailyGiftTest, ATouchOutsideThePopupStillPaysAndTheCallbackRuns) {
     EXPECT_EQ(rewarded, 1);
 }
 
-TEST_F(DailyGiftTest, ADateThatCannotBeReadOrLiesInTheFutureStartsTheWaitNow) {
-    const char* saved[] = {"yesterday", "24.12.2026 09:00:00", "12/24/2026 09:00:00 PM", "",
-                           "12/24/2027 09:00:00"};
+TEST_F(DailyGiftTest, ADateThatCannotBeReadStartsTheWaitNow) {
+    const char* saved[] = {"yesterday", "24.12.2026 09:00:00", "12/24/2026 09:00:00 PM", ""};
     for (const char* text : saved) {
         SCOPED_TRACE(text);
         Launch(text);
@@ -124,14 +124,41 @@ TEST_F(DailyGiftTest, ADateThatCannotBeReadOrLiesInTheFutureStartsTheWaitNow) {
     }
 }
 
-TEST_F(DailyGiftTest, TheClockTurnedBackWhileTheGameRunsRestartsTheWaitFromThen) {
-    Launch(std::nullopt);
-    MoveClock(-72h);
-    EXPECT_EQ(Data().lastDailyGiftDateString, Text("2026-12-21T09:00:00")) << "not three days and one more";
-    MoveClock(23h);
-    EXPECT_EQ(OpenGiftPopups(), 0);
+TEST_F(DailyGiftTest, ASavedDateInTheFutureIsKeptAndDelaysTheNextGift) {
+    Launch(Text("2026-12-25T09:00:00"));  // a day ahead of the clock
+    Advance(1);
+    EXPECT_EQ(Data().lastDailyGiftDateString, Text("2026-12-25T09:00:00")) << "the date never moves back";
+    MoveClock(47h);
+    EXPECT_EQ(OpenGiftPopups(), 0) << "the wait runs from that date";
     MoveClock(1h);
     EXPECT_EQ(OpenGiftPopups(), 1);
+}
+
+// Two dates a day apart, switched back and forth: one gift, not one at every switch.
+TEST_F(DailyGiftTest, TurningTheClockBackAndForthGivesNoFurtherGift) {
+    Data().goldAmount = 0;
+    Launch(Text("2026-12-23T09:00:00"));
+    Advance(0.5f);
+    ASSERT_EQ(OpenGiftPopups(), 1);
+    const int reward = ShownReward();
+    Tap(CenterOf(GiftPopup()->GetNode()->Find("Content/Panel/Body/Collect")));
+    Advance(0.5f);
+    ASSERT_EQ(Data().goldAmount, reward);
+    for (int turn = 0; turn < 3; ++turn) {
+        SCOPED_TRACE(turn);
+        MoveClock(-24h);
+        EXPECT_EQ(OpenGiftPopups(), 0);
+        MoveClock(24h);
+        EXPECT_EQ(OpenGiftPopups(), 0);
+    }
+    // A new screen (a relaunch) reads the same date from the saved data.
+    MoveClock(-24h);
+    StartGameScreen();
+    MoveClock(24h);
+    EXPECT_EQ(OpenGiftPopups(), 0);
+    EXPECT_EQ(Data().goldAmount, reward) << "one gift in all";
+    MoveClock(24h);
+    EXPECT_EQ(OpenGiftPopups(), 1) << "the next gift a whole interval after the last";
 }
 
 }  // namespace

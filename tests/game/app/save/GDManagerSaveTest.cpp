@@ -263,6 +263,34 @@ TEST_F(GDManagerSave, AFailedSaveIsToldOnStandardErrorWithTheLogOffAndTheNextSav
     EXPECT_EQ(Loaded().record->goldAmount, 8);
 }
 
+// A change is on disk by the end of its frame, with no pause or quit; a write that failed is
+// said once and tried again at the next change, not at every frame.
+TEST_F(GDManagerSave, AChangeIsWrittenByTheEndOfItsFrameAndAFailedWriteIsTriedAtTheNextChange) {
+    Data().goldAmount = 40;
+    Tick(1);
+    ASSERT_EQ(Loaded().outcome, Outcome::Accepted);
+    EXPECT_EQ(Loaded().record->goldAmount, 40);
+
+    const fs::path notAFolder = dataDir / "not-a-folder";
+    ASSERT_TRUE(engine::Files::WriteAtomically(notAFolder, std::string("a file")));
+    engine::Files::SetPersistentDataPath(notAFolder);
+    std::vector<std::string> said;
+    const auto previousSink = engine::Log::SetSink([&](engine::Log::Level, std::string_view line) {
+        if (line.starts_with("FreeCell: progress NOT saved")) said.emplace_back(line);
+    });
+    Data().goldAmount = 41;
+    Tick(5);
+    Data().goldAmount = 42;
+    Tick(5);
+    engine::Log::SetSink(previousSink);
+    EXPECT_EQ(said.size(), 1u) << "one line for one kind of failure";
+
+    engine::Files::SetPersistentDataPath(dataDir);
+    Data().goldAmount = 43;
+    Tick(1);
+    EXPECT_EQ(Loaded().record->goldAmount, 43);
+}
+
 // Kills real saves at random moments, each time checking that the file is whole: the last
 // complete save or the one being written, with a hash that matches.
 TEST_F(GDManagerSave, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNew) {

@@ -134,7 +134,7 @@ TEST(KillResume, AGameKilledAtAnyMomentComesBackWhole) {
             DriverProcess game(dir, random());
             game.Ask("tapbutton Play");  // the game in progress comes back on the table
             game.Ask("wait 1");
-            // The tutorial's "seen" is saved when the app leaves, which a kill never does.
+            // The tutorial was seen (saved at once); any other popup is closed.
             if (!game.Ask("state")["popups"].empty()) game.Ask("key back");
             json after = game.Ask("state");
             // The clock is read the moment play resumes, when the deal has landed.

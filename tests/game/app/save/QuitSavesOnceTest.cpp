@@ -1,5 +1,5 @@
 // The game as shipped, run headless: it saves when it is sent to the background and when it
-// quits, once each, and at no other time.
+// quits, once each, and otherwise only when a saved value changes (here none does).
 #include <gtest/gtest.h>
 
 #include <string>
