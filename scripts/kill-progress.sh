@@ -8,7 +8,9 @@ cd "$(dirname "$0")/.."
 kills="${1:-400}"
 build="${2:-build/release}"
 series=$(( (kills + 99) / 100 ))
+first=$(( $(date +%s) % 100000 ))
+echo "kill series from FREECELL_KILL_SEED=$first"
 for ((i = 0; i < series; ++i)); do
-  FREECELL_PROGRESS_KILLS=100 "$build/tests/game/app/save/game_save_tests" \
+  FREECELL_KILL_SEED=$((first + i)) FREECELL_PROGRESS_KILLS=100 "$build/tests/game/app/save/game_save_tests" \
     --gtest_filter='ProgressKill.AfterAKillAtAnyMoment*'
 done

@@ -179,45 +179,73 @@ bool Has(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// The cheapest theme the gold buys; once none is left, an owned theme chosen.
+// The shop's themes as the screen lists them: the node of each (named after the theme, as the
+// saved data names it) and its price tag's number, if it has one.
+struct ShopItem {
+    std::string path, name;
+    int price = 0;
+};
+
+std::vector<ShopItem> ShopItems(const json& state) {
+    std::vector<ShopItem> items;
+    for (const auto& [path, interactable] : state["buttons"].items()) {
+        const auto body = path.find("/Body/");
+        if (body == std::string::npos || interactable != true) continue;
+        const std::string rest = path.substr(body + 6);  // "Backgrounds/Blue"
+        const auto slash = rest.find('/');
+        if (slash == std::string::npos || rest.find('/', slash + 1) != std::string::npos) continue;
+        const std::string tag = path + "/Price/Text";
+        const int price = state["labels"].contains(tag) ? Price(state["labels"][tag].get<std::string>()) : 0;
+        items.push_back({path, rest.substr(slash + 1), price});
+    }
+    return items;
+}
+
+// The cheapest theme the gold buys; once none is left, an owned theme chosen. A price tag
+// counts gold or wins (a trophy beside it): a theme the wins do not unlock yet answers with an
+// alert, which changes nothing, and the next is tried.
 void Shop(Round& r) {
     r.game.Do("tapbutton Themes");
     r.game.Do("wait 1");
     // The themes the wins have earned join the owned ones as the shop opens.
     r.before = Observe(r.game, r.dir);
-    std::string cheapest, owned;
-    const json shop = r.game.State()["popups"].back();
-    for (const json& button : shop["buttons"]) {
-        const std::string label = button;
-        const int price = Price(label);
-        if (price > 0 && price <= r.before.gold && (cheapest.empty() || price < Price(cheapest))) cheapest = label;
-        if (Has(r.before.owned, label) && !Has(r.before.selected, label)) owned = label;
-    }
-    if (cheapest.empty()) {
-        ASSERT_FALSE(owned.empty()) << "a theme to choose: " << r.before;
-        r.outcome = [b = r.before, owned](const Progress& a) {
-            Progress chose = a;
-            chose.selected = b.selected;
-            return chose == b && Has(a.selected, owned);
+    std::vector<ShopItem> items = ShopItems(r.game.State());
+    ASSERT_FALSE(items.empty()) << "the shop lists no theme";
+    std::sort(items.begin(), items.end(), [](const ShopItem& a, const ShopItem& b) { return a.price < b.price; });
+    for (const ShopItem& item : items) {
+        if (item.price <= 0 || item.price > r.before.gold || Has(r.before.owned, item.name)) continue;
+        r.game.Do("tapnode " + item.path);
+        r.game.Do("wait 1");
+        if (GameProgram::OpenPopup(r.game.State()) != "ThemeBuyConfirmation") {
+            r.game.Do("key back");
+            r.game.Do("wait 1");
+            continue;
+        }
+        // A theme bought is chosen too.
+        r.outcome = [b = r.before, price = item.price](const Progress& a) {
+            const bool oneMore =
+                a.owned.size() == b.owned.size() + 1 &&
+                std::all_of(b.owned.begin(), b.owned.end(), [&](const std::string& theme) { return Has(a.owned, theme); });
+            return a.gold == b.gold - price && oneMore && a.wins == b.wins && a.recordedWins == b.recordedWins &&
+                   a.autoHint == b.autoHint;
         };
-        r.Finish("tapbutton " + owned, "frames 2", [&](Progress& p) {
-            p.selected = {};  // the screen shows the choice by a mark, not by name
+        r.Finish("tapbutton Yes", "wait 1", [&](Progress& p) {
+            p.gold = r.game.State()["gold"];
+            p.selected = {};
         });
         return;
     }
-    r.game.Do("tapbutton " + cheapest);
-    r.game.Do("wait 1");
-    ASSERT_EQ(GameProgram::OpenPopup(r.game.State()), "ThemeBuyConfirmation");
-    // A theme bought is chosen too.
-    r.outcome = [b = r.before, price = Price(cheapest)](const Progress& a) {
-        const bool oneMore = a.owned.size() == b.owned.size() + 1 &&
-                             std::all_of(b.owned.begin(), b.owned.end(), [&](const std::string& theme) { return Has(a.owned, theme); });
-        return a.gold == b.gold - price && oneMore && a.wins == b.wins && a.recordedWins == b.recordedWins &&
-               a.autoHint == b.autoHint;
+    const auto owned = std::find_if(items.begin(), items.end(), [&](const ShopItem& item) {
+        return Has(r.before.owned, item.name) && !Has(r.before.selected, item.name);
+    });
+    ASSERT_NE(owned, items.end()) << "a theme to choose: " << r.before;
+    r.outcome = [b = r.before, name = owned->name](const Progress& a) {
+        Progress chose = a;
+        chose.selected = b.selected;
+        return chose == b && Has(a.selected, name);
     };
-    r.Finish("tapbutton Yes", "wait 1", [&](Progress& p) {
-        p.gold = r.game.State()["gold"];
-        p.selected = {};
+    r.Finish("tapnode " + owned->path, "frames 2", [&](Progress& p) {
+        p.selected = {};  // the screen shows the choice by a mark, not by name
     });
 }
 
@@ -233,7 +261,8 @@ void Setting(Round& r) {
 }
 
 TEST(ProgressKill, AfterAKillAtAnyMomentGoldWinsThemesAndStatisticsAgree) {
-    const unsigned series = static_cast<unsigned>(EnvOr("FREECELL_KILL_SEED", static_cast<int>(std::random_device{}() >> 1)));
+    // One series of kills in CI, the same every run; scripts/kill-progress.sh draws many more.
+    const unsigned series = static_cast<unsigned>(EnvOr("FREECELL_KILL_SEED", 1));
     SCOPED_TRACE("FREECELL_KILL_SEED=" + std::to_string(series));
     std::mt19937 random(series);
     const int kills = EnvOr("FREECELL_PROGRESS_KILLS", 8);
