@@ -24,6 +24,13 @@ bool IsFreshDeal(const json& state) {
 
 }  // namespace
 
+bool MonkeyMoves::QuitQuestionOpen(const json& state) {
+    // The main menu's only yes-or-no question.
+    return state.value("scene", "") == "Main" && state.contains("popups") && state["popups"].is_array() &&
+           !state["popups"].empty() && state["popups"].back().value("name", "") == "AlertYesNo" &&
+           state.contains("labels") && state["labels"].is_object();
+}
+
 MonkeyMoves::MonkeyMoves(unsigned seed, const DealBook& book) : _random(seed), _book(book) {}
 
 int MonkeyMoves::Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(_random); }
@@ -68,12 +75,13 @@ std::optional<std::vector<std::string>> MonkeyMoves::ButtonPress(const json& sta
     if (state.contains("popups") && !state["popups"].empty()) {
         const json& top = state["popups"].back();
         std::vector<std::string> labels;
-        // A yes to the quit question would end the run: the monkey stays to play.
-        bool quitQuestion = false;
-        const json labelTexts = state.value("labels", json::object());
-        for (const auto& [path, text] : labelTexts.items()) quitQuestion = quitQuestion || text == "Quit the game?";
+        // A yes to the quit question would end the run: the monkey stays to play. Its label is
+        // found by the button's node, whatever the language.
+        const std::string quitYes = QuitQuestionOpen(state)
+                                        ? state["labels"].value("RootCanvas/AlertYesNo/Content/Panel/Body/Button Yes/Label", "")
+                                        : std::string();
         for (const json& label : top.value("buttons", json::array()))
-            if (label.is_string() && !(quitQuestion && label == "Yes")) labels.push_back(label);
+            if (label.is_string() && (quitYes.empty() || label != quitYes)) labels.push_back(label);
         if (!labels.empty()) return std::vector<std::string>{"tapbutton " + Pick(labels)};
     }
     std::vector<std::string> paths;

@@ -23,6 +23,9 @@ public:
     // Told every state seen: a freshly dealt table may be a deal with a recorded solution.
     void Saw(const nlohmann::json& state);
     bool Paused() const { return _paused; }
+    // Whether the question that quits the game is open: a tap that lands on its yes (a random
+    // one may) ends the game as a player would, and no fault.
+    static bool QuitQuestionOpen(const nlohmann::json& state);
     int SolutionMovesPlayed() const { return _solutionMovesPlayed; }
 
 private:

@@ -75,18 +75,20 @@ public:
             for (int action = 1; action <= _options.actions && _result.failures.empty(); ++action) {
                 const std::vector<std::string> commands = _moves.Next(state);
                 if (commands.front() == "pause") _pausedAt = state;
+                _quitMayEnd = MonkeyMoves::QuitQuestionOpen(state);
                 bool answered = true;
                 for (const std::string& command : commands) answered = answered && Send(command);
-                if (!answered || !Observe(state)) break;
+                _quitMayEnd = false;
+                if (_quitByPlayer || !answered || !Observe(state)) break;
                 if (commands.front() == "resume") CheckResumed(state);
                 if (action % kCheckEvery == 0 && !_moves.Paused()) Settle(state);
             }
-            if (_result.failures.empty()) {
+            if (_result.failures.empty() && !_quitByPlayer) {
                 if (_moves.Paused()) Send("resume");
                 Settle(state);
             }
         }
-        if (_result.failures.empty() && Send("quit")) {
+        if (_result.failures.empty() && !_quitByPlayer && Send("quit")) {
             const std::string status = game.Finish(_options.timeout);
             if (status != "exit 0") Fail("the game ended with " + status + " after quit");
         }
@@ -106,6 +108,10 @@ private:
         _script.push_back(command);
         ++_result.commands;
         const auto answer = _game->Ask(command, _options.timeout);
+        if (!answer && _quitMayEnd && _game->Failure().starts_with("crash (exit 0)")) {
+            _quitByPlayer = true;  // the quit question answered yes: the run ends here
+            return false;
+        }
         if (!answer) {
             Fail(_game->Failure() + " at '" + command + "'");
             return false;
@@ -174,6 +180,8 @@ private:
     std::string _errorLog;
     DriverProcess* _game = nullptr;
     json _lastAnswer, _pausedAt = json::object();
+    // The quit question was open as the last action began; the game ending then is a player's quit.
+    bool _quitMayEnd = false, _quitByPlayer = false;
     std::vector<std::string> _script;
     RunResult _result;
 };
