@@ -5,7 +5,7 @@
 #include "game/table/SlotCard.h"
 #include "game/table/SlotFoundation.h"
 #include "game/table/SlotFreecell.h"
-#include "tests/game/aids/AidsFixture.h"
+#include "tests/game/play/aids/AidsFixture.h"
 
 namespace {
 

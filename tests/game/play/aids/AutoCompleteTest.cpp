@@ -6,7 +6,7 @@
 #include "game/app/GDManager.h"
 #include "game/table/GameCard.h"
 #include "game/table/SlotFoundation.h"
-#include "tests/game/aids/AidsFixture.h"
+#include "tests/game/play/aids/AidsFixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/table/GameCard.h"
 #include "game/table/SlotCard.h"
 #include "game/table/SlotFreecell.h"
-#include "tests/game/aids/AidsFixture.h"
+#include "tests/game/play/aids/AidsFixture.h"
 
 namespace {
 

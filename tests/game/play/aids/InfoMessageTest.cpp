@@ -2,7 +2,7 @@
 // until a move leaves a hint again.
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "tests/game/aids/AidsFixture.h"
+#include "tests/game/play/aids/AidsFixture.h"
 
 namespace {
 

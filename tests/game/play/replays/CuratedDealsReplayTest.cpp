@@ -1,5 +1,6 @@
 // Every curated deal's recorded solution, replayed on the game's own table: each move is a
-// card picked up as a drag picks it up and accepted by the target's own rule check.
+// card picked up as a drag picks it up and accepted by the target's own rule check. The deals
+// are dealt out to shards that ctest runs at once.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,7 +20,7 @@
 
 namespace {
 
-class CuratedDeals : public GameTestFixture {
+class CuratedDeals : public GameTestFixture, public ::testing::WithParamInterface<int> {
 protected:
     GameManager* _gm = nullptr;
     GameManager& Game() { return *_gm; }
@@ -94,13 +95,16 @@ protected:
     }
 };
 
-TEST_F(CuratedDeals, EverySolutionWinsOnTheGameTable) {
+constexpr int kShards = 8;
+
+TEST_P(CuratedDeals, EverySolutionWinsOnTheGameTable) {
     StartGameScreen();
     _gm = &GameTestFixture::Game();
     const std::vector<TextAsset> deals = Game().winningDeals;
     ASSERT_GE(deals.size(), 200u);
     const std::filesystem::path solutions = Authoring::ContentPath("solutions");
-    for (const TextAsset& asset : deals) {
+    for (size_t d = static_cast<size_t>(GetParam()); d < deals.size(); d += kShards) {
+        const TextAsset& asset = deals[d];
         std::optional<Deck> deck = Deck::Parse(asset.text(), asset.name);
         ASSERT_TRUE(deck) << asset.name;
         deck->DeserializeData(false);
@@ -122,5 +126,7 @@ TEST_F(CuratedDeals, EverySolutionWinsOnTheGameTable) {
         Tick();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shard, CuratedDeals, ::testing::Range(0, kShards));
 
 }  // namespace
