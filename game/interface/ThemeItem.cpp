@@ -11,8 +11,8 @@
 #include "game/interface/MenuDesign.h"
 #include "game/interface/PopUp.h"
 #include "game/interface/ThemeBuyConfirmation.h"
-#include "game/interface/Theme_Background.h"
-#include "game/interface/Theme_Card.h"
+#include "game/app/Theme_Background.h"
+#include "game/app/Theme_Card.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/interface/ThemePicture.h"
+#include "game/app/ThemePicture.h"
 
 namespace engine { class Button; class Image; class Node; class Text; }
 class GameManager;

@@ -1,7 +1,7 @@
 #pragma once
 // A background's button in the design menu.
 #include "game/interface/ThemeItem.h"
-#include "game/interface/Theme_Background.h"
+#include "game/app/Theme_Background.h"
 
 class ThemeItem_Background : public ThemeItem<Theme_Background> {
 protected:

@@ -1,7 +1,7 @@
 #pragma once
 // A card design's button in the design menu.
 #include "game/interface/ThemeItem.h"
-#include "game/interface/Theme_Card.h"
+#include "game/app/Theme_Card.h"
 
 class ThemeItem_Card : public ThemeItem<Theme_Card> {
 protected:

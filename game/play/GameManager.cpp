@@ -1,6 +1,6 @@
 #include "game/play/GameManager.h"
 #include "engine/input/EventSystem.h"
-#include "game/play/NumberedDeal.h"
+#include "game/cards/NumberedDeal.h"
 
 #include <utility>
 
@@ -21,8 +21,8 @@
 #include "game/app/SceneNames.h"
 #include "game/app/GSManager.h"
 #include "game/interface/PopUp.h"
-#include "game/interface/Theme_Background.h"
-#include "game/interface/Theme_Card.h"
+#include "game/app/Theme_Background.h"
+#include "game/app/Theme_Card.h"
 #include "game/play/ScoreManager.h"
 #include "game/rules/Rules.h"
 #include "game/publisher/RatingManager.h"

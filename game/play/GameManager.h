@@ -297,6 +297,7 @@ public:
 
     engine::Template highlightBorderTemplate;  // a glowing frame with its own opacity group
     engine::Template keyedSelectionTemplate;   // the frame of a run a first key picked
+    engine::Template lostGamePopupTemplate;    // the screens' popup for a game that cannot be won
     engine::AudioClipPtr sfxCardHint;
 
     void SetHintCard();

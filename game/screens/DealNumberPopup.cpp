@@ -12,7 +12,7 @@
 #include "game/interface/MenuButtons.h"
 #include "game/interface/PopUp.h"
 #include "game/play/GameManager.h"
-#include "game/play/NumberedDeal.h"
+#include "game/cards/NumberedDeal.h"
 #include "game/screens/Authoring.h"
 #include "game/screens/Palette.h"
 #include "game/screens/PopupBuilder.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/app/ButtonClickMethods.h"
+#include "game/screens/ButtonClickMethods.h"
 #include "game/app/GameConfig.h"
 #include "game/interface/MenuDesign.h"
 #include "game/interface/PopUp.h"

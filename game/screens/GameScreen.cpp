@@ -21,6 +21,7 @@
 #include "game/play/ScoreManager.h"
 #include "game/interface/GameScreenMenus.h"
 #include "game/screens/Authoring.h"
+#include "game/screens/LostGamePopup.h"
 #include "game/screens/MenuTemplates.h"
 #include "game/screens/Palette.h"
 #include "game/screens/PublisherServices.h"
@@ -33,7 +34,7 @@
 #include "game/table/SlotCard.h"
 #include "game/table/SlotFoundation.h"
 #include "game/table/SlotFreecell.h"
-#include "tools/uigen/FocusFrameMetrics.h"
+#include "game/interface/FocusFrameMetrics.h"
 
 using namespace Authoring;
 using engine::Color;
@@ -214,6 +215,7 @@ void GameScreen::Build(engine::Scene& scene) {
     gm->cardTemplate = CardTemplate();
     gm->highlightBorderTemplate = HighlightBorderTemplate();
     gm->keyedSelectionTemplate = KeyedSelectionTemplate();
+    gm->lostGamePopupTemplate = LostGamePopup::Template(gm);
     gm->dealingCardsParent = dealing;
     gm->movingCardsParent = moving;
     gm->cardsParent = cardsParent;

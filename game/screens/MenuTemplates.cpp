@@ -10,7 +10,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/app/ButtonClickMethods.h"
+#include "game/screens/ButtonClickMethods.h"
 #include "game/app/GDManager.h"
 #include "game/app/Languages.h"
 #include "game/interface/CurrentLanguageLabel.h"

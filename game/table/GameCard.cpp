@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "game/app/GDManager.h"
-#include "game/interface/Theme_Card.h"
+#include "game/app/Theme_Card.h"
 #include "game/play/GameManager.h"
 #include "game/table/Pile.h"
 #include "game/table/SlotCard.h"
