@@ -311,6 +311,9 @@ public:
     void RefreshWinnableMark();
     // A key from the keyboard ("u", "ctrl+z", "3"): the desktop's shortcuts and two-key moves.
     void OnShortcut(const std::string& key);
+    // The menu's question before a new deal (false) or a restart (true), as ctrl+n and ctrl+r
+    // ask it: the screen gives it.
+    std::function<void(bool restart)> askThenDealAgain;
     // The cards the first key of a two-key move picked, framed until the second key, Escape
     // or a click; empty when none.
     std::vector<GameCard*> KeyedSelection() const;

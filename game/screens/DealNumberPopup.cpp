@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "game/interface/MenuButtons.h"
+#include "game/menus/MenuButtons.h"
 #include "game/interface/PopUp.h"
 #include "game/play/GameManager.h"
 #include "game/cards/NumberedDeal.h"

@@ -19,7 +19,8 @@
 #include "game/cards/DealPack.h"
 #include "game/play/GameManager.h"
 #include "game/play/ScoreManager.h"
-#include "game/interface/GameScreenMenus.h"
+#include "game/menus/GameScreenMenus.h"
+#include "game/menus/MenuButtons.h"
 #include "game/screens/Authoring.h"
 #include "game/screens/LostGamePopup.h"
 #include "game/screens/MenuTemplates.h"
@@ -216,6 +217,9 @@ void GameScreen::Build(engine::Scene& scene) {
     gm->highlightBorderTemplate = HighlightBorderTemplate();
     gm->keyedSelectionTemplate = KeyedSelectionTemplate();
     gm->lostGamePopupTemplate = LostGamePopup::Template(gm);
+    gm->askThenDealAgain = [gm](bool restart) {
+        MenuButtons::AskThenRun(restart ? MenuButtons::Action::Restart : MenuButtons::Action::NewGame, gm);
+    };
     gm->dealingCardsParent = dealing;
     gm->movingCardsParent = moving;
     gm->cardsParent = cardsParent;

@@ -1,4 +1,4 @@
-#include "game/interface/GameScreenMenus.h"
+#include "game/menus/GameScreenMenus.h"
 
 #include "game/app/GDManager.h"
 #include "game/interface/PopUp.h"

@@ -1,4 +1,4 @@
-#include "game/interface/MenuButtons.h"
+#include "game/menus/MenuButtons.h"
 
 #include <utility>
 

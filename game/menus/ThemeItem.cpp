@@ -1,4 +1,4 @@
-#include "game/interface/ThemeItem.h"
+#include "game/menus/ThemeItem.h"
 
 #include "engine/core/Node.h"
 #include "engine/core/Template.h"
@@ -8,7 +8,7 @@
 #include "game/app/GDManager.h"
 #include "game/app/GSManager.h"
 #include "game/app/MyUtil.h"
-#include "game/interface/MenuDesign.h"
+#include "game/menus/MenuDesign.h"
 #include "game/interface/PopUp.h"
 #include "game/interface/ThemeBuyConfirmation.h"
 #include "game/app/Theme_Background.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A background's button in the design menu.
-#include "game/interface/ThemeItem.h"
+#include "game/menus/ThemeItem.h"
 #include "game/app/Theme_Background.h"
 
 class ThemeItem_Background : public ThemeItem<Theme_Background> {

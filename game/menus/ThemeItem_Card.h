@@ -1,6 +1,6 @@
 #pragma once
 // A card design's button in the design menu.
-#include "game/interface/ThemeItem.h"
+#include "game/menus/ThemeItem.h"
 #include "game/app/Theme_Card.h"
 
 class ThemeItem_Card : public ThemeItem<Theme_Card> {

@@ -1,4 +1,4 @@
-#include "game/interface/MenuDesign.h"
+#include "game/menus/MenuDesign.h"
 
 #include <string>
 
@@ -7,8 +7,8 @@
 #include "engine/ui/Text.h"
 #include "game/app/GDManager.h"
 #include "game/app/MyUtil.h"
-#include "game/interface/ThemeItem_Background.h"
-#include "game/interface/ThemeItem_Card.h"
+#include "game/menus/ThemeItem_Background.h"
+#include "game/menus/ThemeItem_Card.h"
 #include "game/play/GameManager.h"
 
 void MenuDesign::Start() {

@@ -1,4 +1,4 @@
-#include "game/interface/ThemeItem_Background.h"
+#include "game/menus/ThemeItem_Background.h"
 
 #include "game/app/GDManager.h"
 #include "game/play/GameManager.h"

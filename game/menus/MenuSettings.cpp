@@ -1,4 +1,4 @@
-#include "game/interface/MenuSettings.h"
+#include "game/menus/MenuSettings.h"
 
 #include "engine/core/Engine.h"
 #include "game/app/GDManager.h"
