@@ -94,8 +94,8 @@ protected:
 private:
     void SubscribeToPlatform();
     float _sfxVolume = 0;
-    bool _keepSavedFileAside = false;
-    bool _noSavedData = false;  // no file at launch: the first launch  // the file at launch was refused: move it before saving
+    bool _keepSavedFileAside = false;  // the file at launch was refused: move it before saving
+    bool _noSavedData = false;         // no file at launch: the first launch
     engine::Node* _fader = nullptr;
     // Keeps every touch on the cover, above the popups and the consent screen, while it lies there.
     engine::ModalStack::Holder _faderLayer;

@@ -38,16 +38,6 @@ GameManager::GameManager() {
     RegisterMethod(INVOKE_ANIMATE_HINT_MOVES, [this] { AnimateHintMoves(); });
 }
 
-void GameManager::ResetDefinitions() {
-    cardRowDistance = CARD_ROW_DISTANCE;
-    cardMinRowDistance = CARD_ROW_DISTANCE_MINIMUM;
-    cardDealDelay = CARD_DEAL_DELAY;
-    cardDealDuration = CARD_DEAL_DURATION;
-    disabledCardColor = {0.7f, 0.7f, 0.7f, 1};
-    winnabilitySliceWork = WinnabilityCheck::SLICE_WORK;
-    enableTesting = false;
-}
-
 // The sequence at screen start.
 // The scoring settings are looked up at once: the publisher's opening advert may ask for the
 // daily gift as soon as the screen is loaded, before it starts.

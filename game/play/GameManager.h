@@ -73,7 +73,6 @@ public:
     float cardDealDuration = CARD_DEAL_DURATION;
     engine::Color disabledCardColor{0.7f, 0.7f, 0.7f, 1};
     std::uint64_t winnabilitySliceWork = WinnabilityCheck::SLICE_WORK;  // the solver's work a frame
-    void ResetDefinitions();
 
     // ---- debug switches: effective only with enableTesting in a development build ----
     bool enableTesting = false;
@@ -167,11 +166,6 @@ public:
     GameCard* CardAt(rules::Place place, int index) const;
     // Whether the card with its run may go to `to`; a run being dragged has left its pile.
     bool AcceptsMove(const GameCard* card, rules::Place to) const;
-    int GetNumberOfEmptyColumns() const;
-    int GetNumberOfEmptyFreecells() const;
-    int GetNumberOfMovableCards(bool isMovingToEmptyColumn) const;
-    std::vector<GameCard*> GetAllColumnCards() const;
-    std::vector<GameCard*> GetAllFreecellCards() const;
     SlotCard* GetCardsSlot(const GameCard* card) const;
     int GetNumberOfOrderedParents(const GameCard* card) const;
     void UpdateAllCards();
@@ -206,13 +200,6 @@ public:
 
     // Tap-to-move: the hint's target first, then foundation, card, empty column, free cell.
     void OnCardClicked(GameCard* gameCard);
-    // Where a tap sends the card, slot by slot in array order; none otherwise. A move that
-    // gains nothing is never a tap's (a free-cell card to another free cell, a whole column
-    // to another empty one).
-    SlotFoundation* CanSendCardTo_Foundation(GameCard* gameCard);
-    SlotCard* CanSendCardTo_Column(GameCard* gameCard);  // a column whose last card takes it
-    SlotCard* CanSendCardTo_EmptyColumn(GameCard* gameCard);
-    SlotFreecell* CanSendCardTo_Freecell(GameCard* gameCard);
     // A dragged card let go over a pile: the move when it is accepted, else the card goes back.
     void OnCardDropped(GameCard* gameCard, rules::Place to, bool onSlot);
     // Plays a move the rules accept: the cards fly, and on landing the model takes the move
@@ -283,7 +270,6 @@ public:
     static constexpr float TABLE_MAX_CARD_GROWTH = 1.8f;
     static constexpr float TABLE_MAX_SPACING_GROWTH = 1.35f;
     void FitTableToScreen();
-    float TableScale() const { return _tableScale; }
     // A node made on a layer above the table (a flying or copied card) takes the cards' size.
     void ScaleLikeTheCards(engine::Node* node) const;
     // ---- aids: hints, info messages, auto-complete ----

@@ -23,13 +23,6 @@ bool GameCard::IsLastInPile() const { return GetChildCard() == nullptr; }
 
 GameCard* GameCard::GetChildCard() const { return Pile::FirstCardOn(GetNode()); }
 
-GameCard* GameCard::GetParentCard() const {
-    engine::Node* parent = GetNode()->Parent();
-    return parent ? parent->GetComponent<GameCard>() : nullptr;
-}
-
-GameCard* GameCard::GetLastCardInPile() { return Pile::LastCardOn(GetNode()); }
-
 bool GameCard::IsFreecellCard() const { return GetNode()->GetComponentInParent<SlotFreecell>() != nullptr; }
 bool GameCard::IsColumnCard() const { return GetNode()->GetComponentInParent<SlotCard>() != nullptr; }
 bool GameCard::IsFoundationCard() const { return GetNode()->GetComponentInParent<SlotFoundation>() != nullptr; }

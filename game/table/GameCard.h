@@ -50,8 +50,6 @@ public:
     bool IsLastInPile() const;
     bool HasChildGameCards() const { return !IsLastInPile(); }
     GameCard* GetChildCard() const;
-    GameCard* GetParentCard() const;
-    GameCard* GetLastCardInPile();
     bool IsFreecellCard() const;
     bool IsColumnCard() const;
     bool IsFoundationCard() const;
