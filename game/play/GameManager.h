@@ -24,9 +24,11 @@
 #include "engine/ui/ModalStack.h"
 #include "game/cards/Card.h"
 #include "game/cards/Difficulty.h"
+#include "game/cards/TextAsset.h"
 #include "game/play/GameInProgress.h"
 #include "game/play/UndoState.h"
 #include "game/play/WinnabilityCheck.h"
+#include "game/publisher/DailyGiftTable.h"
 #include "game/rules/Table.h"
 
 namespace engine { class Node; class Button; class Image; class Text; class LayoutElement; class CanvasGroup; }
@@ -40,18 +42,7 @@ class WinAnimationFinisher;
 class Theme_Background;
 class Theme_Card;
 
-// A deal text shipped with the game screen: its name and where its text is read from (the whole
-// file, or a slice of the curated deals' pack).
-struct TextAsset {
-    std::string name;
-    std::string path;
-    std::uint64_t offset = 0;
-    std::optional<std::uint64_t> size = std::nullopt;  // none: to the end of the file
-    explicit operator bool() const { return !path.empty(); }
-    std::string text() const;  // empty when unreadable (logged)
-};
-
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public DailyGiftTable {
 public:
     static constexpr int CARDS_IN_DECK = 52;
     static constexpr int CARDS_PER_SUIT = 13;
@@ -247,7 +238,7 @@ public:
     std::chrono::milliseconds TimeUntilNextGift() const;
     // The gift popup; whichever way it closes, the reward is added to the gold and the gift
     // date set to now, then OnDailyGiftRewarded (may be empty) runs.
-    void ShowDailyGift(std::function<void()> OnDailyGiftRewarded);
+    void ShowDailyGift(std::function<void()> OnDailyGiftRewarded) override;
 
 private:
     void OpenGameFinishedPopup();
