@@ -30,6 +30,7 @@
 #include "game/play/WinnabilityCheck.h"
 #include "game/publisher/DailyGiftTable.h"
 #include "game/rules/Table.h"
+#include "game/table/CardTable.h"
 
 namespace engine { class Node; class Button; class Image; class Text; class LayoutElement; class CanvasGroup; }
 class GameCard;
@@ -42,7 +43,7 @@ class WinAnimationFinisher;
 class Theme_Background;
 class Theme_Card;
 
-class GameManager : public engine::Component, public DailyGiftTable {
+class GameManager : public engine::Component, public CardTable, public DailyGiftTable {
 public:
     static constexpr int CARDS_IN_DECK = 52;
     static constexpr int CARDS_PER_SUIT = 13;
@@ -153,12 +154,11 @@ public:
     // Puts a position on the table at once: the model, then every card laid where it says.
     // Cards the position does not hold wait off the table.
     void SetTable(const rules::Table& table);
-    std::optional<rules::Location> LocationOf(const GameCard* card) const;
+    std::optional<rules::Location> LocationOf(const GameCard* card) const override;
     GameCard* CardAt(rules::Place place, int index) const;
-    // Whether the card with its run may go to `to`; a run being dragged has left its pile.
-    bool AcceptsMove(const GameCard* card, rules::Place to) const;
-    SlotCard* GetCardsSlot(const GameCard* card) const;
-    int GetNumberOfOrderedParents(const GameCard* card) const;
+    bool AcceptsMove(const GameCard* card, rules::Place to) const override;
+    SlotCard* GetCardsSlot(const GameCard* card) const override;
+    int GetNumberOfOrderedParents(const GameCard* card) const override;
     void UpdateAllCards();
 
     // ---- undo ----

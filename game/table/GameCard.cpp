@@ -5,7 +5,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/app/GDManager.h"
 #include "game/app/Theme_Card.h"
-#include "game/play/GameManager.h"
+#include "game/table/CardTable.h"
 #include "game/table/Pile.h"
 #include "game/table/SlotCard.h"
 #include "game/table/SlotFoundation.h"
@@ -13,8 +13,8 @@
 
 void GameCard::Awake() { _image = GetComponent<engine::Image>(); }
 
-void GameCard::Bind(const GameManager* gameManager, engine::Node* movingLayer, engine::Color disabledColor) {
-    _gameManager = gameManager;
+void GameCard::Bind(const CardTable* table, engine::Node* movingLayer, engine::Color disabledColor) {
+    _cardTable = table;
     _movingLayer = movingLayer;
     _disabledColor = disabledColor;
 }
@@ -29,14 +29,14 @@ bool GameCard::IsFoundationCard() const { return GetNode()->GetComponentInParent
 bool GameCard::IsInFlight() const { return _movingLayer && GetNode()->IsChildOf(_movingLayer); }
 
 int GameCard::GetNumberOfOrderedParents() const {
-    return _gameManager ? _gameManager->GetNumberOfOrderedParents(this) : 0;
+    return _cardTable ? _cardTable->GetNumberOfOrderedParents(this) : 0;
 }
 
 // Only a column pile takes cards: a free cell holds one, and foundations have their own check.
 bool GameCard::CanCardBeDroppedHere(const GameCard* g) const {
-    if (!_gameManager) return false;
-    const std::optional<rules::Location> at = _gameManager->LocationOf(this);
-    return at && at->place.kind == rules::PlaceKind::Column && _gameManager->AcceptsMove(g, at->place);
+    if (!_cardTable) return false;
+    const std::optional<rules::Location> at = _cardTable->LocationOf(this);
+    return at && at->place.kind == rules::PlaceKind::Column && _cardTable->AcceptsMove(g, at->place);
 }
 
 void GameCard::EnableCard(bool enable) {

@@ -14,7 +14,7 @@
 #include "game/cards/Card.h"
 
 namespace engine { class Image; class Node; }
-class GameManager;
+class CardTable;
 
 class GameCard : public engine::Component,
                  public engine::IPointerClickHandler,
@@ -34,7 +34,7 @@ public:
     void SetCard(const ::Card& card) { _card = card; }
     // The controller that answers for the rules, the layer a carried card hangs on, and the
     // tint of a disabled card.
-    void Bind(const GameManager* gameManager, engine::Node* movingLayer, engine::Color disabledColor);
+    void Bind(const CardTable* table, engine::Node* movingLayer, engine::Color disabledColor);
     bool CardEnabled() const { return _cardEnabled; }
     void SetCardEnabled(bool enabled) { _cardEnabled = enabled; }  // without the tint fade
 
@@ -105,7 +105,7 @@ private:
 
     std::optional<::Card> _card;
     bool _cardEnabled = false;
-    const GameManager* _gameManager = nullptr;
+    const CardTable* _cardTable = nullptr;
     engine::Node* _movingLayer = nullptr;
     engine::Color _disabledColor = engine::Color::White();
     engine::Image* _image = nullptr;
