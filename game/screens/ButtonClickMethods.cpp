@@ -1,7 +1,6 @@
 #include "game/screens/ButtonClickMethods.h"
 
 #include "engine/core/Log.h"
-#include "engine/ui/Button.h"
 #include "game/app/GDManager.h"
 #include "game/app/GSManager.h"
 #include "game/app/GameConfig.h"
@@ -13,11 +12,6 @@ void ButtonClickMethods::PlaySound_MenuClick() {
         sound->PlaySFX(sound->sfxSource, GameConfig::Instance()->menuClickSfx, 1, 1);
 }
 
-void ButtonClickMethods::PlaySound_Arbitrary(const engine::AudioClipPtr& clip) {
-    if (!clip) return;
-    if (GSManager* sound = GSManager::Instance()) sound->PlaySFX(clip, 1, 1);
-}
-
 void ButtonClickMethods::ShowPopup(const engine::Template& popupTemplate) { PopUp::ShowPopup(popupTemplate); }
 
 // The client decides: sign-in first, the boards once signed in, or "not set up".
@@ -27,8 +21,4 @@ void ButtonClickMethods::ChangeScene(const std::string& scene) { GDManager::Inst
 
 void ButtonClickMethods::ChangeSceneWithoutTransition(const std::string& scene) {
     GDManager::Instance()->ChangeSceneWithoutTransition(scene);
-}
-
-void ButtonClickMethods::DisableButton(engine::Button* button) {
-    if (button) button->SetInteractable(false);
 }
