@@ -25,10 +25,6 @@ public:
     void UpdateLook();
     void OnButtonPressed();
 
-    engine::Node* SelectedMark() const { return _selected; }
-    engine::Node* PriceTag() const { return _price; }
-    engine::Image* Picture() const { return _image; }
-
 protected:
     virtual const ThemePicture& ButtonPicture() const = 0;
     virtual const std::string& SelectedName() const = 0;
