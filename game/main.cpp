@@ -10,7 +10,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "game/app/GDManager.h"
-#include "game/app/GameDriverCommands.h"
+#include "game/screens/GameDriverCommands.h"
 #include "game/app/Loader.h"
 #include "game/screens/AuthoredContent.h"
 

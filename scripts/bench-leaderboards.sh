@@ -16,7 +16,7 @@ cmake --build "$build" --target freecell-leaderboards leaderboard_load >/dev/nul
 server="$PWD/$build/server/freecell-leaderboards"
 load="$PWD/$build/bench/leaderboards/leaderboard_load"
 site="$PWD/packaging/nginx-freecell-leaderboards.conf"
-nginx="$(command -v nginx || echo /usr/sbin/nginx)"
+. tests/server/nginx_front.sh
 
 work="$(mktemp -d /tmp/lb-bench.XXXXXX)"
 chmod 755 "$work"
@@ -76,26 +76,8 @@ for label in sqlite postgresql; do
       -e "s/freecell_leaderboards/lb_$label/g" -e "s/leaderboard_requests/requests_$label/g" \
       -e "s/leaderboard_connections/connections_$label/g" "$site" > "$work/nginx/$label.conf"
 done
-cat > "$work/nginx/nginx.conf" <<CONF
-$([ "$(id -u)" -eq 0 ] && echo "user root;")
-worker_processes 4;
-pid $work/nginx/nginx.pid;
-error_log $work/nginx/error.log;
-events { worker_connections 4096; }
-http {
-    access_log off;
-    client_body_temp_path $work/nginx/body;
-    proxy_temp_path $work/nginx/proxy;
-    fastcgi_temp_path $work/nginx/fastcgi;
-    uwsgi_temp_path $work/nginx/uwsgi;
-    scgi_temp_path $work/nginx/scgi;
-    server { listen 127.0.0.1:$static backlog=4096; root $work/static; keepalive_requests 100000; }
-    include $work/nginx/sqlite.conf;
-    include $work/nginx/postgresql.conf;
-}
-CONF
-"$nginx" -p "$work/nginx" -c "$work/nginx/nginx.conf" -g "daemon off;" 2> "$work/nginx/stderr" &
-pids+=($!)
+nginx_start 4 4096 "server { listen 127.0.0.1:$static backlog=4096; root $work/static; keepalive_requests 100000; }" \
+  "include $work/nginx/sqlite.conf;" "include $work/nginx/postgresql.conf;"
 for _ in $(seq 100); do curl -s -o /dev/null "http://127.0.0.1:$static/ok" && break; sleep 0.05; done
 
 rate() { sed -n 's/.* \([0-9]*\) req\/s.*/\1/p'; }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "game/play/WinnabilityCheck.h"
-#include "tools/solver/DealGenerator.h"
-#include "tools/solver/DealText.h"
+#include "solver/DealGenerator.h"
+#include "solver/DealText.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "tools/solver/DealGenerator.h"
-#include "tools/solver/MoveGenerator.h"
-#include "tools/solver/Solver.h"
+#include "solver/DealGenerator.h"
+#include "solver/MoveGenerator.h"
+#include "solver/Solver.h"
 
 namespace {
 

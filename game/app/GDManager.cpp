@@ -19,7 +19,7 @@
 #include "game/app/Languages.h"
 #include "game/app/MyDef.h"
 #include "game/app/MyUtil.h"
-#include "game/play/NumberedDeal.h"
+#include "game/cards/NumberedDeal.h"
 
 void GDManager::SetSfxVolume(float volume) {
     _sfxVolume = volume;

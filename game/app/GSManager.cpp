@@ -98,11 +98,6 @@ void GSManager::PauseMusic() { musicSource->Pause(); }
 
 void GSManager::UnPauseMusic() { musicSource->UnPause(); }
 
-void GSManager::PauseMusicToggle() {
-    if (musicSource->isPlaying()) PauseMusic();
-    else UnPauseMusic();
-}
-
 engine::Routine GSManager::PlayAnotherMusicWhenCurrentEnds() {
     do {
         co_await engine::WaitForSecondsRealtime{NEXT_TRACK_CHECK_INTERVAL};

@@ -44,7 +44,6 @@ public:
     void StopMusic(bool fadeOut = false, float fadeDuration = MyDef::defaultMusicFadeDuration);
     void PauseMusic();
     void UnPauseMusic();
-    void PauseMusicToggle();
 
     // Plays on the given player, cutting off what it played.
     void PlaySFX(engine::AudioSource* source, engine::AudioClipPtr clip = nullptr, float volume = 1,

@@ -8,8 +8,8 @@
 #include "engine/core/Template.h"
 #include "game/app/GSManager.h"
 #include "game/app/MySingletonAsset.h"
-#include "game/interface/Theme_Background.h"
-#include "game/interface/Theme_Card.h"
+#include "game/app/Theme_Background.h"
+#include "game/app/Theme_Card.h"
 
 class GameConfig : public MySingletonAsset<GameConfig> {
 public:

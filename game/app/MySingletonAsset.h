@@ -43,7 +43,6 @@ public:
         if (!DEFAULT_DATA_SUBFOLDER.empty()) folder /= DEFAULT_DATA_SUBFOLDER;
         return folder.string();
     }
-    static std::string AssetFileName() { return std::string(T::TypeName) + ".asset"; }
 
     // Drops the loaded asset (a new engine run loads it again).
     static void Unload() { _instance.reset(); }

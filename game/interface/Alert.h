@@ -30,7 +30,6 @@ public:
     void ButtonPressed(engine::Button* button);
 
     PopUp* Popup() const { return _popupScript; }
-    PopUp::PressedButtonID PressedButtonId() const { return _pressedButtonId; }
 
 protected:
     void Start() override;

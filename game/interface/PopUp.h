@@ -81,7 +81,6 @@ public:
 
     bool PopupAppeared() const { return _popupAppeared; }
     bool PopupHiddingStarted() const { return _popupHiddingStarted; }
-    bool ScheduledForDestroy() const { return _scheduledForDestroy; }
 
     void OnPointerClick(engine::PointerEventData& e) override;
     // The button Tab and the arrows have reached (Enter presses it), or none. Only the topmost

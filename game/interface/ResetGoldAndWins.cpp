@@ -3,8 +3,8 @@
 #include "engine/core/Node.h"
 #include "game/app/GDManager.h"
 #include "game/app/MyDef.h"
-#include "game/interface/Theme_Background.h"
-#include "game/interface/Theme_Card.h"
+#include "game/app/Theme_Background.h"
+#include "game/app/Theme_Card.h"
 
 void ResetGoldAndWins::Start() {
     if (!MyDef::ENABLE_developmentMode) GetNode()->Destroy();

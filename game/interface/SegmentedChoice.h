@@ -21,7 +21,6 @@ public:
 
     // Each segment's tap chooses it; call once the segments are set.
     void Bind();
-    int Chosen() const { return _chosen; }
     // Shows `index` as the chosen one without telling anyone.
     void Show(int index);
     engine::Event<int> onChosen;

@@ -22,7 +22,6 @@ public:
 
     static float ShowDuration() { return _showDuration; }
     static float CircleRotationDuration() { return _circleRotationDuration; }
-    static bool BlocksRaycast() { return _blocksRaycast; }
 
 protected:
     void Awake() override;

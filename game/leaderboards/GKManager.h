@@ -72,7 +72,6 @@ public:
     void AuthenticatePlayer();
     void ShowAllLeaderboards();
     void ShowLeaderboard(Leaderboard& leaderboard);
-    void ShowLeaderboardWithId(int id);
 
     // ---- a won game: its score and time go to the boards while the player shares them ----
     static constexpr const char* SHARE_RESULTS_KEY = "ldb_shareResults";

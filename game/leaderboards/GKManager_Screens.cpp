@@ -40,7 +40,3 @@ void GKManager::ShowLeaderboard(Leaderboard& leaderboard) {
     if (!popup) return;
     if (auto* board = popup->GetComponent<SingleLeaderboard>()) board->leaderboard = &leaderboard;
 }
-
-void GKManager::ShowLeaderboardWithId(int id) {
-    if (Leaderboard* board = LeaderboardWithId(id)) ShowLeaderboard(*board);
-}

@@ -9,7 +9,7 @@
 
 #include "engine/platform/Files.h"
 #include "game/cards/Deck.h"
-#include "game/play/NumberedDeal.h"
+#include "game/cards/NumberedDeal.h"
 #include "game/rules/Rules.h"
 
 using nlohmann::json;

@@ -1,6 +1,6 @@
 #include "game/play/GameManager.h"
 #include "engine/input/EventSystem.h"
-#include "game/play/NumberedDeal.h"
+#include "game/cards/NumberedDeal.h"
 
 #include <utility>
 
@@ -22,8 +22,8 @@
 #include "game/app/SceneNames.h"
 #include "game/app/GSManager.h"
 #include "game/interface/PopUp.h"
-#include "game/interface/Theme_Background.h"
-#include "game/interface/Theme_Card.h"
+#include "game/app/Theme_Background.h"
+#include "game/app/Theme_Card.h"
 #include "game/play/ScoreManager.h"
 #include "game/rules/Rules.h"
 #include "game/publisher/RatingManager.h"
@@ -37,16 +37,6 @@ GameManager::GameManager() {
     RegisterMethod(INVOKE_ON_ALL_CARDS_DEALT, [this] { OnAllCardsDealt(); });
     RegisterMethod(INVOKE_UPDATE_TIME, [this] { UpdateTime(); });
     RegisterMethod(INVOKE_ANIMATE_HINT_MOVES, [this] { AnimateHintMoves(); });
-}
-
-void GameManager::ResetDefinitions() {
-    cardRowDistance = CARD_ROW_DISTANCE;
-    cardMinRowDistance = CARD_ROW_DISTANCE_MINIMUM;
-    cardDealDelay = CARD_DEAL_DELAY;
-    cardDealDuration = CARD_DEAL_DURATION;
-    disabledCardColor = {0.7f, 0.7f, 0.7f, 1};
-    winnabilitySliceWork = WinnabilityCheck::SLICE_WORK;
-    enableTesting = false;
 }
 
 // The sequence at screen start.

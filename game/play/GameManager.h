@@ -24,10 +24,13 @@
 #include "engine/ui/ModalStack.h"
 #include "game/cards/Card.h"
 #include "game/cards/Difficulty.h"
+#include "game/cards/TextAsset.h"
 #include "game/play/GameInProgress.h"
 #include "game/play/UndoState.h"
 #include "game/play/WinnabilityCheck.h"
+#include "game/publisher/DailyGiftTable.h"
 #include "game/rules/Table.h"
+#include "game/table/CardTable.h"
 
 namespace engine { class Node; class Button; class Image; class Text; class LayoutElement; class CanvasGroup; }
 class GameCard;
@@ -40,18 +43,7 @@ class WinAnimationFinisher;
 class Theme_Background;
 class Theme_Card;
 
-// A deal text shipped with the game screen: its name and where its text is read from (the whole
-// file, or a slice of the curated deals' pack).
-struct TextAsset {
-    std::string name;
-    std::string path;
-    std::uint64_t offset = 0;
-    std::optional<std::uint64_t> size = std::nullopt;  // none: to the end of the file
-    explicit operator bool() const { return !path.empty(); }
-    std::string text() const;  // empty when unreadable (logged)
-};
-
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public CardTable, public DailyGiftTable {
 public:
     static constexpr int CARDS_IN_DECK = 52;
     static constexpr int CARDS_PER_SUIT = 13;
@@ -73,7 +65,6 @@ public:
     float cardDealDuration = CARD_DEAL_DURATION;
     engine::Color disabledCardColor{0.7f, 0.7f, 0.7f, 1};
     std::uint64_t winnabilitySliceWork = WinnabilityCheck::SLICE_WORK;  // the solver's work a frame
-    void ResetDefinitions();
 
     // ---- debug switches: effective only with enableTesting in a development build ----
     bool enableTesting = false;
@@ -163,17 +154,11 @@ public:
     // Puts a position on the table at once: the model, then every card laid where it says.
     // Cards the position does not hold wait off the table.
     void SetTable(const rules::Table& table);
-    std::optional<rules::Location> LocationOf(const GameCard* card) const;
+    std::optional<rules::Location> LocationOf(const GameCard* card) const override;
     GameCard* CardAt(rules::Place place, int index) const;
-    // Whether the card with its run may go to `to`; a run being dragged has left its pile.
-    bool AcceptsMove(const GameCard* card, rules::Place to) const;
-    int GetNumberOfEmptyColumns() const;
-    int GetNumberOfEmptyFreecells() const;
-    int GetNumberOfMovableCards(bool isMovingToEmptyColumn) const;
-    std::vector<GameCard*> GetAllColumnCards() const;
-    std::vector<GameCard*> GetAllFreecellCards() const;
-    SlotCard* GetCardsSlot(const GameCard* card) const;
-    int GetNumberOfOrderedParents(const GameCard* card) const;
+    bool AcceptsMove(const GameCard* card, rules::Place to) const override;
+    SlotCard* GetCardsSlot(const GameCard* card) const override;
+    int GetNumberOfOrderedParents(const GameCard* card) const override;
     void UpdateAllCards();
 
     // ---- undo ----
@@ -206,13 +191,6 @@ public:
 
     // Tap-to-move: the hint's target first, then foundation, card, empty column, free cell.
     void OnCardClicked(GameCard* gameCard);
-    // Where a tap sends the card, slot by slot in array order; none otherwise. A move that
-    // gains nothing is never a tap's (a free-cell card to another free cell, a whole column
-    // to another empty one).
-    SlotFoundation* CanSendCardTo_Foundation(GameCard* gameCard);
-    SlotCard* CanSendCardTo_Column(GameCard* gameCard);  // a column whose last card takes it
-    SlotCard* CanSendCardTo_EmptyColumn(GameCard* gameCard);
-    SlotFreecell* CanSendCardTo_Freecell(GameCard* gameCard);
     // A dragged card let go over a pile: the move when it is accepted, else the card goes back.
     void OnCardDropped(GameCard* gameCard, rules::Place to, bool onSlot);
     // Plays a move the rules accept: the cards fly, and on landing the model takes the move
@@ -260,7 +238,7 @@ public:
     std::chrono::milliseconds TimeUntilNextGift() const;
     // The gift popup; whichever way it closes, the reward is added to the gold and the gift
     // date set to now, then OnDailyGiftRewarded (may be empty) runs.
-    void ShowDailyGift(std::function<void()> OnDailyGiftRewarded);
+    void ShowDailyGift(std::function<void()> OnDailyGiftRewarded) override;
 
 private:
     void OpenGameFinishedPopup();
@@ -283,7 +261,6 @@ public:
     static constexpr float TABLE_MAX_CARD_GROWTH = 1.8f;
     static constexpr float TABLE_MAX_SPACING_GROWTH = 1.35f;
     void FitTableToScreen();
-    float TableScale() const { return _tableScale; }
     // A node made on a layer above the table (a flying or copied card) takes the cards' size.
     void ScaleLikeTheCards(engine::Node* node) const;
     // ---- aids: hints, info messages, auto-complete ----
@@ -297,6 +274,7 @@ public:
 
     engine::Template highlightBorderTemplate;  // a glowing frame with its own opacity group
     engine::Template keyedSelectionTemplate;   // the frame of a run a first key picked
+    engine::Template lostGamePopupTemplate;    // the screens' popup for a game that cannot be won
     engine::AudioClipPtr sfxCardHint;
 
     void SetHintCard();
@@ -310,6 +288,9 @@ public:
     void RefreshWinnableMark();
     // A key from the keyboard ("u", "ctrl+z", "3"): the desktop's shortcuts and two-key moves.
     void OnShortcut(const std::string& key);
+    // The menu's question before a new deal (false) or a restart (true), as ctrl+n and ctrl+r
+    // ask it: the screen gives it.
+    std::function<void(bool restart)> askThenDealAgain;
     // The cards the first key of a two-key move picked, framed until the second key, Escape
     // or a click; empty when none.
     std::vector<GameCard*> KeyedSelection() const;

@@ -8,7 +8,6 @@
 #include "engine/core/Node.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "game/interface/MenuButtons.h"
 #include "game/interface/PopUp.h"
 #include "game/play/GameManager.h"
 #include "game/rules/Rules.h"
@@ -69,7 +68,7 @@ void GameManager::OnShortcut(const std::string& key) {
     }
     if (key == "ctrl+n" || key == "ctrl+r") {
         SetKeyedSource(std::nullopt);
-        MenuButtons::AskThenRun(key == "ctrl+n" ? MenuButtons::Action::NewGame : MenuButtons::Action::Restart, this);
+        if (askThenDealAgain) askThenDealAgain(key == "ctrl+r");
         return;
     }
     const std::optional<rules::Place> place = PlaceOfKey(key);

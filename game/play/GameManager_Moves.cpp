@@ -14,11 +14,6 @@
 
 namespace {
 
-template <class Slot>
-Slot* SlotOf(const std::vector<Slot*>& slots, const std::optional<rules::Move>& move) {
-    return move ? slots.at(move->to.index) : nullptr;
-}
-
 // The run of a card as the model holds it; none for a card that is not on the table.
 std::optional<rules::Run> RunOf(const GameManager& gm, const GameCard* card) {
     const std::optional<rules::Location> at = gm.LocationOf(card);
@@ -29,34 +24,6 @@ std::optional<rules::Run> RunOf(const GameManager& gm, const GameCard* card) {
 }  // namespace
 
 int GameManager::Points(int ScoreManager::*value) const { return _scoreManager ? _scoreManager->*value : 0; }
-
-SlotFoundation* GameManager::CanSendCardTo_Foundation(GameCard* gameCard) {
-    const auto run = RunOf(*this, gameCard);
-    if (!run) return nullptr;
-    SlotFoundation* slot = SlotOf(foundationSlots, rules::ToFoundation(_table, run->from, run->count));
-    // The check readies the slot's landing node, as every foundation check does.
-    if (slot) slot->CanCardBeDroppedHere(gameCard);
-    return slot;
-}
-
-SlotCard* GameManager::CanSendCardTo_Column(GameCard* gameCard) {
-    const auto run = RunOf(*this, gameCard);
-    return run ? SlotOf(cardSlots, rules::ToColumnCard(_table, run->from, run->count)) : nullptr;
-}
-
-SlotCard* GameManager::CanSendCardTo_EmptyColumn(GameCard* gameCard) {
-    const auto run = RunOf(*this, gameCard);
-    if (!run) return nullptr;
-    const std::optional<rules::Move> move = rules::ToEmptyColumn(_table, run->from, run->count);
-    return move && !rules::GainsNothing(_table, *move) ? cardSlots.at(move->to.index) : nullptr;
-}
-
-SlotFreecell* GameManager::CanSendCardTo_Freecell(GameCard* gameCard) {
-    const auto run = RunOf(*this, gameCard);
-    if (!run) return nullptr;
-    const std::optional<rules::Move> move = rules::ToFreecell(_table, run->from, run->count);
-    return move && !rules::GainsNothing(_table, *move) ? freecellSlots.at(move->to.index) : nullptr;
-}
 
 void GameManager::OnCardClicked(GameCard* gameCard) {
     if (gameCard->IsInFlight()) return;

@@ -4,7 +4,7 @@
 #include "engine/platform/Clock.h"
 #include "game/app/GDManager.h"
 #include "game/play/GameManager.h"
-#include "game/play/NumberedDeal.h"
+#include "game/cards/NumberedDeal.h"
 
 namespace {
 

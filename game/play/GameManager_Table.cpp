@@ -113,28 +113,6 @@ bool GameManager::AcceptsMove(const GameCard* card, rules::Place to) const {
     return rules::Accepts(_table, {from->place, to, count}, lifted);
 }
 
-int GameManager::GetNumberOfEmptyColumns() const { return _table.EmptyColumns(); }
-
-int GameManager::GetNumberOfEmptyFreecells() const { return _table.EmptyFreecells(); }
-
-int GameManager::GetNumberOfMovableCards(bool isMovingToEmptyColumn) const {
-    return rules::MovableCards(_table, isMovingToEmptyColumn);
-}
-
-std::vector<GameCard*> GameManager::GetAllColumnCards() const {
-    std::vector<GameCard*> cards;
-    for (int c = 0; c < rules::COLUMNS; ++c)
-        for (int i = 0; i < static_cast<int>(_table.columns[c].size()); ++i) cards.push_back(CardAt(rules::Place::Column(c), i));
-    return cards;
-}
-
-std::vector<GameCard*> GameManager::GetAllFreecellCards() const {
-    std::vector<GameCard*> cards;
-    for (int f = 0; f < rules::FREECELLS; ++f)
-        if (GameCard* c = CardAt(rules::Place::Freecell(f), 0)) cards.push_back(c);
-    return cards;
-}
-
 SlotCard* GameManager::GetCardsSlot(const GameCard* card) const {
     const std::optional<rules::Location> at = LocationOf(card);
     return at && at->place.kind == rules::PlaceKind::Column ? cardSlots.at(at->place.index) : nullptr;

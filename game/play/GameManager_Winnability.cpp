@@ -15,9 +15,8 @@
 #include "game/interface/LocalizedText.h"
 #include "game/interface/PopUp.h"
 #include "game/play/GameManager.h"
-#include "game/play/NumberedDeal.h"
+#include "game/cards/NumberedDeal.h"
 #include "game/play/SolverTable.h"
-#include "game/screens/LostGamePopup.h"
 
 namespace {
 // Dark enough under white writing to read on every table background.
@@ -138,4 +137,4 @@ void GameManager::RefreshWinnableMark() {
             text->SetEnglish(winnable ? "Winnable" : "Lost");
 }
 
-void GameManager::ShowGameLost() { PopUp::ShowPopup(LostGamePopup::Template(this)); }
+void GameManager::ShowGameLost() { PopUp::ShowPopup(lostGamePopupTemplate); }

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "game/rules/Table.h"
-#include "tools/solver/Move.h"
-#include "tools/solver/Position.h"
+#include "solver/Move.h"
+#include "solver/Position.h"
 
 namespace SolverTable {
 

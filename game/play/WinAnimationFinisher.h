@@ -7,7 +7,6 @@
 
 class WinAnimationFinisher : public engine::Component, public engine::IPointerClickHandler {
 public:
-    bool ActiveForClicks() const { return _activeForClicks; }
     void SetActiveForClicks(bool active) { _activeForClicks = active; }
     engine::Event<> OnScreenClicked;
 

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "tools/solver/Move.h"
-#include "tools/solver/Position.h"
-#include "tools/solver/Solver.h"
+#include "solver/Move.h"
+#include "solver/Position.h"
+#include "solver/Solver.h"
 
 class WinnabilityCheck {
 public:

@@ -5,7 +5,7 @@
 #include "engine/platform/Publisher.h"
 #include "game/app/MyDef.h"
 #include "game/app/MyUtil.h"
-#include "game/play/GameManager.h"
+#include "game/publisher/DailyGiftTable.h"
 #include "game/publisher/ZelkManager.h"
 
 void AdManager::Awake() {
@@ -49,7 +49,7 @@ void AdManager::OnInterstitialLoaded(const std::string& data) {
     }
     // The gift popup belongs to the table, and the app opens on the main menu: a report while
     // another screen is open waits for the table.
-    GameManager* game = engine::Engine::Current().Scenes().FindObjectOfType<GameManager>();
+    DailyGiftTable* game = engine::Engine::Current().Scenes().FindObjectOfType<DailyGiftTable>();
     if (!game) {
         MyUtil::PrintLogMessage("interstitial ready with no table open: shown once the table opens",
                                 MyUtil::LogMessageType::Info, MyDef::pub_loggingMode, "Ad Manager");

@@ -2,7 +2,7 @@
 // The what's-new popup: the release notes of this version, the version recorded as seen, and
 // a feedback e-mail through the device's mail app.
 #include "engine/core/Component.h"
-#include "game/play/GameManager.h"  // TextAsset
+#include "game/cards/TextAsset.h"
 
 namespace engine { class Text; }
 

@@ -22,7 +22,6 @@ struct TableCard {
     static TableCard Of(const Card& card) { return {card.value, card.suit}; }
     int Rank() const { return static_cast<int>(value); }
     bool IsRed() const { return suit == Card::Suit::Diamond || suit == Card::Suit::Heart; }
-    bool Is(const Card& card) const { return card.value == value && card.suit == suit; }
     bool operator==(const TableCard&) const = default;
 };
 

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/interface/LocalizedText.h"
-#include "tools/uigen/FocusFrameMetrics.h"
+#include "game/interface/FocusFrameMetrics.h"
 
 namespace Authoring {
 

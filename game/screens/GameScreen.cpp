@@ -19,8 +19,10 @@
 #include "game/cards/DealPack.h"
 #include "game/play/GameManager.h"
 #include "game/play/ScoreManager.h"
-#include "game/interface/GameScreenMenus.h"
+#include "game/menus/GameScreenMenus.h"
+#include "game/menus/MenuButtons.h"
 #include "game/screens/Authoring.h"
+#include "game/screens/LostGamePopup.h"
 #include "game/screens/MenuTemplates.h"
 #include "game/screens/Palette.h"
 #include "game/screens/PublisherServices.h"
@@ -33,7 +35,7 @@
 #include "game/table/SlotCard.h"
 #include "game/table/SlotFoundation.h"
 #include "game/table/SlotFreecell.h"
-#include "tools/uigen/FocusFrameMetrics.h"
+#include "game/interface/FocusFrameMetrics.h"
 
 using namespace Authoring;
 using engine::Color;
@@ -213,6 +215,10 @@ void GameScreen::Build(engine::Scene& scene) {
     gm->cardTemplate = CardTemplate();
     gm->highlightBorderTemplate = HighlightBorderTemplate();
     gm->keyedSelectionTemplate = KeyedSelectionTemplate();
+    gm->lostGamePopupTemplate = LostGamePopup::Template(gm);
+    gm->askThenDealAgain = [gm](bool restart) {
+        MenuButtons::AskThenRun(restart ? MenuButtons::Action::Restart : MenuButtons::Action::NewGame, gm);
+    };
     gm->dealingCardsParent = dealing;
     gm->movingCardsParent = moving;
     gm->cardsParent = cardsParent;

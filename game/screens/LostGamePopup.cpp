@@ -2,7 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
-#include "game/interface/MenuButtons.h"
+#include "game/menus/MenuButtons.h"
 #include "game/interface/PopUp.h"
 #include "game/play/GameManager.h"
 #include "game/screens/Palette.h"

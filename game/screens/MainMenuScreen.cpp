@@ -7,13 +7,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/app/ButtonClickMethods.h"
+#include "game/screens/ButtonClickMethods.h"
 #include "game/app/GDManager.h"
 #include "game/app/MyDef.h"
 #include "game/interface/PlayerStatsLabels.h"
 #include "game/interface/PopUp.h"
-#include "game/interface/QuitQuestion.h"
-#include "game/interface/Theme_Background.h"
+#include "game/app/Theme_Background.h"
+#include "game/menus/QuitQuestion.h"
 #include "game/screens/Authoring.h"
 #include "game/screens/MenuTemplates.h"
 #include "game/screens/NewGamePopup.h"
@@ -21,7 +21,7 @@
 #include "game/screens/PopupBuilder.h"
 #include "game/screens/StatisticsPopup.h"
 #include "game/screens/PublisherServices.h"
-#include "tools/cardgen/CardFanMetrics.h"
+#include "game/cards/CardFanMetrics.h"
 
 using namespace Authoring;
 using engine::Color;

@@ -3,7 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/Button.h"
-#include "game/app/ButtonClickMethods.h"
+#include "game/screens/ButtonClickMethods.h"
 #include "game/app/GDManager.h"
 #include "game/app/SceneNames.h"
 #include "game/interface/PopUp.h"

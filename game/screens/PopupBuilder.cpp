@@ -5,12 +5,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/app/ButtonClickMethods.h"
+#include "game/screens/ButtonClickMethods.h"
 #include "game/interface/PopUp.h"
 #include "game/interface/SegmentedChoice.h"
 #include "game/screens/Authoring.h"
 #include "game/screens/Palette.h"
-#include "tools/uigen/FocusFrameMetrics.h"
+#include "game/interface/FocusFrameMetrics.h"
 
 using engine::Node;
 using engine::Vec2;

@@ -3,7 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 #include "game/cards/Card.h"
-#include "game/interface/Theme_Card.h"
+#include "game/app/Theme_Card.h"
 #include "game/screens/Authoring.h"
 
 using engine::Node;

@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "game/app/GDManager.h"
-#include "game/interface/Theme_Card.h"
-#include "game/play/GameManager.h"
+#include "game/app/Theme_Card.h"
+#include "game/table/CardTable.h"
 #include "game/table/Pile.h"
 #include "game/table/SlotCard.h"
 #include "game/table/SlotFoundation.h"
@@ -13,8 +13,8 @@
 
 void GameCard::Awake() { _image = GetComponent<engine::Image>(); }
 
-void GameCard::Bind(const GameManager* gameManager, engine::Node* movingLayer, engine::Color disabledColor) {
-    _gameManager = gameManager;
+void GameCard::Bind(const CardTable* table, engine::Node* movingLayer, engine::Color disabledColor) {
+    _cardTable = table;
     _movingLayer = movingLayer;
     _disabledColor = disabledColor;
 }
@@ -23,27 +23,20 @@ bool GameCard::IsLastInPile() const { return GetChildCard() == nullptr; }
 
 GameCard* GameCard::GetChildCard() const { return Pile::FirstCardOn(GetNode()); }
 
-GameCard* GameCard::GetParentCard() const {
-    engine::Node* parent = GetNode()->Parent();
-    return parent ? parent->GetComponent<GameCard>() : nullptr;
-}
-
-GameCard* GameCard::GetLastCardInPile() { return Pile::LastCardOn(GetNode()); }
-
 bool GameCard::IsFreecellCard() const { return GetNode()->GetComponentInParent<SlotFreecell>() != nullptr; }
 bool GameCard::IsColumnCard() const { return GetNode()->GetComponentInParent<SlotCard>() != nullptr; }
 bool GameCard::IsFoundationCard() const { return GetNode()->GetComponentInParent<SlotFoundation>() != nullptr; }
 bool GameCard::IsInFlight() const { return _movingLayer && GetNode()->IsChildOf(_movingLayer); }
 
 int GameCard::GetNumberOfOrderedParents() const {
-    return _gameManager ? _gameManager->GetNumberOfOrderedParents(this) : 0;
+    return _cardTable ? _cardTable->GetNumberOfOrderedParents(this) : 0;
 }
 
 // Only a column pile takes cards: a free cell holds one, and foundations have their own check.
 bool GameCard::CanCardBeDroppedHere(const GameCard* g) const {
-    if (!_gameManager) return false;
-    const std::optional<rules::Location> at = _gameManager->LocationOf(this);
-    return at && at->place.kind == rules::PlaceKind::Column && _gameManager->AcceptsMove(g, at->place);
+    if (!_cardTable) return false;
+    const std::optional<rules::Location> at = _cardTable->LocationOf(this);
+    return at && at->place.kind == rules::PlaceKind::Column && _cardTable->AcceptsMove(g, at->place);
 }
 
 void GameCard::EnableCard(bool enable) {

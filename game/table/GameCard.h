@@ -14,7 +14,7 @@
 #include "game/cards/Card.h"
 
 namespace engine { class Image; class Node; }
-class GameManager;
+class CardTable;
 
 class GameCard : public engine::Component,
                  public engine::IPointerClickHandler,
@@ -34,7 +34,7 @@ public:
     void SetCard(const ::Card& card) { _card = card; }
     // The controller that answers for the rules, the layer a carried card hangs on, and the
     // tint of a disabled card.
-    void Bind(const GameManager* gameManager, engine::Node* movingLayer, engine::Color disabledColor);
+    void Bind(const CardTable* table, engine::Node* movingLayer, engine::Color disabledColor);
     bool CardEnabled() const { return _cardEnabled; }
     void SetCardEnabled(bool enabled) { _cardEnabled = enabled; }  // without the tint fade
 
@@ -51,8 +51,6 @@ public:
     bool IsLastInPile() const;
     bool HasChildGameCards() const { return !IsLastInPile(); }
     GameCard* GetChildCard() const;
-    GameCard* GetParentCard() const;
-    GameCard* GetLastCardInPile();
     bool IsFreecellCard() const;
     bool IsColumnCard() const;
     bool IsFoundationCard() const;
@@ -108,7 +106,7 @@ private:
 
     std::optional<::Card> _card;
     bool _cardEnabled = false;
-    const GameManager* _gameManager = nullptr;
+    const CardTable* _cardTable = nullptr;
     engine::Node* _movingLayer = nullptr;
     engine::Color _disabledColor = engine::Color::White();
     engine::Image* _image = nullptr;

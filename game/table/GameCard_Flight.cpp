@@ -2,7 +2,7 @@
 #include "engine/core/Node.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/TweenRegistry.h"
-#include "game/play/GameManager.h"
+#include "game/table/CardTable.h"
 #include "game/table/GameCard.h"
 #include "game/table/Pile.h"
 #include "game/table/SlotCard.h"
@@ -22,7 +22,7 @@ void GameCard::FlyTo(engine::Vec2 worldPosition, float duration, engine::Ease ea
 
 engine::Vec2 GameCard::GetDroppingPosition() const {
     const GameCard* last = Pile::LastCardOn(GetNode());
-    const SlotCard* column = _gameManager ? _gameManager->GetCardsSlot(last) : nullptr;
+    const SlotCard* column = _cardTable ? _cardTable->GetCardsSlot(last) : nullptr;
     const float distance = column ? column->CardsDistance() : 0.0f;
     return last->GetNode()->TransformPoint({0, -distance});
 }

@@ -40,7 +40,7 @@ void GameCard::OnSecondaryRelease(engine::PointerEventData&) { OnCardPeeked.Invo
 bool GameCard::TakesLongPress() const { return !_cardEnabled && IsColumnCard() && HasChildGameCards(); }
 
 void GameCard::OnBeginDrag(engine::PointerEventData& e) {
-    if (!_cardEnabled || !_gameManager || IsInFlight()) {
+    if (!_cardEnabled || !_cardTable || IsInFlight()) {
         e.dragged = nullptr;
         return;
     }

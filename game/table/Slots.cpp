@@ -1,14 +1,14 @@
 // The three kinds of slot: the pile walk of the display, the rules asked of the controller,
 // and drops passed on to it.
 #include "engine/core/Node.h"
-#include "game/play/GameManager.h"
+#include "game/table/CardTable.h"
 #include "game/table/GameCard.h"
 #include "game/table/Pile.h"
 #include "game/table/SlotCard.h"
 #include "game/table/SlotFoundation.h"
 #include "game/table/SlotFreecell.h"
 
-bool TableSlot::Accepts(const GameCard* g) const { return _gameManager && g && _gameManager->AcceptsMove(g, _place); }
+bool TableSlot::Accepts(const GameCard* g) const { return _cardTable && g && _cardTable->AcceptsMove(g, _place); }
 
 namespace {
 template <class Slot>

@@ -6,12 +6,12 @@
 #include "game/rules/Table.h"
 
 class GameCard;
-class GameManager;
+class CardTable;
 
 class TableSlot {
 public:
-    void Bind(const GameManager* gameManager, rules::Place place) {
-        _gameManager = gameManager;
+    void Bind(const CardTable* table, rules::Place place) {
+        _cardTable = table;
         _place = place;
     }
     engine::Event<GameCard*> OnCardDropped;
@@ -20,6 +20,6 @@ public:
 protected:
     // Whether the controller accepts the card with its run here; false while unbound.
     bool Accepts(const GameCard* g) const;
-    const GameManager* _gameManager = nullptr;
+    const CardTable* _cardTable = nullptr;
     rules::Place _place;
 };

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "game/app/GDManager.h"
 #include "game/play/ScoreManager.h"
+#include "game/rules/Rules.h"
 #include "game/screens/Authoring.h"
 #include "game/table/GameCard.h"
 #include "game/table/SlotCard.h"
@@ -102,13 +103,17 @@ protected:
     std::string TapDestination(GameCard* card) {
         GameManager& gm = Game();
         if (card == gm.HintCard()) return "";
-        auto index = [](const auto& slots, const auto* slot) {
-            return std::to_string(std::find(slots.begin(), slots.end(), slot) - slots.begin() + 1);
-        };
-        if (SlotFoundation* f = gm.CanSendCardTo_Foundation(card)) return "home" + index(gm.foundationSlots, f);
-        if (SlotCard* c = gm.CanSendCardTo_Column(card)) return "col" + index(gm.cardSlots, c);
-        if (SlotCard* c = gm.CanSendCardTo_EmptyColumn(card)) return "col" + index(gm.cardSlots, c);
-        if (SlotFreecell* c = gm.CanSendCardTo_Freecell(card)) return "cell" + index(gm.freecellSlots, c);
+        const std::optional<rules::Location> at = gm.LocationOf(card);
+        if (!at) return "";
+        const int count = static_cast<int>(gm.GetTable().Pile(at->place).size()) - at->index;
+        const std::optional<rules::Move> move = rules::TapMove(gm.GetTable(), at->place, count);
+        if (!move) return "";
+        const std::string number = std::to_string(move->to.index + 1);
+        switch (move->to.kind) {
+        case rules::PlaceKind::Foundation: return "home" + number;
+        case rules::PlaceKind::Column: return "col" + number;
+        case rules::PlaceKind::Freecell: return "cell" + number;
+        }
         return "";
     }
     // Where the card lies, named as the driver names targets.

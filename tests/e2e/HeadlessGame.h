@@ -20,7 +20,7 @@
 #include "engine/platform/Files.h"
 #include "game/app/GDManager.h"
 #include "game/app/GameConfig.h"
-#include "game/app/GameDriverCommands.h"
+#include "game/screens/GameDriverCommands.h"
 #include "game/app/Loader.h"
 #include "game/app/Resources.h"
 #include "game/play/GameManager.h"

@@ -1,9 +1,9 @@
 // The classic numbered deals on the game's table: their well-known layouts in the game's
 // dealing order, the warning before the deal that cannot be won, and a numbered deal played
 // through the driver: named "#N", not curated (no win tracking), recorded like any game.
-#include "game/play/NumberedDeal.h"
+#include "game/cards/NumberedDeal.h"
 #include "tests/e2e/HeadlessGame.h"
-#include "tools/solver/Card.h"
+#include "solver/Card.h"
 
 namespace {
 

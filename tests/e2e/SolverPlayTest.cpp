@@ -7,8 +7,8 @@
 #include "game/play/WinnabilityCheck.h"
 #include "tests/e2e/HeadlessGame.h"
 #include "tests/game/rules/TablePositions.h"
-#include "tools/solver/DealGenerator.h"
-#include "tools/solver/Solver.h"
+#include "solver/DealGenerator.h"
+#include "solver/Solver.h"
 
 namespace {
 

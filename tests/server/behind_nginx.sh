@@ -6,9 +6,8 @@
 set -euo pipefail
 server="$1"
 site="$(dirname "$0")/../../packaging/nginx-freecell-leaderboards.conf"
-nginx="$(command -v nginx || echo /usr/sbin/nginx)"
-[ -x "$nginx" ] || { echo "nginx is not installed (scripts/install-deps.sh installs it)"; exit 1; }
 . "$(dirname "$0")/postgres_cluster.sh"
+. "$(dirname "$0")/nginx_front.sh"
 pg_start_cluster
 
 new_board() { "$server" --postgres "$conn" new-board "$@"; }
@@ -26,24 +25,7 @@ for i in 0 1 2; do [ -n "$(service_address "s$i")" ] || { cat "$work"/s*.out; ex
 mkdir -p "$work/nginx"
 sed -e "s/127.0.0.1:8801/127.0.0.1:${ports[0]}/; s/127.0.0.1:8802/127.0.0.1:${ports[1]}/; s/127.0.0.1:8803/127.0.0.1:${ports[2]}/" \
     -e "s/listen 80 /listen 127.0.0.1:$front /" -e "s/rate=20r\/s/rate=100000r\/s/" "$site" > "$work/nginx/site.conf"
-cat > "$work/nginx/nginx.conf" <<CONF
-$([ "$(id -u)" -eq 0 ] && echo "user root;")
-worker_processes 2;
-pid $work/nginx/nginx.pid;
-error_log $work/nginx/error.log;
-events { worker_connections 1024; }
-http {
-    access_log off;
-    client_body_temp_path $work/nginx/body;
-    proxy_temp_path $work/nginx/proxy;
-    fastcgi_temp_path $work/nginx/fastcgi;
-    uwsgi_temp_path $work/nginx/uwsgi;
-    scgi_temp_path $work/nginx/scgi;
-    include $work/nginx/site.conf;
-}
-CONF
-"$nginx" -p "$work/nginx" -c "$work/nginx/nginx.conf" -g "daemon off;" 2> "$work/nginx/stderr" &
-pids+=($!)
+nginx_start 2 1024 "include $work/nginx/site.conf;"
 url="http://127.0.0.1:$front"
 for _ in $(seq 100); do curl -s -o /dev/null "$url/" && break; sleep 0.05; done
 [ "$(curl -s -o /dev/null -w '%{http_code}' "$url/")" = 200 ] || { cat "$work/nginx/stderr" "$work/nginx/error.log"; exit 1; }

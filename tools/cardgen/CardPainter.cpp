@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "tools/cardgen/CardFanMetrics.h"
+#include "game/cards/CardFanMetrics.h"
 #include "tools/cardgen/CourtFigure.h"
 #include "tools/cardgen/PipLayout.h"
 #include "tools/gfx/CardMetrics.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/solver/Solver.h"
+#include "solver/Solver.h"
 
 // What freecell-solve was asked to do.
 struct CommandLine {

@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "CommandLine.h"
-#include "tools/solver/BoardText.h"
-#include "tools/solver/DealGenerator.h"
-#include "tools/solver/DealText.h"
-#include "tools/solver/Verifier.h"
+#include "solver/BoardText.h"
+#include "solver/DealGenerator.h"
+#include "solver/DealText.h"
+#include "solver/Verifier.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Plain white or dark shapes that the interface tints and stretches.
 #include "tools/gfx/Canvas.h"
-#include "tools/uigen/FocusFrameMetrics.h"
+#include "game/interface/FocusFrameMetrics.h"
 
 namespace uigen {
 

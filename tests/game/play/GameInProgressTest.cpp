@@ -5,7 +5,7 @@
 
 #include "game/cards/MyExtensions.h"
 #include "game/play/GameInProgress.h"
-#include "game/play/NumberedDeal.h"
+#include "game/cards/NumberedDeal.h"
 #include "game/rules/HintSearch.h"
 
 namespace {

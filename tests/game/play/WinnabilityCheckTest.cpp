@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "game/play/WinnabilityCheck.h"
-#include "tools/solver/BoardText.h"
-#include "tools/solver/DealGenerator.h"
-#include "tools/solver/DealText.h"
-#include "tools/solver/Solver.h"
+#include "solver/BoardText.h"
+#include "solver/DealGenerator.h"
+#include "solver/DealText.h"
+#include "solver/Solver.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/app/GDManager.h"
 #include "game/interface/PopUp.h"
+#include "game/play/GameManager.h"
 #include "game/publisher/ShareManager.h"
 #include "game/publisher/UpdateWhatsNewButton.h"
 #include "game/publisher/WhatsNew.h"

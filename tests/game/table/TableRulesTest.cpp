@@ -3,6 +3,7 @@
 
 #include "engine/core/Node.h"
 #include "game/play/GameManager.h"
+#include "game/rules/Rules.h"
 #include "game/table/GameCard.h"
 #include "game/table/SlotCard.h"
 #include "game/table/SlotFoundation.h"
@@ -19,8 +20,11 @@ protected:
     }
     std::vector<std::string> EnabledColumnCards() {
         std::vector<std::string> names;
-        for (GameCard* c : Game().GetAllColumnCards())
-            if (c->CardEnabled()) names.push_back(c->ToString());
+        const rules::Table& table = Game().GetTable();
+        for (int c = 0; c < rules::COLUMNS; ++c)
+            for (int i = 0; i < static_cast<int>(table.columns[c].size()); ++i)
+                if (GameCard* card = Game().CardAt(rules::Place::Column(c), i); card->CardEnabled())
+                    names.push_back(card->ToString());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -48,8 +52,8 @@ TEST_F(TableRules, MovableCardsLimitFollowsFreeCellsAndEmptyColumns) {
         std::vector<std::string> columns = {"KC", "KD", "KS", "KH", "QC", "QD", "QS", "QH"};
         for (int i = 0; i < c.emptyColumns; ++i) columns[7 - i] = "";
         SetPosition(columns, std::vector<std::string>(cells.begin(), cells.begin() + c.filledFreecells));
-        EXPECT_EQ(Game().GetNumberOfMovableCards(false), c.ontoCard) << c.filledFreecells << " " << c.emptyColumns;
-        EXPECT_EQ(Game().GetNumberOfMovableCards(true), c.intoEmptyColumn) << c.filledFreecells << " " << c.emptyColumns;
+        EXPECT_EQ(rules::MovableCards(Game().GetTable(), false), c.ontoCard) << c.filledFreecells << " " << c.emptyColumns;
+        EXPECT_EQ(rules::MovableCards(Game().GetTable(), true), c.intoEmptyColumn) << c.filledFreecells << " " << c.emptyColumns;
     }
 }
 
@@ -132,7 +136,7 @@ TEST_F(TableRules, OtherChildrenOfASlotAreNotPartOfItsPile) {
     SetPosition(WithFirst("9S", kSevenKings), {"8H"});
     EXPECT_FALSE(cell.IsEmpty());
     EXPECT_EQ(cell.GetCard(), &C("8H"));
-    EXPECT_EQ(Game().GetNumberOfEmptyFreecells(), 3);
+    EXPECT_EQ(Game().GetTable().EmptyFreecells(), 3);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/ModalStack.h"
-#include "game/app/ButtonClickMethods.h"
+#include "game/screens/ButtonClickMethods.h"
 #include "game/app/GDManager.h"
 #include "tests/support/GameTestFixture.h"
 

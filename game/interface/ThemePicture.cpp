@@ -1,7 +1,0 @@
-#include "game/interface/ThemePicture.h"
-
-engine::SpritePtr ThemePicture::Load() const {
-    engine::SpritePtr sprite = engine::Sprite::Load(_path);
-    _loaded = sprite;
-    return sprite;
-}
