@@ -16,7 +16,6 @@
 #include "game/app/GSManager.h"
 #include "game/app/MyDef.h"
 #include "game/app/Resources.h"
-#include "game/play/GameManager.h"
 
 namespace {
 
@@ -27,13 +26,9 @@ engine::Node* FindTagged(engine::Node* node, const std::string& tag) {
     return nullptr;
 }
 
-// A game is being played on the table under the popup.
-bool GameInPlayBelow() {
-    const GameManager* game = engine::Engine::Current().Scenes().FindObjectOfType<GameManager>();
-    return game && !game->IsGameOver();
-}
-
 }  // namespace
+
+std::function<bool()> PopUp::gameInPlayBelow;
 
 engine::Node* PopUp::RootCanvas() {
     for (engine::Scene* scene : engine::Engine::Current().Scenes().LoadedScenes())
@@ -91,7 +86,7 @@ void PopUp::Start() {
     // paused until both have closed, in whatever order they close.
     // Whatever covers a game in play holds its clock, time penalty and automatic hint, as the
     // pause popup does.
-    layer.pauses = pauseEverything || (layer.trapsInput && GameInPlayBelow());
+    layer.pauses = pauseEverything || (layer.trapsInput && gameInPlayBelow && gameInPlayBelow());
     if (closeOnAndroidBackButton) layer.onBack = [this] { ClosePopup(); };
     if (engine::ModalStack* stack = engine::ModalStack::Current()) _layer = stack->Push(std::move(layer));
     ListenToKeys(true);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+#include <functional>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -71,6 +72,10 @@ public:
     static PopUp* ShowPopup(const std::string& resourceName);
     // The node tagged MyDef::rootCanvasName in the loaded screens, or none.
     static engine::Node* RootCanvas();
+    // Whether a game is in play under the popups; the table answers it while it is loaded. A
+    // popup that takes the input over a game in play holds its clock, penalty and hint, as the
+    // pause popup does.
+    static std::function<bool()> gameInPlayBelow;
     // The open popups, bottom first (those refused or already destroyed left out).
     static std::vector<PopUp*> OpenPopups();
 

@@ -58,6 +58,7 @@ void GameManager::Start() {
     // The labels the code writes follow the language as the fixed ones do.
     _languageSubscription = engine::Localization::languageChanged().Subscribe([this] { RefreshTopLabels(); });
     _leavingSubscription = GDManager::Instance()->OnApplicationLeaving.Subscribe([this] { KeepGameAsItStands(); });
+    PopUp::gameInPlayBelow = [this] { return !IsGameOver(); };
     ApplyDebugSwitches();
     BindTable();
     _columnsNum = static_cast<int>(cardSlots.size());
@@ -248,6 +249,7 @@ void GameManager::OnMoveFinished(bool saveUndoState) {
 }
 
 void GameManager::OnDestroy() {
+    PopUp::gameInPlayBelow = nullptr;
     engine::Localization::languageChanged().Unsubscribe(_languageSubscription);
     if (auto* events = engine::EventSystem::Current()) {
         events->shortcutPressed.Unsubscribe(_shortcutSubscription);
