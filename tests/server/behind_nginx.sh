@@ -17,18 +17,28 @@ spriv="$(sed -n 's/^private //p' <<<"$scores")"; spub="$(sed -n 's/^public //p' 
 tpriv="$(sed -n 's/^private //p' <<<"$times")"; tpub="$(sed -n 's/^public //p' <<<"$times")"
 
 # The services on free ports, and the shipped site pointed at them.
-base=$((20000 + RANDOM % 20000))
-ports=($((base + 1)) $((base + 2)) $((base + 3)))
-front=$((base + 4))
-for i in 0 1 2; do service_start "s$i" --postgres "$conn" --port "${ports[$i]}" --threads 4 --trusted-proxy 127.0.0.1 --rate 0; done
-for i in 0 1 2; do [ -n "$(service_address "s$i")" ] || { cat "$work"/s*.out; exit 1; }; done
-mkdir -p "$work/nginx"
-sed -e "s/127.0.0.1:8801/127.0.0.1:${ports[0]}/; s/127.0.0.1:8802/127.0.0.1:${ports[1]}/; s/127.0.0.1:8803/127.0.0.1:${ports[2]}/" \
-    -e "s/listen 80 /listen 127.0.0.1:$front /" -e "s/rate=20r\/s/rate=100000r\/s/" "$site" > "$work/nginx/site.conf"
-nginx_start 2 1024 "include $work/nginx/site.conf;"
-url="http://127.0.0.1:$front"
-for _ in $(seq 100); do curl -s -o /dev/null "$url/" && break; sleep 0.05; done
-[ "$(curl -s -o /dev/null -w '%{http_code}' "$url/")" = 200 ] || { cat "$work/nginx/stderr" "$work/nginx/error.log"; exit 1; }
+# (Ports the system gives, so that tests running beside this one cannot take them first.)
+ports=()
+for i in 0 1 2; do service_start "s$i" --postgres "$conn" --port 0 --threads 4 --trusted-proxy 127.0.0.1 --rate 0; done
+for i in 0 1 2; do
+  address="$(service_address "s$i")"
+  [ -n "$address" ] || { cat "$work"/s*.out; exit 1; }
+  ports+=("$(sed 's|.*:\([0-9]*\)/$|\1|' <<<"$address")")
+done
+# nginx's own port is chosen here: another one is tried when that one is taken.
+for attempt in 1 2 3 4 5; do
+  front=$((20000 + RANDOM % 20000))
+  sed -e "s/127.0.0.1:8801/127.0.0.1:${ports[0]}/; s/127.0.0.1:8802/127.0.0.1:${ports[1]}/; s/127.0.0.1:8803/127.0.0.1:${ports[2]}/" \
+      -e "s/listen 80 /listen 127.0.0.1:$front /" -e "s/rate=20r\/s/rate=100000r\/s/" "$site" > "$work/site.conf"
+  nginx_start 2 1024 "include $work/site.conf;"
+  url="http://127.0.0.1:$front"
+  for _ in $(seq 100); do curl -s -o /dev/null "$url/" && break; sleep 0.05; done
+  [ "$(curl -s -o /dev/null -w '%{http_code}' "$url/")" = 200 ] && break
+  grep -q 'in use' "$work/nginx/stderr" "$work/nginx/error.log" 2>/dev/null && [ "$attempt" -lt 5 ] ||
+    { cat "$work/nginx/stderr" "$work/nginx/error.log"; exit 1; }
+  kill "${pids[-1]}" 2>/dev/null || true
+  rm -rf "$work/nginx"
+done
 
 # Writer W adds values for its own names on both boards and notes every "OK" it gets back.
 writer() {
@@ -54,8 +64,17 @@ wait "${writers[@]}"
 cat "$work"/acked.* > "$work/acked"
 acked=$(wc -l < "$work/acked")
 [ "$acked" -ge 300 ] || { echo "only $acked writes acknowledged"; exit 1; }
-curl -s "$url/lb/$spub/pipe-seconds" > "$work/scores"
-curl -s "$url/lb/$tpub/pipe-seconds-asc" > "$work/times"
+# The boards as read once the service answers again: while PostgreSQL recovers a read may be
+# a 503, which says nothing about what is stored.
+read_board() {
+  for _ in $(seq 100); do
+    if curl -s -f -o "$2" "$url/lb/$1" && ! grep -q '^error' "$2"; then return 0; fi
+    sleep 0.1
+  done
+  echo "no board read of $1 after 10 s: $(cat "$2")"; exit 1
+}
+read_board "$spub/pipe-seconds" "$work/scores"
+read_board "$tpub/pipe-seconds-asc" "$work/times"
 # The best acknowledged value per board and name must be what the board holds, or better
 # (an add nginx gave up on may still have been stored).
 awk -F'[ |]' '
