@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "engine/core/Node.h"
+#include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -72,16 +73,16 @@ engine::Template SelectedTemplate() {
 engine::Template ConfirmationTemplate() {
     return {"ThemeBuyConfirmation", [](Node* parent) {
                 PopupBuilder::Frame frame = PopupBuilder::Build(parent, "ThemeBuyConfirmation", kMessagePanel,
-                                                                "New theme", false);
+                                                                N_("New theme"), false);
                 frame.popup->_touchOutsideToRemove = true;
                 auto* confirmation = frame.root->AddComponent<ThemeBuyConfirmation>();
                 confirmation->message = PopupBuilder::AddLabel(frame.body, "Message", {0, 80},
                                                                {kMessagePanel.x - 120, 220}, "", Palette::kBodySize,
                                                                Palette::kBody);
                 const Vec2 size{360, Palette::kButtonHeight};
-                PopupBuilder::AddButton(frame.body, "No", {-200, -140}, size, "No", ButtonStyle::Secondary)
+                PopupBuilder::AddButton(frame.body, "No", {-200, -140}, size, N_("No"), ButtonStyle::Secondary)
                     ->onClick.Subscribe([confirmation] { confirmation->OnButtonPressed_No(); });
-                PopupBuilder::AddButton(frame.body, "Yes", {200, -140}, size, "Yes")
+                PopupBuilder::AddButton(frame.body, "Yes", {200, -140}, size, N_("Yes"))
                     ->onClick.Subscribe([confirmation] { confirmation->OnButtonPressed_Yes(); });
                 return frame.root;
             }};
@@ -94,7 +95,7 @@ engine::Template MessageTemplate(const std::string& name, const std::string& tit
                 PopupBuilder::AddLabel(frame.body, "Message", {0, 80}, {kMessagePanel.x - 120, 220}, "",
                                        Palette::kBodySize, Palette::kBody);
                 PopUp* popup = frame.popup;
-                PopupBuilder::AddButton(frame.body, "OK", {0, -140}, {420, Palette::kButtonHeight}, "OK")
+                PopupBuilder::AddButton(frame.body, "OK", {0, -140}, {420, Palette::kButtonHeight}, N_("OK"))
                     ->onClick.Subscribe([popup] { popup->ClosePopup(); });
                 return frame.root;
             }};
@@ -140,7 +141,7 @@ engine::Text* AddHeading(Node* parent, const std::string& name, float y, const s
 
 engine::Template DesignMenu::Template() {
     return {"MenuDesign", [](Node* parent) {
-                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "MenuDesign", kPanelSize, "Themes", true);
+                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "MenuDesign", kPanelSize, N_("Themes"), true);
                 // Browsing the themes costs no points: the game clock waits.
                 frame.popup->pauseEverything = true;
                 auto* menu = frame.root->AddComponent<MenuDesign>();
@@ -158,13 +159,13 @@ engine::Template DesignMenu::Template() {
 
                 const GameConfig* config = GameConfig::Instance();
                 float y = bodyTop - 130;
-                AddHeading(body, "Backgrounds Heading", y, "Table");
+                AddHeading(body, "Backgrounds Heading", y, N_("Table"));
                 menu->backgroundsParent = Authoring::Stretch(body, "Backgrounds");
                 y = AddGrid<ThemeItem_Background>(menu->backgroundsParent, config->backgroundThemes, 4,
                                                   kBackgroundItem, kBackgroundPitch,
                                                   y - 50 - kBackgroundItem.y / 2);
                 y -= 70;
-                AddHeading(body, "Cards Heading", y, "Cards");
+                AddHeading(body, "Cards Heading", y, N_("Cards"));
                 menu->cardsParent = Authoring::Stretch(body, "Cards");
                 AddGrid<ThemeItem_Card>(menu->cardsParent, config->cardsThemes, 3, kCardItem, kCardPitch,
                                         y - 50 - kCardItem.y / 2);
@@ -172,8 +173,8 @@ engine::Template DesignMenu::Template() {
                 menu->priceTemplate = PriceTemplate();
                 menu->selectedTemplate = SelectedTemplate();
                 menu->confirmationTemplate = ConfirmationTemplate();
-                menu->errorNoGoldTemplate = MessageTemplate("ErrorNoGold", "Not enough gold");
-                menu->errorNoWinsTemplate = MessageTemplate("ErrorNoWins", "Not enough wins");
+                menu->errorNoGoldTemplate = MessageTemplate("ErrorNoGold", N_("Not enough gold"));
+                menu->errorNoWinsTemplate = MessageTemplate("ErrorNoWins", N_("Not enough wins"));
                 menu->sfxThemeBought = Authoring::ContentSound("coins.wav");
                 return frame.root;
             }};
