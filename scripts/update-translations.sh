@@ -29,6 +29,7 @@ extract() {  # OUTPUT KEYWORD...
   (cd "$root" && xgettext --language=C++ --from-code=UTF-8 --keyword= "$@" --no-location --sort-output \
      --package-name=freecell --msgid-bugs-address=https://zelk.games/freecell \
      --add-comments=TRANSLATORS: -o "$output" "${sources[@]}") 2> >(grep -v 'Empty msgid\|gettext("") returns\|meta information' >&2)
+  [[ -f "$output" ]] || : >"$output"  # xgettext writes nothing when it finds nothing
 }
 without_date() { grep -v '^"POT-Creation-Date: ' "$1" || true; }
 # The English texts of a PO file's (or stdin's) entries, one a line; the header left out.
@@ -67,12 +68,13 @@ elif ! diff -u <(without_date "$template") <(without_date "$work/freecell.pot") 
   grep '^[-+]msgid' "$work/template.diff" >&2 || true
 fi
 
-# Literals passed straight to what shows a text, without Tr or N_.
-extract "$work/shown.pot" -kSetText -kSetEnglish -kShowAlert:1 -kShowAlert:2 -kShowAlertWithYesNoButtons:1 \
-  -kShowAlertWithYesNoButtons:2 -kSetMessage:2
+# Literals passed straight to what shows a text, without Tr or N_ (an alert's title and its
+# message in two runs: xgettext takes one argument of a keyword).
+extract "$work/shown.pot" -kSetText -kSetEnglish -kShowAlert:1 -kShowAlertWithYesNoButtons:1 -kSetMessage:2
+extract "$work/shown-messages.pot" -kShowAlert:2 -kShowAlertWithYesNoButtons:2
 if [[ -f "$template" ]]; then
   # (Punctuation and blanks need no translation.)
-  unmarked="$(comm -23 <(texts "$work/shown.pot" | awk '{ t = $0; gsub(/\\n/, "", t) } t ~ /[[:alpha:]]/' | LC_ALL=C sort -u) \
+  unmarked="$(comm -23 <(cat <(texts "$work/shown.pot") <(texts "$work/shown-messages.pot") | awk '{ t = $0; gsub(/\\n/, "", t) } t ~ /[[:alpha:]]/' | LC_ALL=C sort -u) \
                        <(texts "$work/freecell.pot" | LC_ALL=C sort -u))"
   [[ -z "$unmarked" ]] || fail "texts shown without going through the translation:"$'\n'"$unmarked"
 fi
