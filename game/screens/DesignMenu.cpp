@@ -40,15 +40,15 @@ const Color kShadow{0, 0, 0, 0.28f};
 
 engine::Template PriceTemplate() {
     return {"Price", [](Node* parent) {
-                Node* tag = Authoring::Place(parent, "Price", {0.5f, 0}, {0, 40}, {188, 64});
+                Node* tag = Authoring::Place(parent, "Price", {0.5f, 0}, {0, 40}, {204, 64});
                 auto* pill = Authoring::AddImage(tag, Authoring::ContentSprite("ui/raised_button.png", {56, 56, 56, 56}),
                                                  {0.08f, 0.10f, 0.12f, 0.82f}, false);
                 pill->type = engine::Image::Type::Sliced;
-                Authoring::AddImage(Authoring::Place(tag, "Icon", {0.5f, 0.5f}, {-58, 1}, {46, 46}),
+                Authoring::AddImage(Authoring::Place(tag, "Icon", {0.5f, 0.5f}, {-66, 1}, {46, 46}),
                                     Authoring::ContentSprite("ui/icon_gold.png"), Color::White(), false);
                 // Wins are counted under the trophy, as the main menu counts them: no word to
                 // translate or to inflect.
-                Authoring::AddImage(Authoring::Place(tag, "WinsIcon", {0.5f, 0.5f}, {-58, 1}, {46, 46}),
+                Authoring::AddImage(Authoring::Place(tag, "WinsIcon", {0.5f, 0.5f}, {-66, 1}, {46, 46}),
                                     Authoring::ContentSprite("ui/icon_trophy.png"), Palette::kGold, false);
                 Authoring::AddText(Authoring::Place(tag, "Text", {0.5f, 0.5f}, {0, 2}, {150, 60}), "", 36,
                                    Color::White(), engine::TextAnchor::MiddleCenter, true);
@@ -115,7 +115,7 @@ Item* AddItem(Node* parent, const std::string& name, const std::string& caption,
     Authoring::AddImage(node, nullptr);
     node->AddComponent<engine::Button>()->onClick.Subscribe([] { ButtonClickMethods::PlaySound_MenuClick(); });
     Authoring::AddText(Authoring::Place(node, "Name", {0.5f, 0}, {0, -kCaptionHeight / 2 - 4}, {pitch - 12, kCaptionHeight}),
-                       caption, 30, Palette::kBody, engine::TextAnchor::MiddleCenter, true);
+                       caption, 24, Palette::kBody, engine::TextAnchor::MiddleCenter, true);
     return node->AddComponent<Item>();
 }
 
@@ -154,7 +154,7 @@ engine::Template DesignMenu::Template() {
                 pill->type = engine::Image::Type::Sliced;
                 Authoring::AddImage(Authoring::Place(goldRow, "Icon", {0, 0.5f}, {48, 2}, {60, 60}),
                                     Authoring::ContentSprite("ui/icon_gold.png"), Color::White(), false);
-                menu->goldLabel = Authoring::AddText(Authoring::Place(goldRow, "Amount", {0.5f, 0.5f}, {30, 2}, {200, 70}),
+                menu->goldLabel = Authoring::AddValueText(Authoring::Place(goldRow, "Amount", {0.5f, 0.5f}, {30, 2}, {200, 70}),
                                                      "0", 44, Palette::kTitle, engine::TextAnchor::MiddleCenter, true);
 
                 const GameConfig* config = GameConfig::Instance();

@@ -99,7 +99,7 @@ engine::Template EmptyRankingCell() {
 engine::Template LeaderboardTemplates::PlayerName() {
     return {"PlayerName", [](Node* parent) {
                 auto frame = PopupBuilder::Build(parent, "PlayerName", {920, 1040}, N_("Leaderboards"), true);
-                PopupBuilder::AddLabel(frame.body, "Intro", {0, 330}, {800, 120},
+                PopupBuilder::AddLabel(frame.body, "Intro", {0, 330}, {800, 140},
                                        N_("Choose a player name and a secret code.\nThe code lets you sign in again."), 36,
                                        Palette::kBody);
                 auto* component = frame.root->AddComponent<::PlayerName>();
@@ -122,14 +122,14 @@ engine::Template LeaderboardTemplates::AllLeaderboards() {
                 list->cellTemplate = BoardCell();
                 auto* account = frame.root->AddComponent<DeletePlayer>();
                 account->shareButton = PopupBuilder::AddButton(frame.body, "Button Share Results", {0, -60},
-                                                               {720, Palette::kButtonHeight}, "",
+                                                               {840, Palette::kButtonHeight}, "",
                                                                ButtonStyle::Secondary);
                 account->shareLabel = account->shareButton->GetNode()->GetComponentInChildren<engine::Text>();
                 account->signoutButton = PopupBuilder::AddButton(frame.body, "Button Sign Out", {0, -210},
-                                                                 {560, Palette::kButtonHeight}, N_("Sign out"),
+                                                                 {720, Palette::kButtonHeight}, N_("Sign out"),
                                                                  ButtonStyle::Secondary);
                 account->removeAccountButton = PopupBuilder::AddButton(frame.body, "Button Remove Account", {0, -360},
-                                                                       {560, Palette::kButtonHeight}, N_("Remove account"),
+                                                                       {720, Palette::kButtonHeight}, N_("Remove account"),
                                                                        ButtonStyle::Danger);
                 return frame.root;
             }};
@@ -143,7 +143,7 @@ engine::Template LeaderboardTemplates::SingleLeaderboard() {
                 board->content = AddRows(frame.body, {0, 90}, {900, 1300});
                 board->rowsPerPage = 16;
                 board->previousButton = PopupBuilder::AddButton(frame.body, "Button Previous", {-230, -650},
-                                                                {400, Palette::kButtonHeight}, "Previous",
+                                                                {400, Palette::kButtonHeight}, N_("Previous"),
                                                                 ButtonStyle::Secondary);
                 board->nextButton = PopupBuilder::AddButton(frame.body, "Button Next", {230, -650},
                                                             {400, Palette::kButtonHeight}, N_("Next"), ButtonStyle::Secondary);
