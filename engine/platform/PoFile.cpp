@@ -99,7 +99,7 @@ std::optional<PoFile> PoFile::Parse(const std::string& text, std::string& error)
         } else if (view.starts_with("msgstr[")) {
             const std::size_t close = view.find(']');
             const std::string_view digits = view.substr(7, close == std::string_view::npos ? 0 : close - 7);
-            std::size_t index = 0;
+            std::size_t index = 0;  // in order from 0; no language has more than six forms
             const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
             if (digits.empty() || failure != std::errc{} || end != digits.data() + digits.size() ||
                 index != entry.forms.size() || index > 5) {
