@@ -28,6 +28,7 @@ packages=(
   freecell-solver-bin
   default-jdk-headless libxml2-utils
   appstream desktop-file-utils man-db
+  gettext
 )
 
 arch="${1:-}"

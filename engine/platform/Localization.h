@@ -10,6 +10,8 @@
 
 #include "engine/core/Event.h"
 
+#define N_(english) english
+
 namespace engine {
 
 class Localization {
@@ -35,13 +37,32 @@ public:
     // The same in a given language (English when that language is not available).
     static std::string Translate(const std::string& english, const std::string& code);
 
+    // The form of a count: `singular` or `plural` (English) in the current language, in the
+    // form its rule gives `count`.
+    static std::string TranslatePlural(const std::string& singular, const std::string& plural, long long count);
+    static std::string TranslatePlural(const std::string& singular, const std::string& plural, long long count,
+                                       const std::string& code);
+    // Which of a language's plural forms `count` takes, as its PO file's Plural-Forms header
+    // orders them: English, German, Spanish, Italian, Dutch, Portuguese: one, other; French:
+    // 0 and 1, other; Russian: one (1, 21, 101), few (2-4, 22-24), many (0, 5-20, 25...);
+    // Polish: one (1 only), few (2-4, 22-24), many.
+    static int PluralForm(const std::string& code, long long count);
+
     // Whether the language's file has this text (English has every text).
     static bool HasTranslation(const std::string& english, const std::string& code);
 
     static Event<>& languageChanged();
 };
 
-// Shorthand for the game's texts.
+// Shorthand for the game's texts. A text translated later, where it is shown, is marked with
+// N_ where it is written; scripts/update-translations.sh extracts Tr, TrN and N_.
 inline std::string Tr(const std::string& english) { return Localization::Translate(english); }
+inline std::string TrN(const std::string& singular, const std::string& plural, long long count) {
+    return Localization::TranslatePlural(singular, plural, count);
+}
+
+// A translated sentence with its values put in: {0} is the first, {1} the second; a
+// placeholder without a value stays as it is written.
+std::string FillIn(const std::string& pattern, const std::vector<std::string>& values);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/platform/PoFile.h"
 
+#include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -37,6 +39,7 @@ std::optional<std::string> Quoted(std::string_view rest) {
 
 struct Entry {
     std::string id, str;
+    std::vector<std::string> forms;  // of a plural entry
     bool fuzzy = false, hasId = false;
 };
 
@@ -47,9 +50,14 @@ std::optional<PoFile> PoFile::Parse(const std::string& text, std::string& error)
     Entry entry;
     std::string* continuing = nullptr;  // the string that a bare quoted line continues
     bool nextFuzzy = false;
-    std::string ignored;  // context and plural forms: read, checked and dropped
+    std::string ignored;  // the context and the English plural: read, checked and dropped
     auto finish = [&] {
-        if (entry.hasId && !entry.id.empty() && !entry.str.empty() && !entry.fuzzy) po.translations[entry.id] = entry.str;
+        if (!entry.forms.empty()) entry.str = entry.forms.front();
+        const bool complete = std::ranges::none_of(entry.forms, [](const std::string& form) { return form.empty(); });
+        if (entry.hasId && !entry.id.empty() && !entry.str.empty() && !entry.fuzzy && complete) {
+            po.translations[entry.id] = entry.str;
+            if (!entry.forms.empty()) po.plurals[entry.id] = entry.forms;
+        }
         entry = Entry{};
         ignored.clear();
         continuing = nullptr;
@@ -85,12 +93,22 @@ std::optional<PoFile> PoFile::Parse(const std::string& text, std::string& error)
         } else if (keyword("msgid_plural")) {
             target = &ignored;
             rest = view.substr(12);
-        } else if (keyword("msgstr") || keyword("msgstr[0]")) {
+        } else if (keyword("msgstr")) {
             target = &entry.str;
-            rest = view.substr(view[6] == '[' ? 9 : 6);
+            rest = view.substr(6);
         } else if (view.starts_with("msgstr[")) {
-            target = &ignored;
-            rest = view.substr(view.find(']') + 1);
+            const std::size_t close = view.find(']');
+            const std::string_view digits = view.substr(7, close == std::string_view::npos ? 0 : close - 7);
+            std::size_t index = 0;  // in order from 0; no language has more than six forms
+            const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+            if (digits.empty() || failure != std::errc{} || end != digits.data() + digits.size() ||
+                index != entry.forms.size() || index > 5) {
+                error = "line " + std::to_string(number) + ": plural forms out of order";
+                return std::nullopt;
+            }
+            entry.forms.emplace_back();
+            target = &entry.forms.back();
+            rest = view.substr(close + 1);
         } else if (view.front() == '"' && continuing) {
             target = continuing;
             rest = view;

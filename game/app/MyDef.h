@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/platform/Localization.h"
 #include "game/app/MyUtil.h"
 
 class MyDef {
@@ -19,7 +20,7 @@ public:
     static std::string ldb_leaderboardWebserviceURL();
     static inline const int ldb_connectionTimeout = 6;
     static inline const std::string ldb_connectionErrorMessage =
-        "There was a connection error.\nPlease try again later...";
+        N_("There was a connection error.\nPlease try again later...");
     static inline const std::string ldb_allowedCharacters = "_-() ~'";
     static inline const float ldb_requestDelay = 0.35f;
     static inline const int ldb_limitToTopScores = 100;

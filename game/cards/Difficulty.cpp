@@ -1,5 +1,7 @@
 #include "game/cards/Difficulty.h"
 
+#include "engine/platform/Localization.h"
+
 namespace Difficulties {
 
 Difficulty ForRunMoves(int runMoves) {
@@ -27,12 +29,12 @@ std::optional<Difficulty> FromKey(std::string_view key) {
 
 const char* Caption(Difficulty difficulty) {
     switch (difficulty) {
-        case Difficulty::Easy: return "Easy";
-        case Difficulty::Medium: return "Medium";
-        case Difficulty::Hard: return "Hard";
-        case Difficulty::Expert: return "Expert";
+        case Difficulty::Easy: return N_("Easy");
+        case Difficulty::Medium: return N_("Medium");
+        case Difficulty::Hard: return N_("Hard");
+        case Difficulty::Expert: return N_("Expert");
     }
-    return "Medium";
+    return N_("Medium");
 }
 
 }  // namespace Difficulties

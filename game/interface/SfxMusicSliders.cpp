@@ -33,8 +33,8 @@ void SfxMusicSliders::OnDisable() { engine::Localization::languageChanged().Unsu
 
 void SfxMusicSliders::RefreshLabels() {
     const GDManager* gd = GDManager::Instance();
-    if (soundText) soundText->SetText(engine::Tr("SOUND VOLUME: ") + VolumeText(gd->SfxVolume()));
-    if (musicText) musicText->SetText(engine::Tr("MUSIC VOLUME: ") + VolumeText(gd->musicVolume));
+    if (soundText) soundText->SetText(engine::FillIn(engine::Tr("SOUND VOLUME: {0}"), {VolumeText(gd->SfxVolume())}));
+    if (musicText) musicText->SetText(engine::FillIn(engine::Tr("MUSIC VOLUME: {0}"), {VolumeText(gd->musicVolume)}));
 }
 
 void SfxMusicSliders::OnSoundSliderChange(float value) {

@@ -1,6 +1,7 @@
 #include "game/leaderboards/DeletePlayer.h"
 
 #include "engine/core/Node.h"
+#include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/interface/Alert.h"
@@ -13,7 +14,8 @@ void DeletePlayer::Start() {
     if (removeAccountButton)
         removeAccountButton->onClick.Subscribe([this] {
             auto node = GetNode()->Weak();
-            Alert::ShowAlertWithYesNoButtons("Remove account", "Remove your results from every leaderboard\nand sign out?",
+            Alert::ShowAlertWithYesNoButtons(engine::Tr("Remove account"),
+                                             engine::Tr("Remove your results from every leaderboard\nand sign out?"),
                                              false, [this, node](PopUp::PressedButtonID pressed) {
                                                  if (!node.expired() && pressed == PopUp::PressedButtonID::Yes)
                                                      OnButtonRemoveAccount();
@@ -29,7 +31,7 @@ void DeletePlayer::RefreshButtonsInteractivity() {
     if (removeAccountButton) removeAccountButton->SetInteractable(signedIn);
     if (shareButton) shareButton->SetInteractable(signedIn);
     if (shareLabel)
-        shareLabel->SetText(GKManager::ShareResults() ? "Share my results: on" : "Share my results: off");
+        shareLabel->SetText(GKManager::ShareResults() ? engine::Tr("Share my results: on") : engine::Tr("Share my results: off"));
 }
 
 void DeletePlayer::OnButtonShareResults() {
@@ -40,7 +42,7 @@ void DeletePlayer::OnButtonShareResults() {
 void DeletePlayer::OnButtonSignOut() {
     GKManager::Instance()->UnAuthenticatePlayer();
     RefreshButtonsInteractivity();
-    Alert::ShowAlert("Success!", "You're signed out\nfrom the leaderboards!", false, 0, false, nullptr);
+    Alert::ShowAlert(engine::Tr("Success!"), engine::Tr("You're signed out\nfrom the leaderboards!"), false, 0, false, nullptr);
 }
 
 void DeletePlayer::OnButtonRemoveAccount() {
@@ -50,10 +52,12 @@ void DeletePlayer::OnButtonRemoveAccount() {
         WaitingCircle::Hide(0);
         if (deleted) {
             GKManager::Instance()->UnAuthenticatePlayer();
-            Alert::ShowAlert("Success!", "Your scores are deleted and you're removed from the leaderboards!", false, 0,
+            Alert::ShowAlert(engine::Tr("Success!"),
+                             engine::Tr("Your scores are deleted and you're removed from the leaderboards!"), false, 0,
                              false, nullptr);
         } else {
-            Alert::ShowAlert("Error!", "There was a problem removing you from the leaderboards.\n\nPlease try again later...",
+            Alert::ShowAlert(engine::Tr("Error!"),
+                             engine::Tr("There was a problem removing you from the leaderboards.\n\nPlease try again later..."),
                              false, 0, false, nullptr);
         }
         if (!node.expired()) RefreshButtonsInteractivity();

@@ -6,14 +6,15 @@
 #include <sstream>
 
 #include "engine/core/Time.h"
+#include "engine/platform/Localization.h"
 #include "game/app/AppSettings.h"
 #include "game/app/GDManager.h"
 #include "game/app/MyDef.h"
 
 GKManager::Leaderboard GKManager::leaderboard_Scores{
-    1, "High Scores", {}, {}, LeaderboardType::Integers, LeaderboardSorting::HighToLow, MyUtil::TimeFormat::mm_ss, {}};
+    1, N_("High Scores"), {}, {}, LeaderboardType::Integers, LeaderboardSorting::HighToLow, MyUtil::TimeFormat::mm_ss, {}};
 GKManager::Leaderboard GKManager::leaderboard_BestTimes{
-    2, "Best Times", {}, {}, LeaderboardType::ElapsedTime, LeaderboardSorting::LowToHigh, MyUtil::TimeFormat::mm_ss, {}};
+    2, N_("Best Times"), {}, {}, LeaderboardType::ElapsedTime, LeaderboardSorting::LowToHigh, MyUtil::TimeFormat::mm_ss, {}};
 const std::array<GKManager::Leaderboard*, 2> GKManager::allLeaderboards{&leaderboard_Scores, &leaderboard_BestTimes};
 
 GKManager::GKManager()

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/platform/WebRequest.h"
+#include "engine/platform/Localization.h"
 #include "game/app/GDManager.h"
 #include "game/app/MyDef.h"
 #include "game/leaderboards/GKManager.h"
@@ -143,7 +144,7 @@ engine::Routine GKManager::GetSingleScoreFromWeb(std::string playername, Leaderb
     if (!Answered(*request)) {
         response = WebResponse({}, true, MyDef::ldb_connectionErrorMessage);
     } else if (WebResponseHasErrors(request->Text())) {
-        response = WebResponse({}, true, "Invalid user name\nPlease correct it and try again");
+        response = WebResponse({}, true, N_("Invalid user name\nPlease correct it and try again"));
     } else if (request->Error().empty()) {
         response = WebResponse(request->Text(), false, std::nullopt);
     } else {

@@ -1,5 +1,6 @@
 // The leaderboard popups, opened from their templates in the configuration.
 #include "game/app/GameConfig.h"
+#include "engine/platform/Localization.h"
 #include "game/interface/Alert.h"
 #include "game/interface/PopUp.h"
 #include "game/leaderboards/GKManager.h"
@@ -7,7 +8,7 @@
 
 bool GKManager::ExplainWhenNotConfigured() {
     if (Configured()) return false;
-    Alert::ShowAlert("Leaderboards", "Online leaderboards are not set up\nin this copy of the game.", false, 0, false,
+    Alert::ShowAlert(engine::Tr("Leaderboards"), engine::Tr("Online leaderboards are not set up\nin this copy of the game."), false, 0, false,
                      nullptr);
     return true;
 }

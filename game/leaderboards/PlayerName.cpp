@@ -5,6 +5,7 @@
 #include <locale.h>  // newlocale, iswalpha_l: Unicode classes whatever the app's locale
 
 #include "engine/core/Node.h"
+#include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "game/app/GDManager.h"
@@ -22,8 +23,6 @@ std::string Trimmed(const std::string& text) {
     if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t\r\n\v\f") - first + 1);
 }
-
-const std::string QUOTE = "\"";
 
 // Letters and digits of every script, by the C library's UTF-8 tables.
 bool IsUnicodeLetterOrDigit(char32_t c) {
@@ -83,7 +82,7 @@ void PlayerName::SetInputsUsable(bool usable) {
 
 void PlayerName::OnButtonPressedOK() {
     if (GKManager::WebResponseHasErrors(playerInput->text())) {
-        Alert::ShowAlert("Error!", "Invalid username...", false, 0, false, nullptr);
+        Alert::ShowAlert(engine::Tr("Error!"), engine::Tr("Invalid username..."), false, 0, false, nullptr);
         return;
     }
     WaitingCircle::Show(WaitingCircle::ShowDuration(), WaitingCircle::CircleRotationDuration(), true);
@@ -101,25 +100,26 @@ void PlayerName::OnButtonPressedOK() {
             if (node.expired()) return;
             if (r.error) {
                 SetInputsUsable(true);
-                Alert::ShowAlert("Error!", r.errorText.value_or(""), false, 0, false, nullptr);
+                Alert::ShowAlert(engine::Tr("Error!"), engine::Tr(r.errorText.value_or("")), false, 0, false, nullptr);
             } else if (r.scoresArray && (*r.scoresArray)[0].shortText == MyUtil::ConvertToSHA1(secret)) {
                 SetNewPlayer(name, secret);
-                Alert::ShowAlert("Login", "Welcome back " + QUOTE + "<b>" + name + "</b>" + QUOTE + ". Enjoy the game!",
+                Alert::ShowAlert(engine::Tr("Login"), engine::FillIn(engine::Tr("Welcome back \"<b>{0}</b>\". Enjoy the game!"), {name}),
                                  false, 0, false, [this, node](PopUp::PressedButtonID) {
                                      if (!node.expired()) ClosePopup();
                                  });
             } else if (r.scoresArray) {
-                Alert::ShowAlert("Error!",
-                                 "Playername " + QUOTE + "<b>" + name + "</b>" + QUOTE +
-                                     " is already taken. Please try another one...\n\n<size=12><color=#000000aa>If "
-                                     "you're sure it is your name, use the same <b>password</b> you used during the "
-                                     "signup!</color></size>",
+                Alert::ShowAlert(engine::Tr("Error!"),
+                                 engine::FillIn(engine::Tr("Playername \"<b>{0}</b>\" is already taken. Please try another "
+                                                           "one...\n\n<size=12><color=#000000aa>If you're sure it is your "
+                                                           "name, use the same <b>password</b> you used during the "
+                                                           "signup!</color></size>"),
+                                                {name}),
                                  false, 0, false, [this, node](PopUp::PressedButtonID) {
                                      if (!node.expired()) SetInputsUsable(true);
                                  });
             } else {
                 SetNewPlayer(name, secret);
-                Alert::ShowAlert("Signup", "Signup successful.\nEnjoy the game!", false, 0, false,
+                Alert::ShowAlert(engine::Tr("Signup"), engine::Tr("Signup successful.\nEnjoy the game!"), false, 0, false,
                                  [this, node](PopUp::PressedButtonID) {
                                      if (!node.expired()) ClosePopup();
                                  });

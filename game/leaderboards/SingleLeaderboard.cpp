@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Node.h"
+#include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -18,7 +19,7 @@ void SingleLeaderboard::Start() {
     if (nextButton) nextButton->onClick.Subscribe([this] { ShowPage(_page + 1); });
     ShowPage(0);
     if (!leaderboard) return;
-    if (title) title->SetText(leaderboard->name);
+    if (title) title->SetText(engine::Tr(leaderboard->name));
     WaitingCircle::Show(WaitingCircle::ShowDuration(), WaitingCircle::CircleRotationDuration(), true);
     GKManager* client = GKManager::Instance();
     auto node = GetNode()->Weak();  // the request outlives a popup closed meanwhile
@@ -48,7 +49,7 @@ void SingleLeaderboard::ShowScores(const GKManager::WebResponse& response) {
     WaitingCircle::Hide(0);
     if (response.error) {
         auto node = GetNode()->Weak();
-        Alert::ShowAlert("Error!", MyDef::ldb_connectionErrorMessage, false, 0, false, [this, node](PopUp::PressedButtonID) {
+        Alert::ShowAlert(engine::Tr("Error!"), engine::Tr(MyDef::ldb_connectionErrorMessage), false, 0, false, [this, node](PopUp::PressedButtonID) {
             if (node.expired()) return;
             if (auto* popup = GetComponent<PopUp>(); popup && !popup->PopupHiddingStarted()) popup->ClosePopup();
         });

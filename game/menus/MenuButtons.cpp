@@ -35,8 +35,8 @@ void MenuButtons::AskThenRun(Action action, GameManager* game) {
     // popup, so the confirmation carries what it needs.
     const bool lost = game && action != Action::RestartFinished && action != Action::MainMenu && game->HasDealInProgress();
     const char* question = !lost                       ? nullptr
-                           : action == Action::Restart ? "Start this deal again from the beginning?"
-                                                       : "Leave this deal for a new one?";
+                           : action == Action::Restart ? N_("Start this deal again from the beginning?")
+                                                       : N_("Leave this deal for a new one?");
     AskThenRun(question, [action, game] { Run(action, game); });
 }
 

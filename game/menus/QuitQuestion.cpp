@@ -1,11 +1,12 @@
 #include "game/menus/QuitQuestion.h"
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Localization.h"
 #include "game/app/GDManager.h"
 #include "game/menus/MenuButtons.h"
 
 void QuitQuestion::Ask() {
-    MenuButtons::AskThenRun("Quit the game?", [] { engine::Engine::Current().quitAsked.Invoke(); });
+    MenuButtons::AskThenRun(N_("Quit the game?"), [] { engine::Engine::Current().quitAsked.Invoke(); });
 }
 
 // Nothing once the game-data service has gone (the app is closing).

@@ -1,7 +1,10 @@
 #include "game/menus/ThemeItem.h"
 
+#include <type_traits>
+
 #include "engine/core/Node.h"
 #include "engine/core/Template.h"
+#include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -23,9 +26,31 @@ void SetMessage(PopUp* popup, const std::string& text) {
         if (label->GetNode()->Name() == "Message") return label->SetText(text);
 }
 
-std::string Gold(int amount) { return MyUtil::ConvertIntToStringWithCommas(amount); }
+std::string Number(int amount) { return MyUtil::ConvertIntToStringWithCommas(amount); }
 
-std::string Wins(int count) { return MyUtil::ConvertIntToStringWithCommas(count) + (count == 1 ? " win" : " wins"); }
+// The shop's sentences about one kind of theme, whole so that each language words them its own way.
+struct KindTexts {
+    const char* costs;  // {0}: the price
+    const char* buy;    // {0}: the price
+    const char* take;
+};
+
+template <class Theme>
+KindTexts TextsOf() {
+    if constexpr (std::is_same_v<Theme, Theme_Background>)
+        return {N_("This background costs {0} gold."), N_("Buy this background for {0} gold?"), N_("Take this background?")};
+    else
+        return {N_("This card design costs {0} gold."), N_("Buy this card design for {0} gold?"), N_("Take this card design?")};
+}
+
+// {0}: the wins needed.
+template <class Theme>
+std::string WinsToUnlock(int wins) {
+    if constexpr (std::is_same_v<Theme, Theme_Background>)
+        return engine::TrN("Win {0} game to unlock this background.", "Win {0} games to unlock this background.", wins);
+    else
+        return engine::TrN("Win {0} game to unlock this card design.", "Win {0} games to unlock this card design.", wins);
+}
 
 }  // namespace
 
@@ -82,10 +107,8 @@ void ThemeItem<Theme>::FillPriceTag() {
     }
     switch (theme->type) {
         case Theme::Type::Wins:
-            if (text) text->SetText(MyUtil::ConvertIntToStringWithCommas(theme->price));
-            break;
         case Theme::Type::Gold:
-            if (text) text->SetText(Gold(theme->price));
+            if (text) text->SetText(Number(theme->price));
             break;
         case Theme::Type::Free: _price->SetActive(false); break;
     }
@@ -101,16 +124,19 @@ void ThemeItem<Theme>::OnButtonPressed() {
         _designMenu->UpdateLook();
         return;
     }
+    const KindTexts texts = TextsOf<Theme>();
     if (theme->type == Theme::Type::Gold && gd->goldAmount < theme->price) {
         SetMessage(PopUp::ShowPopup(_designMenu->errorNoGoldTemplate),
-                   "This " + KindName() + " costs " + Gold(theme->price) + " gold.\nYou have " +
-                       Gold(gd->goldAmount) + ".");
+                   engine::FillIn(engine::Tr(texts.costs), {Number(theme->price)}) + "\n" +
+                       engine::FillIn(engine::Tr("You have {0} gold."), {Number(gd->goldAmount)}));
         return;
     }
     if (theme->type == Theme::Type::Wins && gd->totalWins < theme->price) {
         SetMessage(PopUp::ShowPopup(_designMenu->errorNoWinsTemplate),
-                   "Win " + Wins(theme->price) + " to unlock this " + KindName() + ".\nYou have " +
-                       Wins(gd->totalWins) + ".");
+                   engine::FillIn(WinsToUnlock<Theme>(theme->price), {Number(theme->price)}) +
+                       "\n" +
+                       engine::FillIn(engine::TrN("You have {0} win.", "You have {0} wins.", gd->totalWins),
+                                      {Number(gd->totalWins)}));
         return;
     }
     ConfirmPurchase();
@@ -123,8 +149,9 @@ void ThemeItem<Theme>::ConfirmPurchase() {
     if (!confirmation) return;  // refused or misconfigured: ShowPopup has logged it
     if (confirmation->message) {
         const bool paid = theme->type == Theme::Type::Gold && theme->price > 0;
-        confirmation->message->SetText(paid ? "Buy this " + KindName() + " for " + Gold(theme->price) + " gold?"
-                                            : "Take this " + KindName() + "?");
+        const KindTexts texts = TextsOf<Theme>();
+        confirmation->message->SetText(paid ? engine::FillIn(engine::Tr(texts.buy), {Number(theme->price)})
+                                            : engine::Tr(texts.take));
     }
     popup->OnPopupClosedCallback.Subscribe([this, confirmation](PopUp*) {
         if (confirmation->pressedButtonID == PopUp::PressedButtonID::Yes) Buy();

@@ -30,7 +30,6 @@ protected:
     virtual const std::string& SelectedName() const = 0;
     // Shows the theme on the table (or, away from the game screen, only records the choice).
     virtual void Select() = 0;
-    virtual std::string KindName() const = 0;  // "background", "card design"
 
     MenuDesign* _designMenu = nullptr;
     GameManager* _gameManager = nullptr;

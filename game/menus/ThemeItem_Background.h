@@ -8,5 +8,4 @@ protected:
     const ThemePicture& ButtonPicture() const override { return theme->sprite; }
     const std::string& SelectedName() const override;
     void Select() override;
-    std::string KindName() const override { return "background"; }
 };

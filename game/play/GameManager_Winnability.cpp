@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Localization.h"
 #include "engine/tween/TweenRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -134,7 +135,7 @@ void GameManager::RefreshWinnableMark() {
     if (winnableMarkIcon) winnableMarkIcon->SetSprite(winnable ? winnableSprite : lostSprite);
     if (winnableMarkLabel)
         if (auto* text = winnableMarkLabel->GetNode()->GetComponent<LocalizedText>())
-            text->SetEnglish(winnable ? "Winnable" : "Lost");
+            text->SetEnglish(winnable ? N_("Winnable") : N_("Lost"));
 }
 
 void GameManager::ShowGameLost() { PopUp::ShowPopup(lostGamePopupTemplate); }

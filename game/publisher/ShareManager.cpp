@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/platform/Localization.h"
 #include "engine/platform/ShareSheet.h"
 #include "game/app/MyDef.h"
 #include "game/app/MyUtil.h"
@@ -33,13 +34,14 @@ void ShareManager::Share(const std::string& shareText, const std::string& imageP
     switch (outcome) {
         case engine::ShareSheet::Outcome::SheetOpened: break;
         case engine::ShareSheet::Outcome::CopiedToClipboard:
-            Alert::ShowAlert("Shared", "The text and the link are on the clipboard." +
-                                           (imagePath.empty() ? "" : "\nThe picture is saved at " + imagePath),
+            Alert::ShowAlert(engine::Tr("Shared"),
+                             engine::Tr("The text and the link are on the clipboard.") +
+                                 (imagePath.empty() ? "" : "\n" + engine::FillIn(engine::Tr("The picture is saved at {0}"), {imagePath})),
                              false, 0, false, nullptr);
             break;
         case engine::ShareSheet::Outcome::Failed:
             log("nothing could be shared", MyUtil::LogMessageType::Error);
-            Alert::ShowAlert("Error!", "Nothing could be shared.", false, 0, false, nullptr);
+            Alert::ShowAlert(engine::Tr("Error!"), engine::Tr("Nothing could be shared."), false, 0, false, nullptr);
             break;
     }
 }

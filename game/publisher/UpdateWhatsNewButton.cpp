@@ -1,6 +1,7 @@
 #include "game/publisher/UpdateWhatsNewButton.h"
 
 #include "engine/core/Node.h"
+#include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/app/MyDef.h"
@@ -13,5 +14,5 @@ void UpdateWhatsNewButton::Awake() {
     }
     if (!_whatsNewButton) return;
     if (auto* label = _whatsNewButton->GetNode()->GetComponentInChildren<engine::Text>(true))
-        label->SetText("v" + MyDef::appBuildVersion + " NEWS");
+        label->SetText(engine::FillIn(engine::Tr("v{0} NEWS"), {MyDef::appBuildVersion}));
 }

@@ -1,6 +1,7 @@
 #include "game/screens/AlertTemplates.h"
 
 #include "engine/core/Node.h"
+#include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -20,7 +21,7 @@ constexpr engine::Vec2 kPanelSize{920, 800};
 
 // The frame, the message and the Alert; the buttons are added by the caller.
 ::Alert* BuildAlert(Node* parent, const std::string& name, bool withCloseButton, PopupBuilder::Frame& frame) {
-    frame = PopupBuilder::Build(parent, name, kPanelSize, "Alert", withCloseButton);
+    frame = PopupBuilder::Build(parent, name, kPanelSize, N_("Alert"), withCloseButton);
     auto* alert = frame.root->AddComponent<::Alert>();
     alert->title = frame.title;
     alert->message = PopupBuilder::AddLabel(frame.body, "Message", {0, 80}, {kPanelSize.x - 120, 420}, "",
@@ -40,7 +41,7 @@ engine::Template AlertTemplates::Alert() {
     return {"Alert", [](Node* parent) {
                 PopupBuilder::Frame frame;
                 ::Alert* alert = BuildAlert(parent, "Alert", true, frame);
-                BindToAlert(alert, PopupBuilder::AddButton(frame.body, "Button Ok", {0, -230}, {420, Palette::kButtonHeight}, "OK"));
+                BindToAlert(alert, PopupBuilder::AddButton(frame.body, "Button Ok", {0, -230}, {420, Palette::kButtonHeight}, N_("OK")));
                 return frame.root;
             }};
 }
@@ -50,9 +51,9 @@ engine::Template AlertTemplates::AlertYesNo() {
                 PopupBuilder::Frame frame;
                 ::Alert* alert = BuildAlert(parent, "AlertYesNo", false, frame);
                 const engine::Vec2 size{360, Palette::kButtonHeight};
-                BindToAlert(alert, PopupBuilder::AddButton(frame.body, ::Alert::NO_BUTTON_NAME, {-200, -230}, size, "No",
+                BindToAlert(alert, PopupBuilder::AddButton(frame.body, ::Alert::NO_BUTTON_NAME, {-200, -230}, size, N_("No"),
                                                            ButtonStyle::Secondary));
-                BindToAlert(alert, PopupBuilder::AddButton(frame.body, ::Alert::YES_BUTTON_NAME, {200, -230}, size, "Yes"));
+                BindToAlert(alert, PopupBuilder::AddButton(frame.body, ::Alert::YES_BUTTON_NAME, {200, -230}, size, N_("Yes")));
                 return frame.root;
             }};
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
+#include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -31,8 +32,8 @@ std::optional<std::uint32_t> DealNumber(const std::string& text) {
 
 // Deals `number` once the player has agreed to what there is to agree to.
 void Deal(GameManager* game, std::uint32_t number) {
-    const char* question = number == NumberedDeal::UNWINNABLE ? "This deal cannot be won. Play it anyway?"
-                           : game->HasDealInProgress()        ? "Leave this deal for a new one?"
+    const char* question = number == NumberedDeal::UNWINNABLE ? N_("This deal cannot be won. Play it anyway?")
+                           : game->HasDealInProgress()        ? N_("Leave this deal for a new one?")
                                                               : nullptr;
     MenuButtons::AskThenRun(question, [game, number] { game->PlayNumberedDeal(number); });
 }
@@ -41,7 +42,7 @@ void Deal(GameManager* game, std::uint32_t number) {
 
 engine::Template DealNumberPopup::Template() {
     return {"DealNumber", [](Node* parent) {
-                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "DealNumber", {900, 760}, "Deal number", true);
+                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "DealNumber", {900, 760}, N_("Deal number"), true);
                 frame.popup->_touchOutsideToRemove = true;
                 Node* box = Authoring::Place(frame.body, "Number", {0.5f, 0.5f}, {0, 150}, {600, 120});
                 Authoring::AddImage(box, engine::Sprite::White(), Palette::kRow);
@@ -55,9 +56,9 @@ engine::Template DealNumberPopup::Template() {
                 field->placeholder = Authoring::AddValueText(Authoring::Place(box, "Placeholder", {0.5f, 0.5f}, {0, 0}, {560, 120}),
                                                              "1 - 2147483647", Palette::kBodySize, {0.5f, 0.5f, 0.5f, 1});
                 engine::Text* problem = PopupBuilder::AddLabel(frame.body, "Problem", {0, 20}, {780, 100},
-                                                               "Enter a deal number from 1 to 2147483647.", 36, Palette::kDanger);
+                                                               N_("Enter a deal number from 1 to 2147483647."), 36, Palette::kDanger);
                 problem->GetNode()->SetActive(false);
-                auto* play = PopupBuilder::AddButton(frame.body, "Play", {0, -150}, {480, Palette::kButtonHeight}, "Play");
+                auto* play = PopupBuilder::AddButton(frame.body, "Play", {0, -150}, {480, Palette::kButtonHeight}, N_("Play"));
                 PopUp* popup = frame.popup;
                 auto submit = [popup, field, problem] {
                     const std::optional<std::uint32_t> number = DealNumber(field->text());

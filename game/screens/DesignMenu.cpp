@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "engine/core/Node.h"
+#include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -39,15 +40,15 @@ const Color kShadow{0, 0, 0, 0.28f};
 
 engine::Template PriceTemplate() {
     return {"Price", [](Node* parent) {
-                Node* tag = Authoring::Place(parent, "Price", {0.5f, 0}, {0, 40}, {188, 64});
+                Node* tag = Authoring::Place(parent, "Price", {0.5f, 0}, {0, 40}, {204, 64});
                 auto* pill = Authoring::AddImage(tag, Authoring::ContentSprite("ui/raised_button.png", {56, 56, 56, 56}),
                                                  {0.08f, 0.10f, 0.12f, 0.82f}, false);
                 pill->type = engine::Image::Type::Sliced;
-                Authoring::AddImage(Authoring::Place(tag, "Icon", {0.5f, 0.5f}, {-58, 1}, {46, 46}),
+                Authoring::AddImage(Authoring::Place(tag, "Icon", {0.5f, 0.5f}, {-66, 1}, {46, 46}),
                                     Authoring::ContentSprite("ui/icon_gold.png"), Color::White(), false);
                 // Wins are counted under the trophy, as the main menu counts them: no word to
                 // translate or to inflect.
-                Authoring::AddImage(Authoring::Place(tag, "WinsIcon", {0.5f, 0.5f}, {-58, 1}, {46, 46}),
+                Authoring::AddImage(Authoring::Place(tag, "WinsIcon", {0.5f, 0.5f}, {-66, 1}, {46, 46}),
                                     Authoring::ContentSprite("ui/icon_trophy.png"), Palette::kGold, false);
                 Authoring::AddText(Authoring::Place(tag, "Text", {0.5f, 0.5f}, {0, 2}, {150, 60}), "", 36,
                                    Color::White(), engine::TextAnchor::MiddleCenter, true);
@@ -72,16 +73,16 @@ engine::Template SelectedTemplate() {
 engine::Template ConfirmationTemplate() {
     return {"ThemeBuyConfirmation", [](Node* parent) {
                 PopupBuilder::Frame frame = PopupBuilder::Build(parent, "ThemeBuyConfirmation", kMessagePanel,
-                                                                "New theme", false);
+                                                                N_("New theme"), false);
                 frame.popup->_touchOutsideToRemove = true;
                 auto* confirmation = frame.root->AddComponent<ThemeBuyConfirmation>();
                 confirmation->message = PopupBuilder::AddLabel(frame.body, "Message", {0, 80},
                                                                {kMessagePanel.x - 120, 220}, "", Palette::kBodySize,
                                                                Palette::kBody);
                 const Vec2 size{360, Palette::kButtonHeight};
-                PopupBuilder::AddButton(frame.body, "No", {-200, -140}, size, "No", ButtonStyle::Secondary)
+                PopupBuilder::AddButton(frame.body, "No", {-200, -140}, size, N_("No"), ButtonStyle::Secondary)
                     ->onClick.Subscribe([confirmation] { confirmation->OnButtonPressed_No(); });
-                PopupBuilder::AddButton(frame.body, "Yes", {200, -140}, size, "Yes")
+                PopupBuilder::AddButton(frame.body, "Yes", {200, -140}, size, N_("Yes"))
                     ->onClick.Subscribe([confirmation] { confirmation->OnButtonPressed_Yes(); });
                 return frame.root;
             }};
@@ -94,7 +95,7 @@ engine::Template MessageTemplate(const std::string& name, const std::string& tit
                 PopupBuilder::AddLabel(frame.body, "Message", {0, 80}, {kMessagePanel.x - 120, 220}, "",
                                        Palette::kBodySize, Palette::kBody);
                 PopUp* popup = frame.popup;
-                PopupBuilder::AddButton(frame.body, "OK", {0, -140}, {420, Palette::kButtonHeight}, "OK")
+                PopupBuilder::AddButton(frame.body, "OK", {0, -140}, {420, Palette::kButtonHeight}, N_("OK"))
                     ->onClick.Subscribe([popup] { popup->ClosePopup(); });
                 return frame.root;
             }};
@@ -114,7 +115,7 @@ Item* AddItem(Node* parent, const std::string& name, const std::string& caption,
     Authoring::AddImage(node, nullptr);
     node->AddComponent<engine::Button>()->onClick.Subscribe([] { ButtonClickMethods::PlaySound_MenuClick(); });
     Authoring::AddText(Authoring::Place(node, "Name", {0.5f, 0}, {0, -kCaptionHeight / 2 - 4}, {pitch - 12, kCaptionHeight}),
-                       caption, 30, Palette::kBody, engine::TextAnchor::MiddleCenter, true);
+                       caption, 24, Palette::kBody, engine::TextAnchor::MiddleCenter, true);
     return node->AddComponent<Item>();
 }
 
@@ -140,7 +141,7 @@ engine::Text* AddHeading(Node* parent, const std::string& name, float y, const s
 
 engine::Template DesignMenu::Template() {
     return {"MenuDesign", [](Node* parent) {
-                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "MenuDesign", kPanelSize, "Themes", true);
+                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "MenuDesign", kPanelSize, N_("Themes"), true);
                 // Browsing the themes costs no points: the game clock waits.
                 frame.popup->pauseEverything = true;
                 auto* menu = frame.root->AddComponent<MenuDesign>();
@@ -153,18 +154,18 @@ engine::Template DesignMenu::Template() {
                 pill->type = engine::Image::Type::Sliced;
                 Authoring::AddImage(Authoring::Place(goldRow, "Icon", {0, 0.5f}, {48, 2}, {60, 60}),
                                     Authoring::ContentSprite("ui/icon_gold.png"), Color::White(), false);
-                menu->goldLabel = Authoring::AddText(Authoring::Place(goldRow, "Amount", {0.5f, 0.5f}, {30, 2}, {200, 70}),
+                menu->goldLabel = Authoring::AddValueText(Authoring::Place(goldRow, "Amount", {0.5f, 0.5f}, {30, 2}, {200, 70}),
                                                      "0", 44, Palette::kTitle, engine::TextAnchor::MiddleCenter, true);
 
                 const GameConfig* config = GameConfig::Instance();
                 float y = bodyTop - 130;
-                AddHeading(body, "Backgrounds Heading", y, "Table");
+                AddHeading(body, "Backgrounds Heading", y, N_("Table"));
                 menu->backgroundsParent = Authoring::Stretch(body, "Backgrounds");
                 y = AddGrid<ThemeItem_Background>(menu->backgroundsParent, config->backgroundThemes, 4,
                                                   kBackgroundItem, kBackgroundPitch,
                                                   y - 50 - kBackgroundItem.y / 2);
                 y -= 70;
-                AddHeading(body, "Cards Heading", y, "Cards");
+                AddHeading(body, "Cards Heading", y, N_("Cards"));
                 menu->cardsParent = Authoring::Stretch(body, "Cards");
                 AddGrid<ThemeItem_Card>(menu->cardsParent, config->cardsThemes, 3, kCardItem, kCardPitch,
                                         y - 50 - kCardItem.y / 2);
@@ -172,8 +173,8 @@ engine::Template DesignMenu::Template() {
                 menu->priceTemplate = PriceTemplate();
                 menu->selectedTemplate = SelectedTemplate();
                 menu->confirmationTemplate = ConfirmationTemplate();
-                menu->errorNoGoldTemplate = MessageTemplate("ErrorNoGold", "Not enough gold");
-                menu->errorNoWinsTemplate = MessageTemplate("ErrorNoWins", "Not enough wins");
+                menu->errorNoGoldTemplate = MessageTemplate("ErrorNoGold", N_("Not enough gold"));
+                menu->errorNoWinsTemplate = MessageTemplate("ErrorNoWins", N_("Not enough wins"));
                 menu->sfxThemeBought = Authoring::ContentSound("coins.wav");
                 return frame.root;
             }};

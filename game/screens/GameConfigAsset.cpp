@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Localization.h"
 #include "game/app/GameConfig.h"
 #include "game/screens/AlertTemplates.h"
 #include "game/screens/Authoring.h"
@@ -56,25 +57,25 @@ std::shared_ptr<GameConfig> BuildGameConfig() {
     // A win pays about 30 to 100 gold and the daily gift 50 to 149: a player who wins a few
     // games a day can buy a gold theme every few days, and the wins themes follow the same pace.
     config->backgroundThemes = {
-        Background("Green", "Green felt", BT::Free, 0, "green.png"),
-        Background("Slate", "Slate", BT::Free, 0, "slate.png"),
-        Background("Blue", "Blue felt", BT::Gold, 500, "blue.png"),
-        Background("Red", "Red felt", BT::Gold, 1000, "red.png"),
-        Background("Wood", "Wood", BT::Wins, 10, "wood.png"),
-        Background("Marble", "Marble", BT::Gold, 1250, "marble.png"),
-        Background("Night", "Night sky", BT::Wins, 25, "night.png"),
-        Background("Leather", "Leather", BT::Gold, 1500, "leather.png"),
+        Background("Green", N_("Green felt"), BT::Free, 0, "green.png"),
+        Background("Slate", N_("Slate"), BT::Free, 0, "slate.png"),
+        Background("Blue", N_("Blue felt"), BT::Gold, 500, "blue.png"),
+        Background("Red", N_("Red felt"), BT::Gold, 1000, "red.png"),
+        Background("Wood", N_("Wood"), BT::Wins, 10, "wood.png"),
+        Background("Marble", N_("Marble"), BT::Gold, 1250, "marble.png"),
+        Background("Night", N_("Night sky"), BT::Wins, 25, "night.png"),
+        Background("Leather", N_("Leather"), BT::Gold, 1500, "leather.png"),
     };
     using CT = ThemeType;
     // The large-index design took the place of the one named "Modern": saved data that owns or
     // selects that name keeps it.
     config->cardsThemes = {
-        CardDesign("Classic", "Classic", CT::Free, 0, "classic"),
-        CardDesign("Modern", "Large index", CT::Free, 0, "large"),
-        CardDesign("FourColour", "Four colours", CT::Gold, 750, "fourcolour"),
-        CardDesign("Midnight", "Midnight", CT::Gold, 1000, "midnight"),
-        CardDesign("Minimal", "Minimal", CT::Wins, 20, "minimal"),
-        CardDesign("Vintage", "Vintage", CT::Gold, 1500, "vintage"),
+        CardDesign("Classic", N_("Classic"), CT::Free, 0, "classic"),
+        CardDesign("Modern", N_("Large index"), CT::Free, 0, "large"),
+        CardDesign("FourColour", N_("Four colours"), CT::Gold, 750, "fourcolour"),
+        CardDesign("Midnight", N_("Midnight"), CT::Gold, 1000, "midnight"),
+        CardDesign("Minimal", N_("Minimal"), CT::Wins, 20, "minimal"),
+        CardDesign("Vintage", N_("Vintage"), CT::Gold, 1500, "vintage"),
     };
     AddMusic(*config);
     config->menuClickSfx = Authoring::ContentSound("button_click.wav");

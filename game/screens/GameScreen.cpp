@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/EventSystem.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -142,9 +143,9 @@ void GameScreen::Build(engine::Scene& scene) {
 
     Node* topBar = gameplayArea->CreateChild("TopBar");
     topBar->AddComponent<engine::LayoutElement>()->SetMinHeight(kTopBarHeight);
-    engine::Text* scoreLabel = AddStat(topBar, "Score", "SCORE", -380);
-    engine::Text* timeLabel = AddStat(topBar, "Time", "TIME", 0);
-    engine::Text* moveLabel = AddStat(topBar, "Moves", "MOVES", 380);
+    engine::Text* scoreLabel = AddStat(topBar, "Score", N_("SCORE"), -380);
+    engine::Text* timeLabel = AddStat(topBar, "Time", N_("TIME"), 0);
+    engine::Text* moveLabel = AddStat(topBar, "Moves", N_("MOVES"), 380);
 
     Node* topSlots = gameplayArea->CreateChild("TopSlots");
     topSlots->AddComponent<engine::LayoutElement>()->SetMinHeight(kTopSlotsHeight);
@@ -169,9 +170,9 @@ void GameScreen::Build(engine::Scene& scene) {
     auto* bottomPanel = bottom->AddComponent<engine::LayoutElement>();
     bottomPanel->SetMinHeight(kBottomPanelHeight);
     AddImage(bottom, engine::Sprite::White(), {0, 0, 0, 0.25f}, false);
-    engine::Button* undo = AddIconButton(bottom, "Undo", {0.5f, 1}, {-300, -90}, {220, 160}, "icon_undo.png", "Undo");
-    engine::Button* hint = AddIconButton(bottom, "Hint", {0.5f, 1}, {0, -90}, {220, 160}, "icon_hint.png", "Hint");
-    engine::Button* menu = AddIconButton(bottom, "Menu", {0.5f, 1}, {300, -90}, {220, 160}, "icon_menu.png", "Menu");
+    engine::Button* undo = AddIconButton(bottom, "Undo", {0.5f, 1}, {-300, -90}, {220, 160}, "icon_undo.png", N_("Undo"));
+    engine::Button* hint = AddIconButton(bottom, "Hint", {0.5f, 1}, {0, -90}, {220, 160}, "icon_hint.png", N_("Hint"));
+    engine::Button* menu = AddIconButton(bottom, "Menu", {0.5f, 1}, {300, -90}, {220, 160}, "icon_menu.png", N_("Menu"));
     // The deal's number or difficulty, small beside the buttons, clear of the counters above.
     engine::Text* dealLabel = AddValueText(Place(bottom, "Deal", {0.5f, 1}, {-490, -90}, {170, 50}), "", 30,
                                            kCaptionColor, engine::TextAnchor::MiddleCenter);
@@ -182,21 +183,21 @@ void GameScreen::Build(engine::Scene& scene) {
     winnableMark->type = engine::Image::Type::Sliced;
     engine::Image* winnableMarkIcon =
         AddImage(Place(mark, "Icon", {0, 0.5f}, {19, 0}, {22, 22}), ContentSprite("ui/icon_check.png"), Color::White(), false);
-    engine::Text* winnableMarkLabel = AddText(Place(mark, "Label", {0, 0.5f}, {89, 0}, {116, 56}), "Winnable", 19,
+    engine::Text* winnableMarkLabel = AddText(Place(mark, "Label", {0, 0.5f}, {89, 0}, {116, 56}), N_("Winnable"), 19,
                                               Color::White(), engine::TextAnchor::MiddleCenter, true);
     mark->SetActive(false);
 
     // Above the bottom panel's top edge, so it rises with the panel when that grows.
     engine::Button* autoComplete = AddIconButton(bottom, "AutoComplete", {0.5f, 1}, {0, 110}, {300, 170},
-                                                 "icon_autocomplete.png", "Auto");
+                                                 "icon_autocomplete.png", N_("Auto"));
 
     Node* dealing = Stretch(canvasNode, "DealingCards");
     Node* messages = Stretch(canvasNode, "Messages");
-    Node* notEnoughSpots = AddMessagePanel(messages, "NotEnoughSpots", "Not enough free spots for so many cards");
-    Node* noUsefulMoves = AddMessagePanel(messages, "NoUsefulMoves", "No useful moves left");
-    Node* move1ofX = AddMessagePanel(messages, "Move1ofX", "Move one card at a time");
-    Node* moveToFreecells = AddMessagePanel(messages, "MoveCardsToFreecells", "Move cards to the free cells");
-    Node* congratulations = AddMessagePanel(messages, "Congratulations", "<b>Congratulations!</b>");
+    Node* notEnoughSpots = AddMessagePanel(messages, "NotEnoughSpots", N_("Not enough free spots for so many cards"));
+    Node* noUsefulMoves = AddMessagePanel(messages, "NoUsefulMoves", N_("No useful moves left"));
+    Node* move1ofX = AddMessagePanel(messages, "Move1ofX", N_("Move one card at a time"));
+    Node* moveToFreecells = AddMessagePanel(messages, "MoveCardsToFreecells", N_("Move cards to the free cells"));
+    Node* congratulations = AddMessagePanel(messages, "Congratulations", N_("<b>Congratulations!</b>"));
     Node* moving = Stretch(canvasNode, "MovingCards");
     Node* stealer = Stretch(canvasNode, "TouchStealer");
     engine::Image* touchStealer = AddImage(stealer, engine::Sprite::White(), Color::Clear(), false);

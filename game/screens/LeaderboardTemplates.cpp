@@ -1,6 +1,7 @@
 #include "game/screens/LeaderboardTemplates.h"
 
 #include "engine/core/Node.h"
+#include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -88,7 +89,7 @@ engine::Template RankingCell() {
 engine::Template EmptyRankingCell() {
     return {"SingleLeaderboard_Empty", [](Node* parent) {
                 Node* row = AddRow(parent, "Empty", 2 * ROW_HEIGHT);
-                Authoring::AddText(row, "Nobody is on this board yet.\nWin a game to be the first!", 38, Palette::kBody);
+                Authoring::AddText(row, N_("Nobody is on this board yet.\nWin a game to be the first!"), 38, Palette::kBody);
                 return row;
             }};
 }
@@ -97,23 +98,23 @@ engine::Template EmptyRankingCell() {
 
 engine::Template LeaderboardTemplates::PlayerName() {
     return {"PlayerName", [](Node* parent) {
-                auto frame = PopupBuilder::Build(parent, "PlayerName", {920, 1040}, "Leaderboards", true);
-                PopupBuilder::AddLabel(frame.body, "Intro", {0, 330}, {800, 120},
-                                       "Choose a player name and a secret code.\nThe code lets you sign in again.", 36,
+                auto frame = PopupBuilder::Build(parent, "PlayerName", {920, 1040}, N_("Leaderboards"), true);
+                PopupBuilder::AddLabel(frame.body, "Intro", {0, 330}, {800, 140},
+                                       N_("Choose a player name and a secret code.\nThe code lets you sign in again."), 36,
                                        Palette::kBody);
                 auto* component = frame.root->AddComponent<::PlayerName>();
-                component->playerInput = AddInput(frame.body, "Player Input", 130, "Player name", "Your name");
-                component->secretInput = AddInput(frame.body, "Secret Input", -110, "Secret code", "Secret code");
+                component->playerInput = AddInput(frame.body, "Player Input", 130, N_("Player name"), N_("Your name"));
+                component->secretInput = AddInput(frame.body, "Secret Input", -110, N_("Secret code"), N_("Secret code"));
                 component->secretInput->hideCharacters = true;
                 component->okButton = PopupBuilder::AddButton(frame.body, "Button Ok", {0, -330},
-                                                              {420, Palette::kButtonHeight}, "OK");
+                                                              {420, Palette::kButtonHeight}, N_("OK"));
                 return frame.root;
             }};
 }
 
 engine::Template LeaderboardTemplates::AllLeaderboards() {
     return {"AllLeaderboards", [](Node* parent) {
-                auto frame = PopupBuilder::Build(parent, "AllLeaderboards", {920, 1180}, "Leaderboards", true);
+                auto frame = PopupBuilder::Build(parent, "AllLeaderboards", {920, 1180}, N_("Leaderboards"), true);
                 auto* list = frame.root->AddComponent<::AllLeaderboards>();
                 list->player = PopupBuilder::AddLabel(frame.body, "Player", {0, 400}, {800, 70}, "", Palette::kBodySize,
                                                       Palette::kTitle, true);
@@ -121,14 +122,14 @@ engine::Template LeaderboardTemplates::AllLeaderboards() {
                 list->cellTemplate = BoardCell();
                 auto* account = frame.root->AddComponent<DeletePlayer>();
                 account->shareButton = PopupBuilder::AddButton(frame.body, "Button Share Results", {0, -60},
-                                                               {720, Palette::kButtonHeight}, "",
+                                                               {840, Palette::kButtonHeight}, "",
                                                                ButtonStyle::Secondary);
                 account->shareLabel = account->shareButton->GetNode()->GetComponentInChildren<engine::Text>();
                 account->signoutButton = PopupBuilder::AddButton(frame.body, "Button Sign Out", {0, -210},
-                                                                 {560, Palette::kButtonHeight}, "Sign out",
+                                                                 {720, Palette::kButtonHeight}, N_("Sign out"),
                                                                  ButtonStyle::Secondary);
                 account->removeAccountButton = PopupBuilder::AddButton(frame.body, "Button Remove Account", {0, -360},
-                                                                       {560, Palette::kButtonHeight}, "Remove account",
+                                                                       {720, Palette::kButtonHeight}, N_("Remove account"),
                                                                        ButtonStyle::Danger);
                 return frame.root;
             }};
@@ -136,16 +137,16 @@ engine::Template LeaderboardTemplates::AllLeaderboards() {
 
 engine::Template LeaderboardTemplates::SingleLeaderboard() {
     return {"SingleLeaderboard", [](Node* parent) {
-                auto frame = PopupBuilder::Build(parent, "SingleLeaderboard", {1000, 1760}, "Leaderboard", true);
+                auto frame = PopupBuilder::Build(parent, "SingleLeaderboard", {1000, 1760}, N_("Leaderboard"), true);
                 auto* board = frame.root->AddComponent<::SingleLeaderboard>();
                 board->title = frame.title;
                 board->content = AddRows(frame.body, {0, 90}, {900, 1300});
                 board->rowsPerPage = 16;
                 board->previousButton = PopupBuilder::AddButton(frame.body, "Button Previous", {-230, -650},
-                                                                {400, Palette::kButtonHeight}, "Previous",
+                                                                {400, Palette::kButtonHeight}, N_("Previous"),
                                                                 ButtonStyle::Secondary);
                 board->nextButton = PopupBuilder::AddButton(frame.body, "Button Next", {230, -650},
-                                                            {400, Palette::kButtonHeight}, "Next", ButtonStyle::Secondary);
+                                                            {400, Palette::kButtonHeight}, N_("Next"), ButtonStyle::Secondary);
                 board->cellTemplate = RankingCell();
                 board->emptyCellTemplate = EmptyRankingCell();
                 return frame.root;

@@ -1,6 +1,7 @@
 #include "game/screens/LostGamePopup.h"
 
 #include "engine/core/Node.h"
+#include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"
 #include "game/menus/MenuButtons.h"
 #include "game/interface/PopUp.h"
@@ -15,11 +16,11 @@ engine::Template LostGamePopup::Template(GameManager* game) {
     return {"LostGame", [game](Node* parent) {
                 PopupBuilder::Frame frame = PopupBuilder::Build(parent, "LostGame", {1040, 440}, "", false);
                 frame.popup->_touchOutsideToRemove = true;
-                PopupBuilder::AddLabel(frame.body, "Message", {0, 110}, {780, 130}, "This game can no longer be won.",
+                PopupBuilder::AddLabel(frame.body, "Message", {0, 110}, {780, 130}, N_("This game can no longer be won."),
                                        Palette::kBodySize, Palette::kBody);
                 const engine::Vec2 size{460, Palette::kButtonHeight};
-                auto* undo = PopupBuilder::AddButton(frame.body, "Undo", {-245, -70}, size, "Undo", ButtonStyle::Secondary);
-                auto* newGame = PopupBuilder::AddButton(frame.body, "NewGame", {245, -70}, size, "New game");
+                auto* undo = PopupBuilder::AddButton(frame.body, "Undo", {-245, -70}, size, N_("Undo"), ButtonStyle::Secondary);
+                auto* newGame = PopupBuilder::AddButton(frame.body, "NewGame", {245, -70}, size, N_("New game"));
                 PopUp* popup = frame.popup;
                 undo->onClick.Subscribe([popup, game] {
                     if (popup->PopupHiddingStarted()) return;

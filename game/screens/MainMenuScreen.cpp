@@ -3,6 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/input/EventSystem.h"
+#include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -69,7 +70,7 @@ void MainMenuScreen::Build(engine::Scene& scene) {
                  engine::TextAnchor::MiddleCenter, true);
     AddValueText(Place(title, "Text", {0.5f, 0.5f}, {0, 0}, {1000, 200}), "FreeCell", 150, Color::White(),
                  engine::TextAnchor::MiddleCenter, true);
-    AddText(Place(canvasNode, "Subtitle", {0.5f, 1}, {0, -770}, {900, 70}), "Solitaire", 52, Palette::kGold,
+    AddText(Place(canvasNode, "Subtitle", {0.5f, 1}, {0, -770}, {900, 70}), N_("Solitaire"), 52, Palette::kGold,
             engine::TextAnchor::MiddleCenter, true);
 
     Node* stats = Place(canvasNode, "Stats", {0.5f, 1}, {0, -920}, {820, 130});
@@ -77,16 +78,16 @@ void MainMenuScreen::Build(engine::Scene& scene) {
     statsFace->type = engine::Image::Type::Sliced;
     auto* labels = stats->AddComponent<PlayerStatsLabels>();
     // The coin wears its own colours; the trophy is drawn white to be tinted.
-    labels->goldLabel = AddStat(stats, "Gold", "Gold", -200, "icon_gold.png", Color::White());
-    labels->winsLabel = AddStat(stats, "Wins", "Wins", 200, "icon_trophy.png", Palette::kGold);
+    labels->goldLabel = AddStat(stats, "Gold", N_("Gold"), -200, "icon_gold.png", Color::White());
+    labels->winsLabel = AddStat(stats, "Wins", N_("Wins"), 200, "icon_trophy.png", Palette::kGold);
 
     Node* menu = Place(canvasNode, "Menu", {0.5f, 0}, {0, 530}, {700, 1000});
     const auto buttons = PopupBuilder::AddButtonColumn(
         menu, 478, 640,
-        {{"Play", "Play"}, {"Themes", "Themes", ButtonStyle::Secondary},
-         {"Leaderboards", "Leaderboards", ButtonStyle::Secondary},
-         {"Statistics", "Statistics", ButtonStyle::Secondary}, {"Settings", "Settings", ButtonStyle::Secondary},
-         {"HowToPlay", "How to play", ButtonStyle::Secondary}});
+        {{"Play", N_("Play")}, {"Themes", N_("Themes"), ButtonStyle::Secondary},
+         {"Leaderboards", N_("Leaderboards"), ButtonStyle::Secondary},
+         {"Statistics", N_("Statistics"), ButtonStyle::Secondary}, {"Settings", N_("Settings"), ButtonStyle::Secondary},
+         {"HowToPlay", N_("How to play"), ButtonStyle::Secondary}});
     buttons[0]->onClick.Subscribe([] { NewGamePopup::PlayFromTheMainMenu(); });
     buttons[1]->onClick.Subscribe([] { PopUp::ShowPopup(kDesignMenuResource); });
     buttons[2]->onClick.Subscribe([] { ButtonClickMethods::ShowAllLeaderboards(); });

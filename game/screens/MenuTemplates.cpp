@@ -108,17 +108,17 @@ Node* VerticalList(Node* parent, const std::string& name, Vec2 position, Vec2 si
 
 engine::Template MenuTemplates::GameMenu() {
     return {"GameMenu", [](Node* parent) {
-                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "GameMenu", {kMenuWidth, 1342}, "Menu", true);
+                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "GameMenu", {kMenuWidth, 1342}, N_("Menu"), true);
                 frame.popup->_touchOutsideToRemove = true;
                 auto* menu = frame.root->AddComponent<MenuButtons>();
                 // Right above the new game it sets.
                 DifficultyChoice::Add(frame.body, {0, 488}, kMenuWidth - 100);
                 const auto buttons = PopupBuilder::AddButtonColumn(
                     frame.body, 400, kMenuButtonWidth,
-                    {{"NewGame", "New game"}, {"Restart", "Restart this deal"},
-                     {"DealNumber", "Deal number", ButtonStyle::Secondary},
-                     {"Statistics", "Statistics", ButtonStyle::Secondary},
-                     {"Settings", "Settings", ButtonStyle::Secondary}, {"MainMenu", "Main menu", ButtonStyle::Secondary}});
+                    {{"NewGame", N_("New game")}, {"Restart", N_("Restart this deal")},
+                     {"DealNumber", N_("Deal number"), ButtonStyle::Secondary},
+                     {"Statistics", N_("Statistics"), ButtonStyle::Secondary},
+                     {"Settings", N_("Settings"), ButtonStyle::Secondary}, {"MainMenu", N_("Main menu"), ButtonStyle::Secondary}});
                 buttons[0]->onClick.Subscribe([menu] { menu->OnButtonPressed_NewGame(); });
                 buttons[1]->onClick.Subscribe([menu] { menu->OnButtonPressed_Restart(); });
                 PopUp* popup = frame.popup;
@@ -132,15 +132,15 @@ engine::Template MenuTemplates::GameMenu() {
 
 engine::Template MenuTemplates::PauseMenu() {
     return {"PauseMenu", [](Node* parent) {
-                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "PauseMenu", {kMenuWidth, 712}, "Paused", false);
+                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "PauseMenu", {kMenuWidth, 712}, N_("Paused"), false);
                 frame.popup->pauseEverything = true;
                 frame.popup->_showingStyle = frame.popup->_closingStyle = PopUp::AppearanceStyle::Slide_Top;
                 frame.popup->_closingEase = engine::Ease::InCubic;
                 auto* menu = frame.root->AddComponent<MenuButtons>();
                 const auto buttons = PopupBuilder::AddButtonColumn(
                     frame.body, 226, kMenuButtonWidth,
-                    {{"Resume", "Resume"}, {"Restart", "Restart", ButtonStyle::Secondary},
-                     {"MainMenu", "Main menu", ButtonStyle::Secondary}});
+                    {{"Resume", N_("Resume")}, {"Restart", N_("Restart"), ButtonStyle::Secondary},
+                     {"MainMenu", N_("Main menu"), ButtonStyle::Secondary}});
                 PopUp* popup = frame.popup;
                 buttons[0]->onClick.Subscribe([popup] { popup->ClosePopup(); });
                 buttons[1]->onClick.Subscribe([menu] { menu->OnButtonPressed_Restart(); });
@@ -151,29 +151,29 @@ engine::Template MenuTemplates::PauseMenu() {
 
 engine::Template MenuTemplates::Settings() {
     return {"Settings", [](Node* parent) {
-                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "Settings", {980, 1866}, "Settings", true);
+                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "Settings", {980, 1866}, N_("Settings"), true);
                 frame.popup->_touchOutsideToRemove = true;
                 Node* list = VerticalList(frame.body, "List", {0, -10}, {840, 1686}, 6);
 
                 auto* switches = frame.root->AddComponent<MenuSettings>();
                 switches->spriteOn = Authoring::ContentSprite("ui/toggle_on.png");
                 switches->spriteOff = Authoring::ContentSprite("ui/toggle_off.png");
-                switches->autoHintButton = AddSwitchRow(list, "AutoHint", "Automatic hints");
-                switches->autoCompleteButton = AddSwitchRow(list, "AutoComplete", "Auto-complete");
-                switches->tapToMoveButton = AddSwitchRow(list, "TapToMove", "Tap to move");
+                switches->autoHintButton = AddSwitchRow(list, "AutoHint", N_("Automatic hints"));
+                switches->autoCompleteButton = AddSwitchRow(list, "AutoComplete", N_("Auto-complete"));
+                switches->tapToMoveButton = AddSwitchRow(list, "TapToMove", N_("Tap to move"));
                 switches->autoHintButton->onClick.Subscribe([switches] { switches->OnButtonPressed_AutoHint(); });
                 switches->autoCompleteButton->onClick.Subscribe([switches] { switches->OnButtonPressed_AutoComplete(); });
                 switches->tapToMoveButton->onClick.Subscribe([switches] { switches->OnButtonPressed_TapToMove(); });
-                switches->winnableMarkButton = AddSwitchRow(list, "WinnableMark", "Show if still winnable");
+                switches->winnableMarkButton = AddSwitchRow(list, "WinnableMark", N_("Show if still winnable"));
                 switches->winnableMarkButton->onClick.Subscribe([switches] { switches->OnButtonPressed_WinnableMark(); });
-                switches->relaxedModeButton = AddSwitchRow(list, "RelaxedMode", "Relaxed mode", "No score, no clock");
+                switches->relaxedModeButton = AddSwitchRow(list, "RelaxedMode", N_("Relaxed mode"), N_("No score, no clock"));
                 switches->relaxedModeButton->onClick.Subscribe([switches] { switches->OnButtonPressed_RelaxedMode(); });
 
                 auto* sound = frame.root->AddComponent<SfxMusicOnOff>();
                 sound->spriteOn = switches->spriteOn;
                 sound->spriteOff = switches->spriteOff;
-                sound->sfxButton = AddSwitchRow(list, "Sound", "Sound effects");
-                sound->musicButton = AddSwitchRow(list, "Music", "Music");
+                sound->sfxButton = AddSwitchRow(list, "Sound", N_("Sound effects"));
+                sound->musicButton = AddSwitchRow(list, "Music", N_("Music"));
 
                 auto* sliders = frame.root->AddComponent<SfxMusicSliders>();
                 sliders->soundSlider = AddSliderRow(list, "SoundVolume", sliders->soundText);
@@ -197,7 +197,7 @@ engine::Template MenuTemplates::Settings() {
                 // The language row: its caption, and a button that names the language in force.
                 Node* languageRow = list->CreateChild("LanguageRow");
                 languageRow->AddComponent<engine::LayoutElement>()->SetMinHeight(150);
-                Authoring::AddText(Authoring::Place(languageRow, "Label", {0, 0.5f}, {210, 0}, {380, 110}), "Language",
+                Authoring::AddText(Authoring::Place(languageRow, "Label", {0, 0.5f}, {210, 0}, {380, 110}), N_("Language"),
                                    Palette::kBodySize, Palette::kBody, engine::TextAnchor::MiddleLeft);
                 engine::Button* language = PopupBuilder::AddButton(languageRow, "Language", {190, 0}, {400, 116}, "",
                                                                    ButtonStyle::Secondary);
@@ -209,7 +209,7 @@ engine::Template MenuTemplates::Settings() {
                 Node* reset = list->CreateChild("ResetRow");
                 reset->AddComponent<engine::LayoutElement>()->SetMinHeight(150);
                 auto* resetButton = PopupBuilder::AddButton(reset, "ResetGoldAndWins", {0, 0}, {740, 120},
-                                                            "Reset gold and wins", ButtonStyle::Danger);
+                                                            N_("Reset gold and wins"), ButtonStyle::Danger);
                 auto* resetter = reset->AddComponent<ResetGoldAndWins>();
                 resetButton->onClick.Subscribe([resetter] { resetter->OnButtonPressed_Reset(); });
                 return frame.root;
@@ -218,7 +218,7 @@ engine::Template MenuTemplates::Settings() {
 
 engine::Template MenuTemplates::LanguageList() {
     return {"LanguageList", [](Node* parent) {
-                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "LanguageList", {860, 1560}, "Language", true);
+                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "LanguageList", {860, 1560}, N_("Language"), true);
                 frame.popup->_touchOutsideToRemove = true;
                 Node* viewport = Authoring::Place(frame.body, "Viewport", {0.5f, 0.5f}, {0, 20}, {760, 1300});
                 viewport->AddComponent<engine::RectMask>();
@@ -254,14 +254,14 @@ engine::Template MenuTemplates::LanguageList() {
 
 engine::Template MenuTemplates::Tutorial() {
     return {"Tutorial", [](Node* parent) {
-                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "Tutorial", {1000, 1480}, "How to play", false);
+                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "Tutorial", {1000, 1480}, N_("How to play"), false);
                 auto* pages = frame.root->AddComponent<TutorialPages>();
                 const auto& steps = TutorialIllustrations::Pages();
                 for (std::size_t i = 0; i < steps.size(); ++i) {
                     Node* page = Authoring::Stretch(frame.body, "Page" + std::to_string(i + 1));
                     Node* picture = Authoring::Place(page, "Picture", {0.5f, 1}, {0, -300}, {860, 540});
                     steps[i].draw(picture);
-                    Authoring::AddText(Authoring::Place(page, "Text", {0.5f, 1}, {0, -730}, {840, 260}), steps[i].text,
+                    Authoring::AddText(Authoring::Place(page, "Text", {0.5f, 1}, {0, -765}, {840, 330}), steps[i].text,
                                        Palette::kBodySize, Palette::kBody);
                     pages->pages.push_back(page);
                 }
@@ -273,13 +273,13 @@ engine::Template MenuTemplates::Tutorial() {
                                                               Palette::kPrimary, false));
                 }
                 engine::Button* back = PopupBuilder::AddButton(frame.body, "Back", {-220, -570}, {380, Palette::kButtonHeight},
-                                                               "Back", ButtonStyle::Secondary);
+                                                               N_("Back"), ButtonStyle::Secondary);
                 engine::Button* next = PopupBuilder::AddButton(frame.body, "Next", {220, -570}, {380, Palette::kButtonHeight},
-                                                               "Next");
+                                                               N_("Next"));
                 // The last page's caption on the same button.
                 pages->nextLabel = next->GetNode()->Find("Label");
                 pages->lastLabel = PopupBuilder::AddLabel(next->GetNode(), "LastLabel", {0, 3}, {364, Palette::kButtonHeight},
-                                                          "Let's play", Palette::kButtonSize, Palette::kOnButton, true)
+                                                          N_("Let's play"), Palette::kButtonSize, Palette::kOnButton, true)
                                        ->GetNode();
                 pages->backButton = back;
                 pages->nextButton = next;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"
 #include "game/screens/ButtonClickMethods.h"
 #include "game/app/GDManager.h"
@@ -16,13 +17,13 @@ namespace NewGamePopup {
 
 engine::Template Template() {
     return {"NewGame", [](engine::Node* parent) {
-                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "NewGame", {860, 600}, "New game", true);
+                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "NewGame", {860, 600}, N_("New game"), true);
                 frame.popup->_touchOutsideToRemove = true;
-                PopupBuilder::AddLabel(frame.body, "Caption", {0, 150}, {760, 60}, "Difficulty", Palette::kBodySize - 4,
+                PopupBuilder::AddLabel(frame.body, "Caption", {0, 150}, {760, 60}, N_("Difficulty"), Palette::kBodySize - 4,
                                        Palette::kBody);
                 DifficultyChoice::Add(frame.body, {0, 60}, 760);
                 engine::Button* play =
-                    PopupBuilder::AddButton(frame.body, "Play", {0, -115}, {520, Palette::kButtonHeight}, "Play");
+                    PopupBuilder::AddButton(frame.body, "Play", {0, -115}, {520, Palette::kButtonHeight}, N_("Play"));
                 PopUp* popup = frame.popup;
                 play->onClick.Subscribe([popup] {
                     if (popup->PopupHiddingStarted()) return;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Node.h"
+#include "engine/platform/Localization.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -30,9 +31,9 @@ RatingManager* RatingPanel::Build(Node* canvas) {
     manager->body = body;
     PopupBuilder::AddPanelFace(body);
 
-    PopupBuilder::AddLabel(body, "Title", {0, 290}, {kPanelSize.x - 80, 110}, "Enjoying FreeCell?",
+    PopupBuilder::AddLabel(body, "Title", {0, 290}, {kPanelSize.x - 80, 110}, N_("Enjoying FreeCell?"),
                            Palette::kTitleSize - 8, Palette::kTitle, true);
-    PopupBuilder::AddLabel(body, "Question", {0, 185}, {kPanelSize.x - 80, 90}, "How many stars would you give it?",
+    PopupBuilder::AddLabel(body, "Question", {0, 185}, {kPanelSize.x - 80, 90}, N_("How many stars would you give it?"),
                            Palette::kBodySize - 4, Palette::kBody);
 
     manager->fullStar = Authoring::ContentSprite("ui/star_full.png");
@@ -49,9 +50,9 @@ RatingManager* RatingPanel::Build(Node* canvas) {
     }
 
     const engine::Vec2 buttonSize{380, Palette::kButtonHeight};
-    PopupBuilder::AddButton(body, "NotNow", {-210, -230}, buttonSize, "Not now", PopupBuilder::ButtonStyle::Secondary)
+    PopupBuilder::AddButton(body, "NotNow", {-210, -230}, buttonSize, N_("Not now"), PopupBuilder::ButtonStyle::Secondary)
         ->onClick.Subscribe([manager] { manager->HideRating(); });
-    engine::Button* rate = PopupBuilder::AddButton(body, "Rate", {210, -230}, buttonSize, "Rate");
+    engine::Button* rate = PopupBuilder::AddButton(body, "Rate", {210, -230}, buttonSize, N_("Rate"));
     rate->onClick.Subscribe([manager] { manager->ConfirmRating(); });
     manager->rateBtn = rate->GetNode();
     manager->rateBtn->SetActive(false);

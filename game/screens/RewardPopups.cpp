@@ -1,6 +1,7 @@
 #include "game/screens/RewardPopups.h"
 
 #include "engine/core/Node.h"
+#include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -33,7 +34,7 @@ using PopupBuilder::kStatRowSize;
 engine::Template RewardPopups::GameFinished() {
     return {"MenuFinished", [](Node* parent) {
                 PopupBuilder::Frame frame =
-                    PopupBuilder::Build(parent, "MenuFinished", kFinishedPanel, "You won!", false);
+                    PopupBuilder::Build(parent, "MenuFinished", kFinishedPanel, N_("You won!"), false);
                 PopUp* popup = frame.popup;
                 // The win animation dances on behind it: no pause, and only its buttons close it.
                 popup->pauseEverything = false;
@@ -54,7 +55,7 @@ engine::Template RewardPopups::GameFinished() {
                 Node* body = frame.body;
                 const float top = body->Size().y / 2;
                 Node* badge = AddBand(body, "BestScoreEver", {0, top - 85}, {560, 88}, Palette::kGold);
-                PopupBuilder::AddLabel(badge, "Text", {0, 3}, {520, 88}, "NEW BEST SCORE!", 42, Palette::kTitle, true);
+                PopupBuilder::AddLabel(badge, "Text", {0, 3}, {520, 88}, N_("NEW BEST SCORE!"), 42, Palette::kTitle, true);
                 menu->bestScoreEver = badge;
 
                 constexpr int kRows = 6;
@@ -62,19 +63,19 @@ engine::Template RewardPopups::GameFinished() {
                 Node* stats = Authoring::Place(body, "Stats", {0.5f, 0.5f}, {0, top - 150 - statsHeight / 2},
                                                {kStatRowSize.x, statsHeight});
                 menu->statsContainer = stats;
-                menu->scoreLabel = AddStatRow(stats, "Score", 0, "Score", Palette::kTitle);
-                menu->timeLabel = AddStatRow(stats, "Time", 1, "Time", Palette::kTitle);
-                menu->movesLabel = AddStatRow(stats, "Moves", 2, "Moves", Palette::kTitle);
-                menu->topScoreLabel = AddStatRow(stats, "TopScore", 3, "Best score", Palette::kTitle);
-                menu->totalWinsLabel = AddStatRow(stats, "TotalWins", 4, "Games won", Palette::kTitle);
-                menu->rewardLabel = AddStatRow(stats, "Reward", 5, "Gold earned", kGoldText);
+                menu->scoreLabel = AddStatRow(stats, "Score", 0, N_("Score"), Palette::kTitle);
+                menu->timeLabel = AddStatRow(stats, "Time", 1, N_("Time"), Palette::kTitle);
+                menu->movesLabel = AddStatRow(stats, "Moves", 2, N_("Moves"), Palette::kTitle);
+                menu->topScoreLabel = AddStatRow(stats, "TopScore", 3, N_("Best score"), Palette::kTitle);
+                menu->totalWinsLabel = AddStatRow(stats, "TotalWins", 4, N_("Games won"), Palette::kTitle);
+                menu->rewardLabel = AddStatRow(stats, "Reward", 5, N_("Gold earned"), kGoldText);
                 menu->wholeRewardRow = menu->rewardLabel->GetNode()->Parent();
 
                 const float buttonsTop = top - 150 - statsHeight - 40;
                 const auto buttons = PopupBuilder::AddButtonColumn(body, buttonsTop, kButtonWidth,
-                                                                   {{"NewGame", "New game"},
-                                                                    {"PlayAgain", "Play again", ButtonStyle::Secondary},
-                                                                    {"MainMenu", "Main menu", ButtonStyle::Secondary}});
+                                                                   {{"NewGame", N_("New game")},
+                                                                    {"PlayAgain", N_("Play again"), ButtonStyle::Secondary},
+                                                                    {"MainMenu", N_("Main menu"), ButtonStyle::Secondary}});
                 buttons[0]->onClick.Subscribe([menu] { menu->OnButtonPressed_NewGame(); });
                 buttons[1]->onClick.Subscribe([menu] { menu->OnButtonPressed_Restart_FromFinishedGame(); });
                 buttons[2]->onClick.Subscribe([menu] { menu->OnButtonPressed_MainMenu(); });
@@ -95,7 +96,7 @@ engine::Template RewardPopups::GameFinished() {
 
 engine::Template RewardPopups::DailyGift() {
     return {"DailyGift", [](Node* parent) {
-                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "DailyGift", {900, 1040}, "Daily gift", true);
+                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "DailyGift", {900, 1040}, N_("Daily gift"), true);
                 PopUp* popup = frame.popup;
                 // Paused, so no clock tick opens a second gift while this one is up; however it
                 // closes, the gold is given.
@@ -110,17 +111,17 @@ engine::Template RewardPopups::DailyGift() {
                                     Authoring::ContentSprite("ui/gift_rays.png"), Palette::kGold, false);
                 Authoring::AddImage(Authoring::Place(body, "Gift", {0.5f, 0.5f}, {0, top - 200}, {320, 320}),
                                     Authoring::ContentSprite("ui/gift.png"), engine::Color::White(), false);
-                PopupBuilder::AddLabel(body, "Message", {0, top - 420}, {780, 80}, "Here is your gold for today!",
+                PopupBuilder::AddLabel(body, "Message", {0, top - 420}, {780, 80}, N_("Here is your gold for today!"),
                                        Palette::kBodySize, Palette::kBody);
                 Node* amount = AddBand(body, "Reward", {0, top - 540}, {500, 130}, Palette::kRow);
                 // A number the gift counts up: no text to translate.
                 gift->rewardAmountLabel = Authoring::AddValueText(
                     Authoring::Place(amount, "Amount", {0.5f, 0.5f}, {-40, 4}, {260, 130}), "0", 84, kGoldText,
                     engine::TextAnchor::MiddleCenter, true);
-                PopupBuilder::AddLabel(amount, "Unit", {150, 0}, {190, 130}, "gold", Palette::kBodySize,
+                PopupBuilder::AddLabel(amount, "Unit", {150, 0}, {190, 130}, N_("gold"), Palette::kBodySize,
                                        Palette::kBody);
                 auto* collect = PopupBuilder::AddButton(body, "Collect", {0, top - 720}, {520, Palette::kButtonHeight},
-                                                        "Collect");
+                                                        N_("Collect"));
                 collect->onClick.Subscribe([popup] { popup->ClosePopup(); });
                 return frame.root;
             }};

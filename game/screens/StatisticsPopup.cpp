@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Node.h"
+#include "engine/platform/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/app/GDManager.h"
@@ -81,22 +82,22 @@ struct View {
 
 engine::Template StatisticsPopup::Template() {
     return {"Statistics", [](Node* parent) {
-                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "Statistics", kPanel, "Statistics", true);
+                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "Statistics", kPanel, N_("Statistics"), true);
                 frame.popup->_touchOutsideToRemove = true;
                 auto view = std::make_shared<View>();
                 const float top = frame.body->Size().y / 2;
 
                 // Every game, or the games of one difficulty.
-                std::vector<std::string> captions{"All"};
+                std::vector<std::string> captions{N_("All")};
                 for (Difficulty difficulty : Difficulties::ALL) captions.emplace_back(Difficulties::Caption(difficulty));
                 SegmentedChoice* filter = PopupBuilder::AddSegmentedChoice(frame.body, "Difficulty", {0, top - 20 - 55},
                                                                           {kChart.x, 110}, captions, Palette::kButtonSize - 22);
 
                 const char* const rows[kRows][2] = {
-                    {"Played", "Games played"},   {"Won", "Games won"},
-                    {"WinRate", "Win rate"},      {"CurrentStreak", "Current streak"},
-                    {"LongestStreak", "Longest streak"}, {"BestScore", "Best score"},
-                    {"FastestWin", "Fastest win"}, {"FewestMoves", "Fewest moves"},
+                    {"Played", N_("Games played")},   {"Won", N_("Games won")},
+                    {"WinRate", N_("Win rate")},      {"CurrentStreak", N_("Current streak")},
+                    {"LongestStreak", N_("Longest streak")}, {"BestScore", N_("Best score")},
+                    {"FastestWin", N_("Fastest win")}, {"FewestMoves", N_("Fewest moves")},
                 };
                 const float statsTop = top - 20 - 110 - 30;
                 const float statsHeight = kRows * PopupBuilder::kStatRowSize.y + (kRows - 1) * PopupBuilder::kStatRowGap;
@@ -106,11 +107,11 @@ engine::Template StatisticsPopup::Template() {
                     view->values[i] = PopupBuilder::AddStatRow(stats, rows[i][0], i, rows[i][1], Palette::kTitle);
 
                 const float chartTop = statsTop - statsHeight - 30;
-                PopupBuilder::AddLabel(frame.body, "ChartTitle", {0, chartTop - 30}, {kChart.x, 60}, "Last games' scores",
+                PopupBuilder::AddLabel(frame.body, "ChartTitle", {0, chartTop - 30}, {kChart.x, 60}, N_("Last games' scores"),
                                        Palette::kBodySize, Palette::kTitle, true);
                 Node* chart =
                     PopupBuilder::AddBand(frame.body, "Chart", {0, chartTop - 70 - kChart.y / 2}, kChart, Palette::kRow);
-                view->empty = PopupBuilder::AddLabel(chart, "Empty", {0, 0}, {kChart.x - 40, kChart.y}, "No games played yet",
+                view->empty = PopupBuilder::AddLabel(chart, "Empty", {0, 0}, {kChart.x - 40, kChart.y}, N_("No games played yet"),
                                                      Palette::kBodySize, Palette::kBody)
                                   ->GetNode();
                 for (std::size_t i = 0; i < view->bars.size(); ++i) {

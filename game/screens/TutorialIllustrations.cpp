@@ -1,6 +1,7 @@
 #include "game/screens/TutorialIllustrations.h"
 
 #include "engine/core/Node.h"
+#include "engine/platform/Localization.h"
 #include "engine/ui/Image.h"
 #include "game/cards/Card.h"
 #include "game/app/Theme_Card.h"
@@ -51,7 +52,7 @@ void AddFelt(Node* picture) {
 
 const std::vector<TutorialIllustrations::Page>& TutorialIllustrations::Pages() {
     static const std::vector<Page> pages = {
-        {"Build the four foundations up by suit, from Ace to King, to win the game.",
+        {N_("Build the four foundations up by suit, from Ace to King, to win the game."),
          [](Node* p) {
              AddFelt(p);
              AddCard(p, {-240, 0}, V::Three, S::Club);
@@ -59,13 +60,13 @@ const std::vector<TutorialIllustrations::Page>& TutorialIllustrations::Pages() {
              AddCard(p, {80, 0}, V::Two, S::Spade);
              AddSlot(p, {240, 0}, "ui/slot_foundation.png");
          }},
-        {"In the columns, put a card on one rank higher of the other colour: a red 8 on a black 9.",
+        {N_("In the columns, put a card on one rank higher of the other colour: a red 8 on a black 9."),
          [](Node* p) {
              AddFelt(p);
              AddColumn(p, -110, 110, {{V::King, S::Spade}, {V::Queen, S::Heart}, {V::Jack, S::Club}});
              AddColumn(p, 110, 110, {{V::Nine, S::Spade}, {V::Eight, S::Heart}, {V::Seven, S::Club}});
          }},
-        {"Each free cell holds one card. Any card may go into an empty column.",
+        {N_("Each free cell holds one card. Any card may go into an empty column."),
          [](Node* p) {
              AddFelt(p);
              AddCard(p, {-240, 0}, V::Five, S::Diamond);
@@ -74,7 +75,7 @@ const std::vector<TutorialIllustrations::Page>& TutorialIllustrations::Pages() {
              AddSlot(p, {240, 0}, "ui/slot_freecell.png");
          }},
         // The movable-cards limit, shown as the example the text ends with.
-        {"Several cards move at once when there is room: one more than the empty free cells, twice as many for each empty column. Two empty free cells: three cards.",
+        {N_("Several cards move at once when there is room: one more than the empty free cells, twice as many for each empty column. Two empty free cells: three cards."),
          [](Node* p) {
              AddFelt(p);
              AddSlot(p, {-260, 96}, "ui/slot_freecell.png");
@@ -82,7 +83,7 @@ const std::vector<TutorialIllustrations::Page>& TutorialIllustrations::Pages() {
              AddColumn(p, -40, 112, {{V::Nine, S::Club}, {V::Eight, S::Heart}});
              AddColumn(p, 200, 112, {{V::Seven, S::Spade}, {V::Six, S::Diamond}, {V::Five, S::Club}});
          }},
-        {"Tap a card to send it where it fits, or drag it. Undo takes a move back; Hint shows a good one.",
+        {N_("Tap a card to send it where it fits, or drag it. Undo takes a move back; Hint shows a good one."),
          [](Node* p) {
              AddFelt(p);
              Node* hinted = Authoring::Place(p, "Hinted", {0.5f, 0.5f}, {-150, 0}, kCard);

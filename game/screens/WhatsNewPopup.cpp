@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Node.h"
+#include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/app/MyDef.h"
@@ -20,7 +21,7 @@ constexpr engine::Vec2 kPanelSize{980, 1180};
 
 engine::Template WhatsNewPopup::Template() {
     return {"WhatsNew", [](Node* parent) {
-                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "WhatsNew", kPanelSize, "What's new", true);
+                PopupBuilder::Frame frame = PopupBuilder::Build(parent, "WhatsNew", kPanelSize, N_("What's new"), true);
                 auto* whatsNew = frame.root->AddComponent<WhatsNew>();
                 const std::string version = MyDef::appBuildVersion;
                 whatsNew->whatsNewFile = {version, Authoring::ContentPath("whatsnew/" + version + ".txt")};
@@ -29,7 +30,7 @@ engine::Template WhatsNewPopup::Template() {
                 whatsNew->text = Authoring::AddText(notes, "", Palette::kBodySize, Palette::kBody,
                                                     engine::TextAnchor::UpperLeft);
                 PopupBuilder::AddButton(frame.body, "Feedback", {0, -(kPanelSize.y - 150) / 2 + 110},
-                                        {560, Palette::kButtonHeight}, "Send feedback")
+                                        {560, Palette::kButtonHeight}, N_("Send feedback"))
                     ->onClick.Subscribe([whatsNew] { whatsNew->SendFeedbackEmail(); });
                 return frame.root;
             }};

@@ -9,16 +9,21 @@
 #include "engine/platform/Localization.h"
 #include "engine/render/FontSet.h"
 #include "engine/render/TtfMetrics.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/app/MyUtil.h"
 #include "game/interface/Alert.h"
 #include "game/interface/LocalizedText.h"
+#include "game/interface/MenuDesign.h"
 #include "game/publisher/ZelkManager.h"
 #include "game/screens/AlertTemplates.h"
 #include "game/screens/ConsentScreen.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/screens/DealNumberPopup.h"
+#include "game/screens/DesignMenu.h"
+#include "game/screens/LeaderboardTemplates.h"
 #include "game/screens/LostGamePopup.h"
 #include "game/screens/MenuTemplates.h"
 #include "game/screens/NewGamePopup.h"
@@ -41,7 +46,9 @@ protected:
                                           MenuTemplates::LanguageList(), MenuTemplates::Tutorial(), AlertTemplates::Alert(),
                                           AlertTemplates::AlertYesNo(), StatisticsPopup::Template(), LostGamePopup::Template(nullptr),
                                           DealNumberPopup::Template(), NewGamePopup::Template(), RewardPopups::GameFinished(),
-                                          RewardPopups::DailyGift()}) {
+                                          RewardPopups::DailyGift(), DesignMenu::Template(),
+                                          LeaderboardTemplates::PlayerName(), LeaderboardTemplates::AllLeaderboards(),
+                                          LeaderboardTemplates::SingleLeaderboard()}) {
             engine::Node* popup = engine::Instantiate(t, PopUp::RootCanvas());
             Tick(2);
             ASSERT_FALSE(popup->IsPendingDestroy()) << t.name << " opened";
@@ -49,21 +56,63 @@ protected:
             popup->Destroy();
             Tick();
         }
-        Alert* alert = Alert::ShowAlertWithYesNoButtons(engine::Tr("Are you sure?"), engine::Tr("Leave this deal for a new one?"),
-                                                        false, nullptr);
+        CheckShopMessages(code, faults, untranslated);
+        Alert* question = Alert::ShowAlertWithYesNoButtons(engine::Tr("Are you sure?"),
+                                                           engine::Tr("Leave this deal for a new one?"), false, nullptr);
         Tick(2);
-        CheckLabels(alert->GetNode(), code, faults, untranslated);
-        alert->GetNode()->Destroy();
+        CheckLabels(question->GetNode(), code, faults, untranslated);
+        question->GetNode()->Destroy();
         Tick();
-        // The longest message an alert shows, its small print included.
-        alert = Alert::ShowAlert("Error!",
-                                 "Playername \"<b>Christopher_Lee</b>\" is already taken. Please try another one...\n\n<size=12>"
-                                 "<color=#000000aa>If you're sure it is your name, use the same <b>password</b> you used "
-                                 "during the signup!</color></size>",
-                                 false, 0, false, nullptr);
+        // Every alert the leaderboards show, with the longest name a player can choose.
+        const std::string name = "Christopher_Lee_the_3rd";
+        for (const auto& [title, message] : std::vector<std::pair<std::string, std::string>>{
+                 {"Leaderboards", engine::Tr("Online leaderboards are not set up\nin this copy of the game.")},
+                 {"Error!", engine::FillIn(engine::Tr("Playername \"<b>{0}</b>\" is already taken. Please try another "
+                                                      "one...\n\n<size=12><color=#000000aa>If you're sure it is your "
+                                                      "name, use the same <b>password</b> you used during the "
+                                                      "signup!</color></size>"),
+                                           {name})},
+                 {"Login", engine::FillIn(engine::Tr("Welcome back \"<b>{0}</b>\". Enjoy the game!"), {name})},
+                 {"Signup", engine::Tr("Signup successful.\nEnjoy the game!")},
+                 {"Success!", engine::Tr("Your scores are deleted and you're removed from the leaderboards!")},
+                 {"Success!", engine::Tr("You're signed out\nfrom the leaderboards!")},
+                 {"Error!", engine::Tr("There was a problem removing you from the leaderboards.\n\nPlease try again later...")},
+                 {"Error!", engine::Tr("There was a connection error.\nPlease try again later...")},
+                 {"Error!", engine::Tr("Invalid user name\nPlease correct it and try again")},
+                 {"Remove account", engine::Tr("Remove your results from every leaderboard\nand sign out?")}}) {
+            Alert* alert = Alert::ShowAlert(engine::Tr(title), message, false, 0, false, nullptr);
+            Tick(2);
+            CheckLabels(alert->GetNode(), code, faults, untranslated);
+            alert->GetNode()->Destroy();
+            Tick();
+        }
+    }
+    // The shop's popups with their longest sentences, the largest prices and counts in them.
+    void CheckShopMessages(const std::string& code, std::vector<std::string>& faults, std::set<std::string>& untranslated) {
+        engine::Node* shop = engine::Instantiate(DesignMenu::Template(), PopUp::RootCanvas());
         Tick(2);
-        CheckLabels(alert->GetNode(), code, faults, untranslated);
-        alert->GetNode()->Destroy();
+        auto* menu = shop->GetComponent<MenuDesign>();
+        ASSERT_NE(menu, nullptr);
+        const std::string price = MyUtil::ConvertIntToStringWithCommas(1500);
+        const std::vector<std::pair<engine::Template, std::string>> popups = {
+            {menu->errorNoGoldTemplate, engine::FillIn(engine::Tr("This card design costs {0} gold."), {price}) + "\n" +
+                                            engine::FillIn(engine::Tr("You have {0} gold."), {price})},
+            {menu->errorNoWinsTemplate,
+             engine::FillIn(engine::TrN("Win {0} game to unlock this card design.", "Win {0} games to unlock this card design.", 25),
+                            {"25"}) +
+                 "\n" + engine::FillIn(engine::TrN("You have {0} win.", "You have {0} wins.", 24), {"24"})},
+            {menu->confirmationTemplate, engine::FillIn(engine::Tr("Buy this card design for {0} gold?"), {price})},
+            {menu->confirmationTemplate, engine::Tr("Take this card design?")}};
+        for (const auto& [popupTemplate, message] : popups) {
+            engine::Node* popup = engine::Instantiate(popupTemplate, PopUp::RootCanvas());
+            for (engine::Text* text : popup->GetComponentsInChildren<engine::Text>(true))
+                if (text->GetNode()->Name() == "Message") text->SetText(message);
+            Tick(2);
+            CheckLabels(popup, code, faults, untranslated);
+            popup->Destroy();
+            Tick();
+        }
+        shop->Destroy();
         Tick();
     }
     void CheckLabels(engine::Node* root, const std::string& code, std::vector<std::string>& faults,
@@ -81,12 +130,13 @@ protected:
             const engine::Node* parent = text->GetNode()->Parent();
             const bool caption = parent && parent->GetComponent<engine::Button>();
             if (layout.width > room + 0.5f || layout.height > size.y + 0.5f || (caption && layout.lines.size() > 1))
-                faults.push_back(code + ": \"" + text->PlainText() + "\" needs " + std::to_string(int(layout.width)) + " x " +
+                faults.push_back(code + window + ": \"" + text->PlainText() + "\" needs " + std::to_string(int(layout.width)) + " x " +
                                  std::to_string(int(layout.height)) + " in " + text->GetNode()->Path() + " of " +
                                  std::to_string(int(size.x)) + " x " + std::to_string(int(size.y)));
         }
     }
 
+    std::string window;  // the screen size the faults are found in
     engine::FontSet fonts{FREECELL_SOURCE_CONTENT_DIR "/fonts"};
     engine::TtfMetrics metrics{fonts};
 };
@@ -96,14 +146,21 @@ TEST_F(TextFit, EveryTextOfEveryLanguageFitsItsLabel) {
     std::set<std::string> untranslated;
     ASSERT_EQ(engine::Localization::AvailableLanguages().size(), 9u) << "every shipped translation reads";
     ASSERT_GT(metrics.Advance({"", false, 40, {}}, "Play"), 40) << "the faces are measured";
-    for (const std::string& code : engine::Localization::AvailableLanguages()) {
-        ASSERT_TRUE(engine::Localization::SetCurrentLanguage(code));
-        for (const std::string& screen : {MainMenuScreen::kName, GameScreen::kName}) {
-            engine->Scenes().LoadScene(screen);
-            Tick(2);
-            CheckScreen(code, faults, untranslated);
+    // The design resolution, the smallest window the game allows (a 320-point square) and a
+    // phone's portrait.
+    for (const engine::Vec2 screenSize : {engine::Canvas::kDesignResolution, engine::Vec2{320, 320}, engine::Vec2{1080, 2400}}) {
+        engine::Canvas::SetScreenSize(screenSize);
+        window = " in " + std::to_string(int(screenSize.x)) + " x " + std::to_string(int(screenSize.y));
+        for (const std::string& code : engine::Localization::AvailableLanguages()) {
+            ASSERT_TRUE(engine::Localization::SetCurrentLanguage(code));
+            for (const std::string& screen : {MainMenuScreen::kName, GameScreen::kName}) {
+                engine->Scenes().LoadScene(screen);
+                Tick(2);
+                CheckScreen(code, faults, untranslated);
+            }
         }
     }
+    engine::Canvas::SetScreenSize(engine::Canvas::kDesignResolution);
     engine::Localization::SetCurrentLanguage("en");
     std::string listed;  // every one: a printed vector stops after a few
     for (const std::string& fault : faults) listed += "\n" + fault;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Node.h"
+#include "engine/platform/Culture.h"
 #include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,6 +19,7 @@
 #include "game/menus/ThemeItem_Card.h"
 #include "game/play/GameManager.h"
 #include "game/screens/DesignMenu.h"
+#include "game/screens/MainMenuScreen.h"
 #include "game/table/GameCard.h"
 #include "tests/support/GameTestFixture.h"
 
@@ -224,6 +226,71 @@ TEST_F(ThemeShop, ClosingTheMenuFreesThePicturesOfThemesNotChosen) {
     for (const auto& theme : GameConfig::Instance()->cardsThemes) {
         EXPECT_FALSE(theme->designSprite.IsLoaded()) << theme->name;
     }
+}
+
+// The player's path in Russian and Polish: the main menu's Themes button, the shop's headings
+// and its popups, whose sentences take the count's plural form and the culture's grouping.
+TEST_F(ThemeShop, InRussianAndPolishTheShopSpeaksWholeSentencesWithPluralCounts) {
+    const engine::Culture culture = engine::Culture::Current();
+    engine::Culture spaced = culture;
+    spaced.groupSeparator = "\u00a0";
+    engine::Culture::SetCurrent(spaced);
+    auto label = [](engine::Node* root, const std::string& name) -> std::string {
+        for (auto* text : root->GetComponentsInChildren<engine::Text>(true))
+            if (text->GetNode()->Name() == name) return text->text();
+        return "<no " + name + ">";
+    };
+    auto topPopup = [] { return PopUp::OpenPopups().back()->GetNode(); };
+    auto openFromTheMainMenu = [&](const std::string& language, int gold, int wins) {
+        ASSERT_TRUE(engine::Localization::SetCurrentLanguage(language));
+        GDManager::Instance()->goldAmount = gold;
+        GDManager::Instance()->totalWins = wins;
+        engine->Scenes().LoadScene(MainMenuScreen::kName);
+        Tick(2);
+        engine::Node* themes = nullptr;
+        for (auto* button : engine->Scenes().ActiveScene()->Root()->GetComponentsInChildren<engine::Button>())
+            if (button->GetNode()->Name() == "Themes") themes = button->GetNode();
+        ASSERT_NE(themes, nullptr);
+        Tap(CenterOf(themes));
+        Advance(0.5f);
+        ASSERT_EQ(Popups(), "MenuDesign");
+        menu = PopUp::OpenPopups().back()->GetComponent<MenuDesign>();
+        ASSERT_NE(menu, nullptr);
+    };
+    struct Case {
+        std::string language, background;
+        int gold, wins;
+        std::string title, message;
+    };
+    const std::vector<Case> cases = {  // (enough wins unlock a theme for good: fewer first)
+        {"ru", "Leather", 499, 0, "Недостаточно золота", "Этот фон стоит 1\u00a0500 золота.\nУ вас золота: 499."},
+        {"ru", "Wood", 0, 1, "Недостаточно побед", "Выиграйте 10 партий, чтобы открыть этот фон.\nУ вас 1 победа."},
+        {"ru", "Night", 0, 22, "Недостаточно побед", "Выиграйте 25 партий, чтобы открыть этот фон.\nУ вас 22 победы."},
+        {"pl", "Night", 0, 2, "Za mało zwycięstw", "Wygraj 25 gier, aby odblokować to tło.\nMasz 2 zwycięstwa."},
+        {"pl", "Night", 0, 5, "Za mało zwycięstw", "Wygraj 25 gier, aby odblokować to tło.\nMasz 5 zwycięstw."},
+        {"pl", "Blue", 0, 1, "Za mało złota", "To tło kosztuje 500 złota.\nMasz złota: 0."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language + " " + c.background);
+        openFromTheMainMenu(c.language, c.gold, c.wins);
+        if (c.language == "ru") {
+            EXPECT_EQ(label(menu->GetNode(), "Backgrounds Heading"), "Стол");
+            EXPECT_EQ(label(menu->GetNode(), "Cards Heading"), "Карты");
+        }
+        Press(Background(c.background));
+        ASSERT_EQ(PopUp::OpenPopups().size(), 2u);
+        EXPECT_EQ(label(topPopup(), "Title"), c.title);
+        EXPECT_EQ(label(topPopup(), "Message"), c.message);
+        PressInTopPopup("OK");
+        PopUp::OpenPopups().back()->ClosePopup();
+        Advance(1);
+    }
+    openFromTheMainMenu("ru", 500, 0);
+    Press(Background("Blue"));
+    EXPECT_EQ(label(topPopup(), "Title"), "Новая тема");
+    EXPECT_EQ(label(topPopup(), "Message"), "Купить этот фон за 500 золота?");
+    engine::Culture::SetCurrent(culture);
+    engine::Localization::SetCurrentLanguage("en");
 }
 
 }  // namespace
