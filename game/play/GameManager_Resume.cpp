@@ -65,6 +65,11 @@ bool GameManager::TryResumeGameInProgress() {
     gd->dealNumber = game->dealNumber;
     gd->curatedDealIndex = game->curatedDeal ? std::optional(game->dealIndex) : std::nullopt;
     isWinningDeal = game->isWinningDeal;
+    // The counters show the game's own from the deal's first frame, not a fresh game's that
+    // then jumps; the move counter stays below zero until the cards land, so nothing is saved
+    // from the half-dealt table.
+    _score = game->score;
+    _time = game->time;
     _resumed = std::move(game);
     StartCoroutine(DealCards());
     return true;

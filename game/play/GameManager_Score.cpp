@@ -53,7 +53,7 @@ void GameManager::RefreshTopLabels() {
 
 void GameManager::RefreshValueLabels() {
     if (scoreLabel) scoreLabel->SetText(std::to_string(_score));
-    if (moveLabel) moveLabel->SetText(std::to_string(std::max(_moves, 0)));
+    if (moveLabel) moveLabel->SetText(std::to_string(_resumed ? _resumed->moveCounter : std::max(_moves, 0)));
     ShowClock();
 }
 

@@ -85,6 +85,8 @@ json TableState(GameManager& gm) {
     const std::optional<Difficulty> dealDifficulty = gm.DealDifficulty();
     state["dealDifficulty"] = dealDifficulty ? json(Difficulties::Key(*dealDifficulty)) : json();
     state["won"] = gm.IsWon();
+    // The move counter stands below zero until the dealt cards have landed.
+    state["dealing"] = gm.Moves() < 0;
     switch (gm.Winnability()) {
         case WinnabilityCheck::Verdict::Winnable: state["winnable"] = "yes"; break;
         case WinnabilityCheck::Verdict::Lost: state["winnable"] = "no"; break;

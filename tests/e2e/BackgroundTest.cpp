@@ -59,3 +59,38 @@ TEST_F(Background, TheStillWinnableCheckWaitsForTheAppToComeBack) {
 }
 
 }  // namespace
+
+// A game left for the main menu and taken up again is dealt again to where it was: from the
+// deal's first frame the counters are its own, and the app sent away while the cards still
+// fly comes back to the same figures (no fresh game's zeros that then jump).
+TEST_F(Background, AResumedGameShowsItsOwnCountersWhileItsCardsAreDealt) {
+    Do("wait 2.5");
+    Do("dragcard " + Do("state")["hint"]["card"].get<std::string>() + " " +
+       Do("state")["hint"]["target"].get<std::string>());
+    Do("wait 3");
+    const json left = Do("state");
+    Do("tapbutton Menu");
+    Do("wait 0.5");
+    Do("tapbutton Main menu");
+    Do("wait 1");
+    Do("tapbutton Play");
+    for (int frame = 0; frame < 120 && Do("state")["dealing"] != true; ++frame) Do("frames 1");
+    Do("frames 5");  // the screen has started and its cards fly
+    const json dealing = Do("state");
+    ASSERT_EQ(dealing["dealing"], true);
+    for (const char* label : {"RootCanvas/GameplayArea/TopBar/Score/Value", "RootCanvas/GameplayArea/TopBar/Moves/Value"})
+        EXPECT_EQ(dealing["labels"].value(label, "none"), left["labels"].value(label, "none")) << label;
+    EXPECT_EQ(dealing["score"], left["score"]);
+    EXPECT_NEAR(dealing["time"].get<double>(), left["time"].get<double>(), 1.0);
+
+    Do("pause");
+    Do("wait 20");
+    const json away = Do("state");
+    EXPECT_EQ(away["score"], dealing["score"]) << "in the background";
+    EXPECT_EQ(away["time"], dealing["time"]) << "in the background";
+    Do("resume");
+    Do("wait 3");
+    const json back = Do("state");
+    EXPECT_EQ(back["moves"], left["moves"]);
+    EXPECT_EQ(back["columns"], left["columns"]);
+}

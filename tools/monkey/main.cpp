@@ -154,7 +154,10 @@ private:
         // A new game asked for just before the pause loads behind its cover meanwhile.
         const bool newGame = state.value("moves", -1) <= 0 && state["time"].is_number() &&
                              state["time"].get<double>() < _pausedAt.value("time", 0.0);
-        if (newGame) return;
+        // A game screen caught before it dealt (its counters not yet its game's) takes up the
+        // kept game behind the pause.
+        const bool notYetDealt = _pausedAt.value("moves", 0) < 0 && _pausedAt["time"] == 0.0 && _pausedAt["score"] == 0;
+        if (newGame || notYetDealt) return;
         if (state["time"] != _pausedAt["time"] || state["score"] != _pausedAt["score"])
             Fail("the clock or the score moved while paused: " + _pausedAt["time"].dump() + " s, " +
                  _pausedAt["score"].dump() + " points at the pause, " + state["time"].dump() + " s, " +

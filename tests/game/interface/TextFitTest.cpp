@@ -15,7 +15,7 @@
 #include "game/app/MyUtil.h"
 #include "game/interface/Alert.h"
 #include "game/interface/LocalizedText.h"
-#include "game/interface/MenuDesign.h"
+#include "game/menus/MenuDesign.h"
 #include "game/publisher/ZelkManager.h"
 #include "game/screens/AlertTemplates.h"
 #include "game/screens/ConsentScreen.h"
