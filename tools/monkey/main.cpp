@@ -75,13 +75,15 @@ public:
             for (int action = 1; action <= _options.actions && _result.failures.empty(); ++action) {
                 const std::vector<std::string> commands = _moves.Next(state);
                 if (commands.front() == "pause") _pausedAt = state;
+                // Until the next action: the game quits a frame or more after the yes, so a later
+                // look may be what finds it gone.
                 _quitMayEnd = MonkeyMoves::QuitQuestionOpen(state);
                 bool answered = true;
                 for (const std::string& command : commands) answered = answered && Send(command);
-                _quitMayEnd = false;
                 if (_quitByPlayer || !answered || !Observe(state)) break;
                 if (commands.front() == "resume") CheckResumed(state);
                 if (action % kCheckEvery == 0 && !_moves.Paused()) Settle(state);
+                if (_quitByPlayer) break;
             }
             if (_result.failures.empty() && !_quitByPlayer) {
                 if (_moves.Paused()) Send("resume");
@@ -183,7 +185,7 @@ private:
     std::string _errorLog;
     DriverProcess* _game = nullptr;
     json _lastAnswer, _pausedAt = json::object();
-    // The quit question was open as the last action began; the game ending then is a player's quit.
+    // The quit question was open as the current action began; the game ending then is a player's quit.
     bool _quitMayEnd = false, _quitByPlayer = false;
     std::vector<std::string> _script;
     RunResult _result;
