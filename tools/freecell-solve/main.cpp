@@ -22,7 +22,11 @@ constexpr int EXIT_USAGE = 64;
 
 // Output goes through stdio, not iostream: the comparison runs start a process per deal, and
 // iostream's start-up (its standard streams and the locale) would cost more than many searches.
-void Print(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
+// What goes to stderr follows what went to stdout before it, as with std::cerr.
+void Print(std::FILE* stream, std::string_view text) {
+    if (stream == stderr) std::fflush(stdout);
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
 
 // As an ostream prints a double by default.
 std::string Number(double value) {
