@@ -39,9 +39,20 @@ struct Recent {
     WorkEstimate estimate{Position()};
 };
 
+// Positions allowed to each search of the first round; every round allows four times more.
+constexpr std::uint64_t FIRST_BUDGET = 16'000;
+
 // What one search fills; kept from one search of a deal to the next.
 struct Space {
     static constexpr std::size_t RECENT = 16;
+
+    // Room for a first-round search from the start: grown by doubling, the lists would be
+    // copied and fresh pages faulted in at every step, where reserved pages cost nothing until
+    // they are used.
+    Space() {
+        nodes.reserve(FIRST_BUDGET);
+        expanded.reserve(FIRST_BUDGET);
+    }
 
     std::vector<Node> nodes;
     std::vector<Expanded> expanded;
@@ -205,8 +216,6 @@ struct Attempt {
     MoveGenerator::Scope scope;
 };
 constexpr int ATTEMPTS = 4;
-// Positions allowed to each search of the first round; every round allows four times more.
-constexpr std::uint64_t FIRST_BUDGET = 16'000;
 
 }  // namespace
 

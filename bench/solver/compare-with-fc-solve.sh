@@ -13,7 +13,8 @@
 # fc-solve prints a run moved at once as one move ("Move 3 cards from stack 1 to stack 2"); its
 # single-card figure is the number of cards moved, a lower bound of the single-card moves that
 # carry those runs. A second table gives both solvers' times with the deals solved in one
-# process (no process start).
+# process (no process start). A third row of the first table times a static program that does
+# nothing, started the same way: the floor of process start that neither solver can go below.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -28,9 +29,14 @@ command -v fc-solve > /dev/null || { echo "no fc-solve: install freecell-solver-
 
 ours=$out/ours-$first-$last.tsv
 theirs=$out/fc-solve-$first-$last.tsv
+floor=$out/empty-process-$first-$last.tsv
 board=$out/board.txt
 printf 'deal\tsolved\tseconds\tmoves\trun_moves\n' > "$ours"
 printf 'deal\tsolved\tseconds\tmoves\trun_moves\n' > "$theirs"
+printf 'deal\tsolved\tseconds\tmoves\trun_moves\n' > "$floor"
+empty=$out/empty-process
+printf 'int main(void) { return 0; }\n' | cc -O2 -static -x c - -o "$empty" ||
+  { echo "cannot build the empty static program (cc with a static libc)" >&2; exit 1; }
 
 # microseconds (EPOCHREALTIME without its point) to seconds
 seconds() { printf '%d.%06d' $(( ($2 - $1) / 1000000 )) $(( ($2 - $1) % 1000000 )); }
@@ -59,6 +65,11 @@ for ((deal = first; deal <= last; deal++)); do
   else
     printf '%s\t0\t%s\t0\t0\n' "$deal" "$(seconds "$start" "$end")" >> "$theirs"
   fi
+
+  start=${EPOCHREALTIME/./}
+  "$empty" --deal "$deal" > /dev/null 2> "$out/summary.txt" || true
+  end=${EPOCHREALTIME/./}
+  printf '%s\t0\t%s\t0\t0\n' "$deal" "$(seconds "$start" "$end")" >> "$floor"
 done
 
 # solved, median and p90 of the time, total time, median single-card and run-counted length
@@ -78,6 +89,7 @@ printf '\nclassic deals %s..%s, one process per deal\n' "$first" "$last"
 printf '%-22s %s\t%s\t%s\t%s\t%s\t%s\n' solver solved "median time" "p90 time" total "median moves" "median run moves"
 printf '%-22s %s\n' freecell-solve "$(summarise "$ours")"
 printf '%-22s %s\n' "fc-solve -l $preset" "$(summarise "$theirs")"
+printf '%-22s %s\n' "empty static process" "$(summarise "$floor" | awk -F'\t' -v OFS='\t' '{ $1 = $5 = $6 = "-"; print }')"
 
 # The same deals solved in one process each way: freecell-solve --range and fc-solve's own range
 # solver (per-deal times from its progress lines, one a deal). No process start, no board files.

@@ -1,12 +1,11 @@
 // freecell-solve: solves a FreeCell deal or position, checks a given solution, or solves a
 // range of deals for the curation and comparison runs.
 
+#include <cstdio>
 #include <fstream>
-#include <iomanip>
-#include <iostream>
 #include <iterator>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <string_view>
 
 #include "CommandLine.h"
 #include "solver/BoardText.h"
@@ -21,8 +20,28 @@ constexpr int EXIT_REFUSED = 1;
 constexpr int EXIT_UNKNOWN = 2;
 constexpr int EXIT_USAGE = 64;
 
+// Output goes through stdio, not iostream: the comparison runs start a process per deal, and
+// iostream's start-up (its standard streams and the locale) would cost more than many searches.
+// What goes to stderr follows what went to stdout before it, as with std::cerr.
+void Print(std::FILE* stream, std::string_view text) {
+    if (stream == stderr) std::fflush(stdout);
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+// As an ostream prints a double by default.
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
 std::optional<std::string> ReadInput(const std::string& file) {
-    if (file == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
+    if (file == "-") {
+        std::string text;
+        char buffer[4096];
+        while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, stdin)) text.append(buffer, read);
+        return text;
+    }
     std::ifstream stream(file, std::ios::binary);
     if (!stream) return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(stream), {});
@@ -101,21 +120,24 @@ void PrintSolution(const solver::Position& start, const solver::Solution& soluti
         result["runMoves"] = solution.runMoves;
         result["positions"] = solution.positions;
         result["seconds"] = solution.seconds;
-        std::cout << result.dump() << '\n';
+        Print(stdout, result.dump() + '\n');
         return;
     }
-    if (solution.status == solver::SolveStatus::Solved) std::cout << solver::Move::FormatList(solution.moves) << '\n';
-    std::cerr << StatusName(solution.status);
+    if (solution.status == solver::SolveStatus::Solved) Print(stdout, solver::Move::FormatList(solution.moves) + '\n');
+    // One write: stderr is unbuffered.
+    std::string summary = StatusName(solution.status);
     if (solution.status == solver::SolveStatus::Solved) {
-        std::cerr << ": " << solution.moves.size() << " moves (" << solution.runMoves << " counting a run as one)";
+        summary += ": " + std::to_string(solution.moves.size()) + " moves (" + std::to_string(solution.runMoves) +
+                   " counting a run as one)";
     }
-    std::cerr << ", " << solution.positions << " positions, " << solution.seconds << " s\n";
+    summary += ", " + std::to_string(solution.positions) + " positions, " + Number(solution.seconds) + " s\n";
+    Print(stderr, summary);
 }
 
 int Verify(const solver::Position& start, const std::string& solutionFile, bool json) {
     const auto text = ReadInput(solutionFile);
     if (!text) {
-        std::cerr << "freecell-solve: cannot read " << solutionFile << '\n';
+        Print(stderr, "freecell-solve: cannot read " + solutionFile + '\n');
         return EXIT_USAGE;
     }
     std::string error;
@@ -130,9 +152,9 @@ int Verify(const solver::Position& start, const std::string& solutionFile, bool 
         verdict.error = error;
     }
     if (json) {
-        std::cout << nlohmann::ordered_json{{"won", verdict.won}, {"error", verdict.error}}.dump() << '\n';
+        Print(stdout, nlohmann::ordered_json{{"won", verdict.won}, {"error", verdict.error}}.dump() + '\n');
     } else {
-        std::cout << (verdict.won ? "won" : "not won: " + verdict.error) << '\n';
+        Print(stdout, (verdict.won ? "won" : "not won: " + verdict.error) + '\n');
     }
     return verdict.won ? EXIT_SOLVED : EXIT_REFUSED;
 }
@@ -143,7 +165,7 @@ int SolveRange(const CommandLine& line) {
     const solver::Solver solver(line.settings);
     const char* prefix = line.source == CommandLine::Source::Classic ? "ms:" : "random:";
     int faults = 0;
-    std::cout << "source\tstatus\tseconds\tpositions\tmoves\trun_moves\tsolution\n";
+    Print(stdout, "source\tstatus\tseconds\tpositions\tmoves\trun_moves\tsolution\n");
     for (std::uint64_t number = line.number; number <= line.last; ++number) {
         const auto start = solver::Position::FromDeal(GeneratedDeal(line.source, number));
         const auto solution = solver.Solve(start);
@@ -152,9 +174,12 @@ int SolveRange(const CommandLine& line) {
             status = "faulty";
             ++faults;
         }
-        std::cout << prefix << number << '\t' << status << '\t' << std::fixed << std::setprecision(6)
-                  << solution.seconds << '\t' << solution.positions << '\t' << solution.moves.size() << '\t'
-                  << solution.runMoves << '\t' << solver::Move::FormatList(solution.moves) << std::endl;
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.6f", solution.seconds);
+        Print(stdout, prefix + std::to_string(number) + '\t' + status + '\t' + seconds + '\t' +
+                          std::to_string(solution.positions) + '\t' + std::to_string(solution.moves.size()) + '\t' +
+                          std::to_string(solution.runMoves) + '\t' + solver::Move::FormatList(solution.moves) + '\n');
+        std::fflush(stdout);
     }
     return faults ? EXIT_REFUSED : EXIT_SOLVED;
 }
@@ -165,31 +190,31 @@ int main(int argc, char** argv) {
     std::string error;
     const auto line = CommandLine::Parse({argv + 1, argv + argc}, &error);
     if (!line) {
-        std::cerr << "freecell-solve: " << error << "\n\n" << CommandLine::USAGE;
+        Print(stderr, "freecell-solve: " + error + "\n\n" + CommandLine::USAGE);
         return EXIT_USAGE;
     }
     if (line->action == CommandLine::Action::Help) {
-        std::cout << CommandLine::USAGE;
+        Print(stdout, CommandLine::USAGE);
         return EXIT_SOLVED;
     }
     if (line->action == CommandLine::Action::SolveRange) return SolveRange(*line);
     if (line->action == CommandLine::Action::PrintDeal) {
         const auto deal = LoadDeal(*line, &error);
         if (!deal) {
-            std::cerr << "freecell-solve: " << error << '\n';
+            Print(stderr, "freecell-solve: " + error + '\n');
             return EXIT_USAGE;
         }
-        std::cout << solver::DealText::Write(*deal) << '\n';
+        Print(stdout, solver::DealText::Write(*deal) + '\n');
         return EXIT_SOLVED;
     }
     const auto start = LoadPosition(*line, &error);
     if (!start) {
-        std::cerr << "freecell-solve: " << error << '\n';
+        Print(stderr, "freecell-solve: " + error + '\n');
         return EXIT_USAGE;
     }
     switch (line->action) {
         case CommandLine::Action::PrintBoard:
-            std::cout << solver::BoardText::Write(*start);
+            Print(stdout, solver::BoardText::Write(*start));
             return EXIT_SOLVED;
         case CommandLine::Action::Verify:
             return Verify(*start, line->solutionFile, line->json);
