@@ -38,7 +38,10 @@ SpriteTextures::Placed SpriteTextures::Own(const SpritePtr& sprite, int reductio
     auto it = _textures.find(sprite->Id());
     if (it != _textures.end()) {
         // A failure is remembered too, so it is logged once and not retried every frame.
-        if (!it->second.texture || it->second.reduction <= reduction) return {it->second.texture, {}, it->second.opaque};
+        if (!it->second.texture || it->second.reduction <= reduction) {
+            it->second.idle = false;
+            return {it->second.texture, {}, it->second.opaque};
+        }
         SDL_DestroyTexture(it->second.texture);
         _textures.erase(it);
     }
@@ -85,7 +88,8 @@ SpriteTextures::Placed SpriteTextures::FromAtlas(const SpritePtr& member, int re
         // A picture drawn larger than the atlas holds (a lifted card) gets a texture of its own,
         // rather than the whole atlas being made again for it; once half of them are drawn
         // larger (a larger window, a zoom over the whole table) the atlas is made at that size.
-        if (_textures.contains(member->Id()) || 2 * (OwnTexturesOf(*atlas) + 1) <= atlas->Pictures().size())
+        const auto own = _textures.find(member->Id());
+        if ((own != _textures.end() && !own->second.idle) || 2 * (OwnTexturesOf(*atlas) + 1) <= atlas->Pictures().size())
             return Own(member, reduction);
         DropOwnTexturesOf(*atlas);
         SDL_DestroyTexture(entry.texture);
@@ -93,10 +97,10 @@ SpriteTextures::Placed SpriteTextures::FromAtlas(const SpritePtr& member, int re
     }
     // Pictures that do not fit one texture (a GPU with small textures) are drawn each from its own.
     if (!entry.texture) return Own(member, reduction);
-    if (auto own = _textures.find(member->Id()); own != _textures.end()) {
-        // Drawn at the atlas's size again: its own texture goes.
-        if (own->second.texture) SDL_DestroyTexture(own->second.texture);
-        _textures.erase(own);
+    if (auto own = _textures.find(member->Id()); own != _textures.end() && !own->second.idle) {
+        // Drawn at the atlas's size again: its own texture waits a while to be used again.
+        own->second.idle = true;
+        own->second.idleFrames = 0;
     }
     const AtlasLayout::Place& p = entry.layout.places.at(member->AtlasIndex());
     const float w = static_cast<float>(entry.layout.width), h = static_cast<float>(entry.layout.height);
@@ -108,7 +112,7 @@ SpriteTextures::Placed SpriteTextures::FromAtlas(const SpritePtr& member, int re
 std::size_t SpriteTextures::OwnTexturesOf(const SpriteAtlas& atlas) const {
     return static_cast<std::size_t>(std::count_if(_textures.begin(), _textures.end(), [&](const auto& entry) {
         const SpritePtr sprite = entry.second.sprite.lock();
-        return sprite && sprite->Atlas().get() == &atlas;
+        return sprite && sprite->Atlas().get() == &atlas && !entry.second.idle;
     }));
 }
 
@@ -167,8 +171,10 @@ SpriteTextures::AtlasEntry SpriteTextures::MakeAtlas(const SpriteAtlasPtr& atlas
 }
 
 void SpriteTextures::ReleaseUnused() {
+    for (auto& [id, entry] : _textures)
+        if (entry.idle) ++entry.idleFrames;
     std::erase_if(_textures, [](auto& entry) {
-        if (!entry.second.sprite.expired()) return false;
+        if (!entry.second.sprite.expired() && !(entry.second.idle && entry.second.idleFrames > kIdleFrames)) return false;
         if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
         return true;
     });

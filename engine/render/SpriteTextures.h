@@ -38,8 +38,10 @@ public:
     Placed Get(const SpritePtr& sprite, float drawnScale = 1);
     // Whether the sprite has a texture of its own (made, or failed and not tried again).
     bool HasOwn(const Sprite& sprite) const { return _textures.contains(sprite.Id()); }
-    // Lets go of the textures of sprites and atlases nobody holds any more.
+    // Lets go of the textures of sprites and atlases nobody holds any more, and of the own
+    // textures of atlas pictures not drawn from for kIdleFrames calls. Called once a frame.
     void ReleaseUnused();
+    static constexpr int kIdleFrames = 120;
     std::size_t Count() const { return _textures.size() + _atlases.size(); }
 
     static constexpr int kMaxReduction = 8;
@@ -52,6 +54,10 @@ private:
         std::weak_ptr<const Sprite> sprite;
         int reduction;
         bool opaque;
+        // An atlas picture drawn from the atlas again: its own texture waits, unused, to be
+        // drawn from again; released after kIdleFrames.
+        bool idle = false;
+        int idleFrames = 0;
     };
     struct AtlasEntry {
         SDL_Texture* texture;
@@ -62,7 +68,7 @@ private:
     Placed Own(const SpritePtr& sprite, int reduction);
     Entry Make(const SpritePtr& sprite, int reduction);
     Placed FromAtlas(const SpritePtr& member, int reduction);
-    // Textures of their own that pictures of `atlas` got when drawn larger than it holds.
+    // Textures of their own that pictures of `atlas` are drawn from, being drawn larger than it holds.
     std::size_t OwnTexturesOf(const SpriteAtlas& atlas) const;
     void DropOwnTexturesOf(const SpriteAtlas& atlas);
     AtlasEntry MakeAtlas(const SpriteAtlasPtr& atlas, int reduction);

@@ -131,7 +131,14 @@ TEST_F(SpriteTexturesTest, AnAtlasIsOneTextureAtTheSizeMostOfItsPicturesNeed) {
     EXPECT_NE(lifted.texture, smallA.texture);
     EXPECT_EQ(TextureWidth(lifted.texture), 64);
     EXPECT_EQ(textures.Get(a, 0.25f).texture, smallA.texture);
-    EXPECT_EQ(textures.Count(), 1u) << "its own texture went when it came back to the atlas's size";
+    // Back at the atlas's size its own texture waits a while, so lifting it again costs no decoding.
+    EXPECT_EQ(textures.Count(), 2u);
+    EXPECT_EQ(textures.Get(a, 1).texture, lifted.texture);
+    EXPECT_EQ(textures.Get(a, 0.25f).texture, smallA.texture);
+    for (int frame = 0; frame < SpriteTextures::kIdleFrames; ++frame) textures.ReleaseUnused();
+    EXPECT_EQ(textures.Count(), 2u);
+    textures.ReleaseUnused();
+    EXPECT_EQ(textures.Count(), 1u) << "its own texture went once unused long enough";
 
     // Once most of them are drawn larger the whole atlas is made again at that size.
     textures.Get(a, 1);
