@@ -64,7 +64,7 @@ public:
     void Frame() {
         table.Tick(1);
         if (renderer->Draw(table.engine->Scenes())) {
-            window->Present();
+            renderer->Present();
             drawnItems += renderer->LastFrame().drawnItems;
         }
         ++frames;
@@ -204,7 +204,7 @@ void BM_FrameFirstTable(benchmark::State& state) {
     for (auto _ : state) {
         engine::Renderer renderer(*drawn.window, FREECELL_SOURCE_CONTENT_DIR "/fonts", engine::Renderer::Redraw::WhatChanged);
         renderer.Draw(drawn.table.engine->Scenes());
-        drawn.window->Present();
+        renderer.Present();
     }
 }
 BENCHMARK(BM_FrameFirstTable)->Apply(WindowSizes);
