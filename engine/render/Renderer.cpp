@@ -126,7 +126,7 @@ PixelRect PixelsOf(const Rect& r, Vec2 size) {
 }  // namespace
 
 Renderer::Renderer(RenderTarget& target, std::filesystem::path fontFolder, Redraw redraw)
-    : _target(target), _fonts(std::move(fontFolder)), _sprites(target.Sdl()), _labels(target.Sdl(), _fonts),
+    : _target(target), _fonts(std::move(fontFolder)), _sprites(target.Sdl(), target.PixelFormat()), _labels(target.Sdl(), _fonts),
       _redraw(redraw) {}
 
 Renderer::~Renderer() {

@@ -58,21 +58,33 @@ bool SpriteTextures::Smooth(SDL_Texture* texture) const {
 SpriteTextures::Entry SpriteTextures::Make(const SpritePtr& picture, int reduction) {
     const Sprite& sprite = *picture;
     const int width = Reduced(sprite.Width(), reduction), height = Reduced(sprite.Height(), reduction);
+    const std::vector<std::uint32_t>& pixels = sprite.Pixels();
+    const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t rgba) { return rgba >> 24 == 0xFF; });
     // Pixels() holds the bytes R, G, B, A, which is SDL's RGBA32 on every host.
-    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    const bool inTargetFormat = opaque && _targetFormat != 0 && _targetFormat != SDL_PIXELFORMAT_RGBA32 &&
+                                SDL_BYTESPERPIXEL(_targetFormat) == 4 && !SDL_ISPIXELFORMAT_ALPHA(_targetFormat);
+    const std::uint32_t format = inTargetFormat ? _targetFormat : std::uint32_t{SDL_PIXELFORMAT_RGBA32};
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
         Log::Error("Renderer: no texture for sprite '" + sprite.Name() + "': " + SDL_GetError());
         return {nullptr, picture, reduction, false};
     }
-    const std::vector<std::uint32_t>& pixels = sprite.Pixels();
-    const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t rgba) { return rgba >> 24 == 0xFF; });
+    auto upload = [&](const std::uint32_t* rgba) {
+        if (!inTargetFormat) {
+            SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
+            return;
+        }
+        std::vector<std::uint32_t> converted(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, format, converted.data(), width * 4);
+        SDL_UpdateTexture(texture, nullptr, converted.data(), width * 4);
+    };
     if (reduction == 1) {
-        SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
+        upload(pixels.data());
     } else {
         // Shrunk as this texture would be sampled, so the picture on screen stays the same.
         const ReducedPixels reduced =
             ReducedPixels::From(pixels, sprite.Width(), sprite.Height(), reduction, Smooth(texture));
-        SDL_UpdateTexture(texture, nullptr, reduced.rgba.data(), width * 4);
+        upload(reduced.rgba.data());
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     sprite.ReleasePixels();

@@ -21,7 +21,11 @@ namespace engine {
 
 class SpriteTextures {
 public:
-    explicit SpriteTextures(SDL_Renderer* renderer) : _renderer(renderer) {}
+    // `targetFormat`: SDL's pixel format of what is drawn on. Opaque pictures get textures in
+    // it when it has no alpha, so that a scaled copy of one takes SDL's direct stretch instead
+    // of converting the picture into temporary surfaces every time it is drawn.
+    explicit SpriteTextures(SDL_Renderer* renderer, std::uint32_t targetFormat = 0)
+        : _renderer(renderer), _targetFormat(targetFormat) {}
     ~SpriteTextures();
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
@@ -75,6 +79,7 @@ private:
     // Whether pictures shrink by averaging, as the renderer's filtering would sample them.
     bool Smooth(SDL_Texture* texture) const;
     SDL_Renderer* _renderer;
+    std::uint32_t _targetFormat;
     std::map<std::uint64_t, Entry> _textures;
     std::map<std::uint64_t, AtlasEntry> _atlases;
 };
