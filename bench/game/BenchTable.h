@@ -15,4 +15,6 @@ public:
     using GameTestFixture::StartGameScreen;
     using GameTestFixture::Tick;
     using GameTestFixture::engine;
+    using GameTestFixture::events;
+    using GameTestFixture::ColumnPoint;
 };

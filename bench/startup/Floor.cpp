@@ -4,18 +4,20 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FONT.ttf\n", argv[0]);
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "usage: %s FONT.ttf [WIDTH HEIGHT]   (576 x 1024 by default)\n", argv[0]);
         return 2;
     }
+    const int width = argc == 4 ? std::atoi(argv[2]) : 576, height = argc == 4 ? std::atoi(argv[3]) : 1024;
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) {
         std::fprintf(stderr, "floor: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("Floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 576, 1024, 0);
+    SDL_Window* window = SDL_CreateWindow("Floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     TTF_Font* font = TTF_OpenFont(argv[1], 48);
@@ -25,7 +27,7 @@ int main(int argc, char** argv) {
     }
     SDL_Surface* text = TTF_RenderUTF8_Blended(font, "FreeCell", SDL_Color{255, 255, 255, 255});
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, text);
-    const SDL_Rect place{(576 - text->w) / 2, (1024 - text->h) / 2, text->w, text->h};
+    const SDL_Rect place{(width - text->w) / 2, (height - text->h) / 2, text->w, text->h};
     SDL_FreeSurface(text);
     auto draw = [&] {
         SDL_SetRenderDrawColor(renderer, 31, 110, 58, 255);

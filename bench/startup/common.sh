@@ -20,3 +20,14 @@ to_the_table() {
   xdotool key --window "$window" Escape
   sleep "${2:-3}"
 }
+
+# The window sizes measured, side by side (SIZES: a list of WIDTHxHEIGHT).
+sizes="${SIZES:-576x1024 1080x2400 1440x3200}"
+xvfb_screen=1500x3300x24
+# Gives the window of process $1 the size $2 (WIDTHxHEIGHT); the game draws anew at it.
+resize_to() {
+  local window
+  window=$(xdotool search --sync --pid "$1" | head -n 1)
+  xdotool windowsize "$window" "${2%x*}" "${2#*x}"
+  sleep "${3:-1.5}"
+}

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <thread>
 #include <utility>
 
 #include "engine/app/MainLoopPolicy.h"
@@ -244,7 +245,6 @@ void Application::MakeWindowRenderer() {
 
 void Application::RunWindowLoop() {
     using Clock = std::chrono::steady_clock;
-    auto secondsSince = [](Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); };
     WindowInput input(*_events);
     auto handle = [&](const SDL_Event& event) {
         switch (input.Handle(event, _window->PixelSize(), _window->PixelsPerPoint())) {
@@ -257,7 +257,9 @@ void Application::RunWindowLoop() {
             case WindowInput::Happening::None: break;
         }
     };
-    auto lastTick = Clock::now();
+    const auto loopStart = Clock::now();
+    double nextFrameDue = 0;  // seconds after loopStart
+    auto lastTick = loopStart;
     double maxDelta = MainLoopPolicy::kMaxFrameDelta;
     while (!_quitRequested) {
         SDL_Event event;
@@ -285,9 +287,11 @@ void Application::RunWindowLoop() {
         maxDelta = decision.maxNextDelta;
         switch (decision.wait) {
             case MainLoopPolicy::Wait::NextFrame:
-                if (double rest = MainLoopPolicy::SecondsToNextFrame(Device::TargetFrameRate(), secondsSince(frameStart));
-                    rest > 0)
-                    SDL_Delay(static_cast<Uint32>(Milliseconds(rest)));
+                // Slept to the microsecond: whole milliseconds made 60 frames a second 57 or 58.
+                nextFrameDue = MainLoopPolicy::NextFrameStart(
+                    nextFrameDue, std::chrono::duration<double>(frameStart - loopStart).count(), Device::TargetFrameRate());
+                std::this_thread::sleep_until(loopStart + std::chrono::duration_cast<Clock::duration>(
+                                                              std::chrono::duration<double>(nextFrameDue)));
                 break;
             case MainLoopPolicy::Wait::InputOrTimeout:
                 if (SDL_WaitEventTimeout(&event, Milliseconds(decision.timeout))) handle(event);

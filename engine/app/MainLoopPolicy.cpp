@@ -14,9 +14,10 @@ MainLoopPolicy::Decision MainLoopPolicy::Decide(const State& state) {
     return {false, Wait::Input, 0, std::numeric_limits<double>::infinity()};
 }
 
-double MainLoopPolicy::SecondsToNextFrame(int targetFrameRate, double elapsedThisFrame) {
+double MainLoopPolicy::NextFrameStart(double thisFrameDue, double thisFrameStarted, int targetFrameRate) {
     const double interval = 1.0 / (targetFrameRate > 0 ? targetFrameRate : 60);
-    return std::max(0.0, interval - elapsedThisFrame);
+    if (thisFrameStarted > thisFrameDue + interval) return thisFrameStarted + interval;
+    return thisFrameDue + interval;
 }
 
 }  // namespace engine

@@ -27,8 +27,11 @@ public:
     };
 
     static Decision Decide(const State& state);
-    // Seconds left of this frame at the target rate (0 when the frame took longer).
-    static double SecondsToNextFrame(int targetFrameRate, double elapsedThisFrame);
+    // When the next frame starts, in seconds on the loop's clock: one interval at the target
+    // rate after this frame was due, so the rate holds without drift whatever the frame cost;
+    // a frame that started more than an interval late (after an idle wait or a stall) starts
+    // the schedule again from when it started.
+    static double NextFrameStart(double thisFrameDue, double thisFrameStarted, int targetFrameRate);
 };
 
 }  // namespace engine

@@ -113,10 +113,27 @@ Rect WorldBounds(const Affine2D& toWorld, const Rect& r) {
     return {left, bottom, std::ceil(hi.x) + 1 - left, std::ceil(hi.y) + 1 - bottom};
 }
 
+// The smallest rectangle holding both; an empty one holds nothing.
+Rect Bounding(const Rect& a, const Rect& b) {
+    if (a.width <= 0 || a.height <= 0) return b;
+    if (b.width <= 0 || b.height <= 0) return a;
+    const float left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - bottom};
+}
+
+// Whole pixels of a target `size` that `r` (y up) touches, rows from the top.
+PixelRect PixelsOf(const Rect& r, Vec2 size) {
+    const int left = std::max(0, static_cast<int>(std::floor(r.x)));
+    const int right = std::min(static_cast<int>(size.x), static_cast<int>(std::ceil(r.x + r.width)));
+    const int top = std::max(0, static_cast<int>(std::floor(size.y - r.y - r.height)));
+    const int bottom = std::min(static_cast<int>(size.y), static_cast<int>(std::ceil(size.y - r.y)));
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
 }  // namespace
 
 Renderer::Renderer(RenderTarget& target, std::filesystem::path fontFolder, Redraw redraw)
-    : _target(target), _fonts(std::move(fontFolder)), _sprites(target.Sdl()), _labels(target.Sdl(), _fonts),
+    : _target(target), _fonts(std::move(fontFolder)), _sprites(target.Sdl(), target.PixelFormat()), _labels(target.Sdl(), _fonts),
       _redraw(redraw) {}
 
 Renderer::~Renderer() {
@@ -125,13 +142,18 @@ Renderer::~Renderer() {
 
 void Renderer::Invalidate() { _layerValid = false; }
 
+void Renderer::Present() {
+    if (_stats.changed) _target.Present(*_stats.changed);
+    else _target.Present();
+}
+
 bool Renderer::Draw(const SceneManager& scenes) {
     SDL_Renderer* sdl = _target.Sdl();
     if (!sdl) return false;
     std::vector<engine::DrawItem> items = DrawOrder::Collect(scenes);
     std::erase_if(items, DrawsNothing);
     DecodeAhead(items);
-    _stats = {true, false, items.size(), items.size()};
+    _stats = {true, false, items.size(), items.size(), std::nullopt};
     if (_redraw == Redraw::WhatChanged && PrepareLayer()) {
         _stats.drawn = DrawWhatChanged(items);
     } else {
@@ -201,6 +223,9 @@ bool Renderer::DrawWhatChanged(const std::vector<engine::DrawItem>& items) {
     std::vector<StillLayer::Entry> entries;
     entries.reserve(items.size());
     for (const engine::DrawItem& item : items) entries.push_back(EntryOf(item));
+    std::vector<Rect> bounds;
+    bounds.reserve(entries.size());
+    for (const StillLayer::Entry& entry : entries) bounds.push_back(entry.bounds);
     const StillLayer::Plan plan = _still.Next(std::move(entries), _layerValid);
     if (plan.action == StillLayer::Action::Nothing) {
         _stats.drawnItems = 0;
@@ -227,8 +252,21 @@ bool Renderer::DrawWhatChanged(const std::vector<engine::DrawItem>& items) {
         _layerValid = true;
         _stats.layerRebuilt = true;
     }
+    Rect drawnOver;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (!plan.inLayer[i]) drawnOver = Bounding(drawnOver, bounds[i]);
     SDL_RenderSetClipRect(sdl, nullptr);
-    SDL_RenderCopy(sdl, _layer, nullptr, nullptr);
+    // On a target that keeps its pixels only where the items over the texture lie now or lay
+    // last frame can differ from the frame shown.
+    if (plan.action == StillLayer::Action::DrawOver && _target.KeepsPixels()) {
+        const PixelRect changed = PixelsOf(Bounding(drawnOver, _lastDrawnOver), _target.PixelSize());
+        const SDL_Rect r{changed.x, changed.y, changed.width, changed.height};
+        if (r.w > 0 && r.h > 0) SDL_RenderCopy(sdl, _layer, &r, &r);
+        _stats.changed = changed;
+    } else {
+        SDL_RenderCopy(sdl, _layer, nullptr, nullptr);
+    }
+    _lastDrawnOver = drawnOver;
     for (std::size_t i = 0; i < items.size(); ++i)
         if (!plan.inLayer[i]) {
             DrawOne(items[i]);

@@ -45,7 +45,7 @@ public:
     // the frame drawn before (only with WhatChanged): then nothing was drawn and the frame
     // shown stays right.
     bool Draw(const SceneManager& scenes);
-    void Present() { _target.Present(); }
+    void Present();
     // The next Draw draws everything again, the still texture too (the window's contents, or
     // what was drawn into textures, were lost).
     void Invalidate();
@@ -57,6 +57,8 @@ public:
         bool layerRebuilt = false;
         std::size_t items = 0;       // items in the frame
         std::size_t drawnItems = 0;  // of them drawn (into the still texture or over it)
+        // The part of the target that differs from the frame before; none: all of it.
+        std::optional<PixelRect> changed;
     };
     const FrameStats& LastFrame() const { return _stats; }
 
@@ -95,6 +97,7 @@ private:
     SDL_Texture* _layer = nullptr;
     Vec2 _layerSize;
     bool _layerValid = false;
+    Rect _lastDrawnOver;  // where the items drawn over the still texture lay last frame
     FrameStats _stats;
 };
 

@@ -38,7 +38,10 @@ SpriteTextures::Placed SpriteTextures::Own(const SpritePtr& sprite, int reductio
     auto it = _textures.find(sprite->Id());
     if (it != _textures.end()) {
         // A failure is remembered too, so it is logged once and not retried every frame.
-        if (!it->second.texture || it->second.reduction <= reduction) return {it->second.texture, {}, it->second.opaque};
+        if (!it->second.texture || it->second.reduction <= reduction) {
+            it->second.idle = false;
+            return {it->second.texture, {}, it->second.opaque};
+        }
         SDL_DestroyTexture(it->second.texture);
         _textures.erase(it);
     }
@@ -55,21 +58,33 @@ bool SpriteTextures::Smooth(SDL_Texture* texture) const {
 SpriteTextures::Entry SpriteTextures::Make(const SpritePtr& picture, int reduction) {
     const Sprite& sprite = *picture;
     const int width = Reduced(sprite.Width(), reduction), height = Reduced(sprite.Height(), reduction);
+    const std::vector<std::uint32_t>& pixels = sprite.Pixels();
+    const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t rgba) { return rgba >> 24 == 0xFF; });
     // Pixels() holds the bytes R, G, B, A, which is SDL's RGBA32 on every host.
-    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    const bool inTargetFormat = opaque && _targetFormat != 0 && _targetFormat != SDL_PIXELFORMAT_RGBA32 &&
+                                SDL_BYTESPERPIXEL(_targetFormat) == 4 && !SDL_ISPIXELFORMAT_ALPHA(_targetFormat);
+    const std::uint32_t format = inTargetFormat ? _targetFormat : std::uint32_t{SDL_PIXELFORMAT_RGBA32};
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
         Log::Error("Renderer: no texture for sprite '" + sprite.Name() + "': " + SDL_GetError());
         return {nullptr, picture, reduction, false};
     }
-    const std::vector<std::uint32_t>& pixels = sprite.Pixels();
-    const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t rgba) { return rgba >> 24 == 0xFF; });
+    auto upload = [&](const std::uint32_t* rgba) {
+        if (!inTargetFormat) {
+            SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
+            return;
+        }
+        std::vector<std::uint32_t> converted(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, format, converted.data(), width * 4);
+        SDL_UpdateTexture(texture, nullptr, converted.data(), width * 4);
+    };
     if (reduction == 1) {
-        SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
+        upload(pixels.data());
     } else {
         // Shrunk as this texture would be sampled, so the picture on screen stays the same.
         const ReducedPixels reduced =
             ReducedPixels::From(pixels, sprite.Width(), sprite.Height(), reduction, Smooth(texture));
-        SDL_UpdateTexture(texture, nullptr, reduced.rgba.data(), width * 4);
+        upload(reduced.rgba.data());
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     sprite.ReleasePixels();
@@ -85,7 +100,8 @@ SpriteTextures::Placed SpriteTextures::FromAtlas(const SpritePtr& member, int re
         // A picture drawn larger than the atlas holds (a lifted card) gets a texture of its own,
         // rather than the whole atlas being made again for it; once half of them are drawn
         // larger (a larger window, a zoom over the whole table) the atlas is made at that size.
-        if (_textures.contains(member->Id()) || 2 * (OwnTexturesOf(*atlas) + 1) <= atlas->Pictures().size())
+        const auto own = _textures.find(member->Id());
+        if ((own != _textures.end() && !own->second.idle) || 2 * (OwnTexturesOf(*atlas) + 1) <= atlas->Pictures().size())
             return Own(member, reduction);
         DropOwnTexturesOf(*atlas);
         SDL_DestroyTexture(entry.texture);
@@ -93,10 +109,10 @@ SpriteTextures::Placed SpriteTextures::FromAtlas(const SpritePtr& member, int re
     }
     // Pictures that do not fit one texture (a GPU with small textures) are drawn each from its own.
     if (!entry.texture) return Own(member, reduction);
-    if (auto own = _textures.find(member->Id()); own != _textures.end()) {
-        // Drawn at the atlas's size again: its own texture goes.
-        if (own->second.texture) SDL_DestroyTexture(own->second.texture);
-        _textures.erase(own);
+    if (auto own = _textures.find(member->Id()); own != _textures.end() && !own->second.idle) {
+        // Drawn at the atlas's size again: its own texture waits a while to be used again.
+        own->second.idle = true;
+        own->second.idleFrames = 0;
     }
     const AtlasLayout::Place& p = entry.layout.places.at(member->AtlasIndex());
     const float w = static_cast<float>(entry.layout.width), h = static_cast<float>(entry.layout.height);
@@ -108,7 +124,7 @@ SpriteTextures::Placed SpriteTextures::FromAtlas(const SpritePtr& member, int re
 std::size_t SpriteTextures::OwnTexturesOf(const SpriteAtlas& atlas) const {
     return static_cast<std::size_t>(std::count_if(_textures.begin(), _textures.end(), [&](const auto& entry) {
         const SpritePtr sprite = entry.second.sprite.lock();
-        return sprite && sprite->Atlas().get() == &atlas;
+        return sprite && sprite->Atlas().get() == &atlas && !entry.second.idle;
     }));
 }
 
@@ -167,8 +183,10 @@ SpriteTextures::AtlasEntry SpriteTextures::MakeAtlas(const SpriteAtlasPtr& atlas
 }
 
 void SpriteTextures::ReleaseUnused() {
+    for (auto& [id, entry] : _textures)
+        if (entry.idle) ++entry.idleFrames;
     std::erase_if(_textures, [](auto& entry) {
-        if (!entry.second.sprite.expired()) return false;
+        if (!entry.second.sprite.expired() && !(entry.second.idle && entry.second.idleFrames > kIdleFrames)) return false;
         if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
         return true;
     });

@@ -21,7 +21,11 @@ namespace engine {
 
 class SpriteTextures {
 public:
-    explicit SpriteTextures(SDL_Renderer* renderer) : _renderer(renderer) {}
+    // `targetFormat`: SDL's pixel format of what is drawn on. Opaque pictures get textures in
+    // it when it has no alpha, so that a scaled copy of one takes SDL's direct stretch instead
+    // of converting the picture into temporary surfaces every time it is drawn.
+    explicit SpriteTextures(SDL_Renderer* renderer, std::uint32_t targetFormat = 0)
+        : _renderer(renderer), _targetFormat(targetFormat) {}
     ~SpriteTextures();
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
@@ -38,8 +42,10 @@ public:
     Placed Get(const SpritePtr& sprite, float drawnScale = 1);
     // Whether the sprite has a texture of its own (made, or failed and not tried again).
     bool HasOwn(const Sprite& sprite) const { return _textures.contains(sprite.Id()); }
-    // Lets go of the textures of sprites and atlases nobody holds any more.
+    // Lets go of the textures of sprites and atlases nobody holds any more, and of the own
+    // textures of atlas pictures not drawn from for kIdleFrames calls. Called once a frame.
     void ReleaseUnused();
+    static constexpr int kIdleFrames = 120;
     std::size_t Count() const { return _textures.size() + _atlases.size(); }
 
     static constexpr int kMaxReduction = 8;
@@ -52,6 +58,10 @@ private:
         std::weak_ptr<const Sprite> sprite;
         int reduction;
         bool opaque;
+        // An atlas picture drawn from the atlas again: its own texture waits, unused, to be
+        // drawn from again; released after kIdleFrames.
+        bool idle = false;
+        int idleFrames = 0;
     };
     struct AtlasEntry {
         SDL_Texture* texture;
@@ -62,13 +72,14 @@ private:
     Placed Own(const SpritePtr& sprite, int reduction);
     Entry Make(const SpritePtr& sprite, int reduction);
     Placed FromAtlas(const SpritePtr& member, int reduction);
-    // Textures of their own that pictures of `atlas` got when drawn larger than it holds.
+    // Textures of their own that pictures of `atlas` are drawn from, being drawn larger than it holds.
     std::size_t OwnTexturesOf(const SpriteAtlas& atlas) const;
     void DropOwnTexturesOf(const SpriteAtlas& atlas);
     AtlasEntry MakeAtlas(const SpriteAtlasPtr& atlas, int reduction);
     // Whether pictures shrink by averaging, as the renderer's filtering would sample them.
     bool Smooth(SDL_Texture* texture) const;
     SDL_Renderer* _renderer;
+    std::uint32_t _targetFormat;
     std::map<std::uint64_t, Entry> _textures;
     std::map<std::uint64_t, AtlasEntry> _atlases;
 };

@@ -21,6 +21,8 @@ public:
     Vec2 PixelSize() const override;
     std::uint32_t PixelFormat() const override;
     void Present() override;
+    using RenderTarget::Present;
+    bool KeepsPixels() const override { return true; }
 
     // The pixel at screen coordinates (origin bottom left, y up); clear outside.
     Color PixelAt(int x, int y) const;

@@ -93,6 +93,25 @@ void WindowRenderTarget::Present() {
     if (_renderer) SDL_RenderPresent(_renderer);
 }
 
+bool WindowRenderTarget::KeepsPixels() const {
+    // A software renderer draws straight into the window's surface, which keeps its pixels
+    // from frame to frame; it is made anew when the window's size changes, and every frame
+    // is then drawn whole.
+    SDL_RendererInfo info;
+    return _renderer && SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void WindowRenderTarget::Present(const PixelRect& changed) {
+    if (!KeepsPixels()) {
+        Present();
+        return;
+    }
+    // What SDL's present does for a software renderer, for the changed rectangle only.
+    SDL_RenderFlush(_renderer);
+    const SDL_Rect rect{changed.x, changed.y, changed.width, changed.height};
+    if (rect.w > 0 && rect.h > 0 && SDL_UpdateWindowSurfaceRects(_window, &rect, 1) != 0) Present();
+}
+
 std::uint32_t WindowRenderTarget::PixelFormat() const { return _window ? SDL_GetWindowPixelFormat(_window) : std::uint32_t{SDL_PIXELFORMAT_UNKNOWN}; }
 
 }  // namespace engine

@@ -27,6 +27,9 @@ public:
     // Window points to drawable pixels.
     float PixelsPerPoint() const;
     void Present() override;
+    // In software, only the changed part goes to the screen.
+    void Present(const PixelRect& changed) override;
+    bool KeepsPixels() const override;
 
 private:
     SDL_Window* _window = nullptr;

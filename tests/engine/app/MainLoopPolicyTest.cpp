@@ -43,11 +43,18 @@ TEST(MainLoopPolicy, TheClockCatchesUpOnlyWithAnIdleSleep) {
     EXPECT_TRUE(std::isinf(MainLoopPolicy::Decide({false, false, std::nullopt}).maxNextDelta));
 }
 
-TEST(MainLoopPolicy, FramePacing) {
-    EXPECT_NEAR(MainLoopPolicy::SecondsToNextFrame(60, 0.004), 1.0 / 60 - 0.004, 1e-12);
-    EXPECT_DOUBLE_EQ(MainLoopPolicy::SecondsToNextFrame(60, 0.02), 0);
-    EXPECT_NEAR(MainLoopPolicy::SecondsToNextFrame(30, 0), 1.0 / 30, 1e-12);
-    EXPECT_NEAR(MainLoopPolicy::SecondsToNextFrame(-1, 0), 1.0 / 60, 1e-12) << "no rate set: 60";
+TEST(MainLoopPolicy, FramesKeepTheRateWithoutDrift) {
+    // Each frame starts a little late (the sleep overshoots) and costs a few milliseconds:
+    // the hundredth frame is still due exactly a hundred intervals after the first.
+    double due = 0;
+    for (int frame = 0; frame < 100; ++frame) due = MainLoopPolicy::NextFrameStart(due, due + 0.0007, 60);
+    EXPECT_NEAR(due, 100.0 / 60, 1e-9);
+    EXPECT_NEAR(MainLoopPolicy::NextFrameStart(0, 0, 30), 1.0 / 30, 1e-12);
+    EXPECT_NEAR(MainLoopPolicy::NextFrameStart(0, 0, -1), 1.0 / 60, 1e-12) << "no rate set: 60";
+    // A frame late by a little is caught up (the next is due on time); after an idle wait the
+    // schedule starts again from the late frame, rather than racing to make up the frames missed.
+    EXPECT_NEAR(MainLoopPolicy::NextFrameStart(1.0, 1.01, 60), 1.0 + 1.0 / 60, 1e-12);
+    EXPECT_NEAR(MainLoopPolicy::NextFrameStart(1.0, 5.0, 60), 5.0 + 1.0 / 60, 1e-12);
 }
 
 }  // namespace

@@ -86,6 +86,24 @@ TEST_F(SpriteTexturesTest, TexturesAreAsSmallAsTheirDrawingAndGrowWhenDrawnLarge
     EXPECT_EQ(textures.Count(), 1u);
 }
 
+TEST_F(SpriteTexturesTest, OpaquePicturesTakeTheFormatOfATargetWithoutAlpha) {
+    // A window's surface has no alpha: an opaque picture stretched onto it in its own format
+    // takes SDL's direct stretch, one with alpha stays as it is.
+    SpriteTextures windowTextures{target.Sdl(), SDL_PIXELFORMAT_RGB888};
+    const std::uint32_t kRed = 0xFF0000FFu, kClear = 0x00000000u;
+    struct Case { const char* what; std::vector<std::uint32_t> pixels; std::uint32_t format; };
+    const Case cases[] = {{"opaque", {kRed, kRed, kRed, kRed}, SDL_PIXELFORMAT_RGB888},
+                          {"with a transparent pixel", {kRed, kClear, kRed, kRed}, SDL_PIXELFORMAT_RGBA32}};
+    for (const Case& c : cases) {
+        SpritePtr sprite = Sprite::FromPixels(c.what, 2, 2, c.pixels);
+        const SpriteTextures::Placed placed = windowTextures.Get(sprite, 1);
+        ASSERT_TRUE(placed) << c.what;
+        std::uint32_t format = 0;
+        SDL_QueryTexture(placed.texture, &format, nullptr, nullptr, nullptr);
+        EXPECT_EQ(format, c.format) << c.what;
+    }
+}
+
 TEST_F(SpriteTexturesTest, FilePicturesLetGoOfTheirPixelsOnceOnTheGpu) {
     SpritePtr file = Sprite::Load(WriteHalves(dir / "halves.png", 8, 4));
     ASSERT_TRUE(file);
@@ -131,7 +149,14 @@ TEST_F(SpriteTexturesTest, AnAtlasIsOneTextureAtTheSizeMostOfItsPicturesNeed) {
     EXPECT_NE(lifted.texture, smallA.texture);
     EXPECT_EQ(TextureWidth(lifted.texture), 64);
     EXPECT_EQ(textures.Get(a, 0.25f).texture, smallA.texture);
-    EXPECT_EQ(textures.Count(), 1u) << "its own texture went when it came back to the atlas's size";
+    // Back at the atlas's size its own texture waits a while, so lifting it again costs no decoding.
+    EXPECT_EQ(textures.Count(), 2u);
+    EXPECT_EQ(textures.Get(a, 1).texture, lifted.texture);
+    EXPECT_EQ(textures.Get(a, 0.25f).texture, smallA.texture);
+    for (int frame = 0; frame < SpriteTextures::kIdleFrames; ++frame) textures.ReleaseUnused();
+    EXPECT_EQ(textures.Count(), 2u);
+    textures.ReleaseUnused();
+    EXPECT_EQ(textures.Count(), 1u) << "its own texture went once unused long enough";
 
     // Once most of them are drawn larger the whole atlas is made again at that size.
     textures.Get(a, 1);

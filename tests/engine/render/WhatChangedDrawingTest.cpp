@@ -111,6 +111,12 @@ TEST_F(WhatChangedDrawing, OnlyTheChangingItemsAreDrawnAgain) {
     DrawBothAndCompare("the clock again");
     EXPECT_FALSE(incremental.LastFrame().layerRebuilt);
     EXPECT_EQ(incremental.LastFrame().drawnItems, 1u) << "only the label";
+    // Only the label's box is shown anew: 200 x 50 pixels of the label, and a pixel round it.
+    auto changedPixels = [&] {
+        const auto& changed = incremental.LastFrame().changed;
+        return changed ? changed->width * changed->height : kWidth * kHeight;
+    };
+    EXPECT_LE(changedPixels(), 202 * 52);
 
     cards[5]->SetAnchoredPosition({800, 700});  // the top card: nothing lies on it
     DrawBothAndCompare("the top card");
@@ -118,6 +124,8 @@ TEST_F(WhatChangedDrawing, OnlyTheChangingItemsAreDrawnAgain) {
         cards[5]->SetAnchoredPosition({800.0f + 30 * i, 700});
         DrawBothAndCompare("the top card moving");
     }
+    // Where it was and where it is: 115 x 160 pixels moved 15 pixels, and a pixel round them.
+    EXPECT_LE(changedPixels(), 133 * 163);
     EXPECT_FALSE(incremental.LastFrame().layerRebuilt);
     EXPECT_LE(incremental.LastFrame().drawnItems, 2u) << "only the card in flight and the label";
 
