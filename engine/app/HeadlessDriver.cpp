@@ -173,17 +173,19 @@ void HeadlessDriver::AddBuiltIns() {
         return answer;
     });
     // The back key, a shortcut key as the window gives it (a letter or a digit, with "ctrl+"
-    // before it for the control key), or a key that walks through a window's buttons.
+    // or "ctrl+shift+" before it for the control key), or a key that walks through a window's buttons.
     AddCommand("key", [this](const auto& args) {
         static const std::map<std::string, NavigationKey, std::less<>> navigation = {
             {"tab", NavigationKey::Next},       {"shift+tab", NavigationKey::Previous},
             {"down", NavigationKey::Next},      {"right", NavigationKey::Next},
             {"up", NavigationKey::Previous},    {"left", NavigationKey::Previous},
             {"return", NavigationKey::Activate}, {"space", NavigationKey::Activate}};
-        constexpr const char* usage = "key back | key [ctrl+]KEY (a letter or a digit) | key tab|shift+tab|up|down|left|right|return|space";
+        constexpr const char* usage = "key back | key [ctrl+[shift+]]KEY (a letter or a digit) | key tab|shift+tab|up|down|left|right|return|space";
         Expect(args.size() == 1, usage);
         const std::string& name = args[0];
-        const std::string key = name.rfind("ctrl+", 0) == 0 ? name.substr(5) : name;
+        const std::string key = name.rfind("ctrl+shift+", 0) == 0 ? name.substr(11)
+                                : name.rfind("ctrl+", 0) == 0       ? name.substr(5)
+                                                                    : name;
         const bool shortcut = key.size() == 1 && ((key[0] >= 'a' && key[0] <= 'z') || (key[0] >= '0' && key[0] <= '9'));
         const auto walk = navigation.find(name);
         Expect(name == "back" || shortcut || walk != navigation.end(), usage);

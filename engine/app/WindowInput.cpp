@@ -90,8 +90,11 @@ WindowInput::Happening WindowInput::Handle(const SDL_Event& e, Vec2 pixelSize, f
                 navigation && !(e.key.repeat && *navigation == NavigationKey::Activate))
                 _events.QueueNavigation(*navigation, edits);
             if (const SDL_Keycode key = e.key.keysym.sym;
-                !e.key.repeat && ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9)))
-                _events.QueueShortcut(std::string((e.key.keysym.mod & KMOD_CTRL) ? "ctrl+" : "") + static_cast<char>(key));
+                !e.key.repeat && ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9))) {
+                // Shift counts only with Ctrl held: a shifted letter alone is the letter.
+                const bool ctrl = e.key.keysym.mod & KMOD_CTRL, shift = e.key.keysym.mod & KMOD_SHIFT;
+                _events.QueueShortcut(std::string(ctrl ? (shift ? "ctrl+shift+" : "ctrl+") : "") + static_cast<char>(key));
+            }
             return Happening::None;
         }
         case SDL_TEXTINPUT:

@@ -52,7 +52,8 @@ public:
     // Typing, for the control with the text focus; dispatched with the pointer events.
     void QueueText(std::string utf8);
     void QueueEditKey(EditKey key, bool extend = false);
-    // A key for the screen: a letter or a digit, "ctrl+" before it with the control key held.
+    // A key for the screen: a letter or a digit, "ctrl+" before it with the control key held
+    // ("ctrl+shift+" with shift too).
     void QueueShortcut(std::string name);
     // `alsoEdits`: the same press was queued as an edit key just before (Enter, the arrows);
     // a text field that takes that edit takes the press, and it navigates nothing.

@@ -33,6 +33,27 @@ json DealJson(const std::vector<Card>& deck) {
     return cards;
 }
 
+json MovesJson(const std::vector<rules::Move>& moves) {
+    json list = json::array();
+    for (const rules::Move& m : moves) list.push_back({PlaceJson(m.from), PlaceJson(m.to), m.count});
+    return list;
+}
+
+// Each move of the list played on the table in turn; `what` names a refused one in `fault`.
+bool PlayMoves(const json& list, rules::Table& table, std::vector<rules::Move>& moves, const std::string& what,
+               std::string& fault) {
+    for (const json& m : list) {
+        const auto from = ReadPlace(m.at(0)), to = ReadPlace(m.at(1));
+        if (!from || !to || !m.at(2).is_number_integer()) return fault = "a move names no pile", false;
+        const rules::Move move{*from, *to, m.at(2).get<int>()};
+        if (!rules::IsMovable(table, move.from, move.count) || !rules::Accepts(table, move))
+            return fault = what + " " + std::to_string(moves.size() + 1) + " is not legal there", false;
+        rules::Apply(table, move);
+        moves.push_back(move);
+    }
+    return true;
+}
+
 bool SameCards(const std::vector<Card>& a, const std::vector<Card>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](const Card& x, const Card& y) { return x.value == y.value && x.suit == y.suit; });
@@ -58,11 +79,9 @@ std::optional<float> TimeIn(const json& j) {
 }  // namespace
 
 std::string GameInProgress::Serialize() const {
-    json moveList = json::array();
-    for (const rules::Move& m : moves) moveList.push_back({PlaceJson(m.from), PlaceJson(m.to), m.count});
     json out{{"version", VERSION},
                 {"deal", DealJson(deck)},
-                {"moves", moveList},
+                {"moves", MovesJson(moves)},
                 {"score", score},
                 {"moveCounter", moveCounter},
                 {"time", time},
@@ -72,6 +91,7 @@ std::string GameInProgress::Serialize() const {
                 {"dealIndex", dealIndex}};
     if (dealNumber) out["dealNumber"] = *dealNumber;
     out["curatedDeal"] = curatedDeal;
+    if (!redoMoves.empty()) out["redoMoves"] = MovesJson(redoMoves);
     return out.dump();
 }
 
@@ -110,15 +130,10 @@ std::optional<GameInProgress> GameInProgress::Parse(std::string_view text, std::
                 return fault = "the deal is not deal " + NumberedDeal::Name(*game.dealNumber), std::nullopt;
         }
         rules::Table table = rules::Table::Dealt(game.deck);
-        for (const json& m : j.at("moves")) {
-            const auto from = ReadPlace(m.at(0)), to = ReadPlace(m.at(1));
-            if (!from || !to || !m.at(2).is_number_integer()) return fault = "a move names no pile", std::nullopt;
-            const rules::Move move{*from, *to, m.at(2).get<int>()};
-            if (!rules::IsMovable(table, move.from, move.count) || !rules::Accepts(table, move))
-                return fault = "move " + std::to_string(game.moves.size() + 1) + " is not legal there", std::nullopt;
-            rules::Apply(table, move);
-            game.moves.push_back(move);
-        }
+        if (!PlayMoves(j.at("moves"), table, game.moves, "move", fault)) return std::nullopt;
+        // The moves to redo follow from the position the game stands in.
+        if (j.contains("redoMoves") && !PlayMoves(j.at("redoMoves"), table, game.redoMoves, "move to redo", fault))
+            return std::nullopt;
     } catch (const json::exception& e) {
         return fault = std::string("a field is missing or of the wrong type: ") + e.what(), std::nullopt;
     }

@@ -23,6 +23,7 @@ struct GameInProgress {
 
     std::vector<Card> deck;           // dealing order
     std::vector<rules::Move> moves;   // from the deal, oldest first: the undo entries
+    std::vector<rules::Move> redoMoves;  // undone, in the order they are redone; older files have none
     int score = 0;
     int moveCounter = 0;
     float time = 0;
@@ -35,8 +36,8 @@ struct GameInProgress {
 
     std::string Serialize() const;
     // The game in the text, or nothing with the reason in `fault`: not this version, not 52
-    // distinct cards, a move the rules refuse where it was made, a number out of range, a deal
-    // number whose deal is not the deck.
+    // distinct cards, a move (or a move to redo, from the position on) the rules refuse where
+    // it was made, a number out of range, a deal number whose deal is not the deck.
     static std::optional<GameInProgress> Parse(std::string_view text, std::string& fault);
     // The deal with every move played.
     rules::Table Position() const;

@@ -304,6 +304,7 @@ void GameManager::SetButtonInteractable(engine::Button* button, bool interactabl
 void GameManager::RefreshLabelsAndButtons() {
     RefreshValueLabels();
     SetButtonInteractable(cancelButton, _undoStatesStack.size() > 1);
+    SetButtonInteractable(redoButton, !_redoMoves.empty());
     SetButtonInteractable(hintButton, _hintCard != nullptr);
 }
 
@@ -322,7 +323,14 @@ void GameManager::EnableTouches(bool enable, bool disableButtons) {
     RefreshLabelsAndButtons();
 }
 
-void GameManager::SaveUndoState(std::optional<rules::Move> move) { _undoStatesStack.push_back({move}); }
+void GameManager::SaveUndoState(std::optional<rules::Move> move) {
+    // The undone move played again is its redo; any other move leaves nothing to redo.
+    if (move && !_redoMoves.empty() && *move == _redoMoves.back())
+        _redoMoves.pop_back();
+    else
+        _redoMoves.clear();
+    _undoStatesStack.push_back({move});
+}
 
 // The slots learn where they stand and tell this controller what is dropped on them.
 void GameManager::BindTable() {

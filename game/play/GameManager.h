@@ -91,6 +91,7 @@ public:
     engine::Image* touchStealer = nullptr;
     engine::Image* background = nullptr;
     engine::Button* cancelButton = nullptr;
+    engine::Button* redoButton = nullptr;
     engine::Button* hintButton = nullptr;
     engine::Button* autoCompleteButton = nullptr;
     engine::Node* msg_NotEnoughSpots = nullptr;
@@ -165,6 +166,8 @@ public:
     // Pushes an entry for the position now on the table: the move that made it, or none
     // for a position that was put there (the deal).
     void SaveUndoState(std::optional<rules::Move> move = std::nullopt);
+    // Plays the last undone move again, scored and counted as the move was.
+    void OnButtonPressed_Redo();
 
     // ---- score and clock ----
     // The score label shows the new score at once; refreshLabels redoes every value label.
@@ -333,6 +336,7 @@ public:
     int Score() const { return _score; }
     float PlayTime() const { return _time; }
     std::size_t UndoStatesCount() const { return _undoStatesStack.size(); }
+    std::size_t RedoMovesCount() const { return _redoMoves.size(); }
     bool IsGameOver() const { return _isGameOver; }
 
 protected:
@@ -428,6 +432,7 @@ private:
     engine::ModalStack::Holder _touchLock;  // while touches are locked
     std::vector<GameCard*> _cardsList;
     std::vector<UndoState> _undoStatesStack;
+    std::vector<rules::Move> _redoMoves;  // undone moves, the next to redo last
     int _moves = -1;
     int _score = 0;
     float _startTime = 0;

@@ -47,6 +47,7 @@ void GameManager::OnButtonPressed_AutoComplete() {
     _isGameOver = true;
     ResetHint();
     _undoStatesStack.clear();
+    _redoMoves.clear();
     EnableTouches(false, true);
     engine::TweenRegistry::Current().Complete(HINTS_ANIMATIONS_ID);
     ShowHideAutoCompleteButton(false);

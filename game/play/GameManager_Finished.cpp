@@ -40,6 +40,7 @@ void GameManager::ShowGameFinishedPopup() {
     _isGameOver = true;
     ResetHint();
     _undoStatesStack.clear();
+    _redoMoves.clear();
     engine::TweenRegistry::Current().Complete(HINTS_ANIMATIONS_ID);
     // The clock and the automatic hint stop.
     CancelInvoke();

@@ -1,6 +1,6 @@
-// Keys on the desktop, as classic FreeCell programs have them: Ctrl+Z and U undo, H hints,
-// Ctrl+N deals a new game, Ctrl+R restarts; a move takes two keys, its pile (1-8 columns,
-// a-d or q-r free cells) and its target (the same, or H for home). Only while the table takes
+// Keys on the desktop, as classic FreeCell programs have them: Ctrl+Z and U undo, Ctrl+Y and
+// Ctrl+Shift+Z redo, H hints, Ctrl+N deals a new game, Ctrl+R restarts; a move takes two keys,
+// its pile (1-8 columns, a-d or q-r free cells) and its target (the same, or H for home). Only while the table takes
 // touches and no popup is open. After the first key the run it picked is framed until the
 // second key, Escape or a click.
 #include <algorithm>
@@ -64,6 +64,11 @@ void GameManager::OnShortcut(const std::string& key) {
     if (key == "ctrl+z" || key == "u") {
         SetKeyedSource(std::nullopt);
         OnButtonPressed_Cancel();
+        return;
+    }
+    if (key == "ctrl+y" || key == "ctrl+shift+z") {
+        SetKeyedSource(std::nullopt);
+        OnButtonPressed_Redo();
         return;
     }
     if (key == "ctrl+n" || key == "ctrl+r") {

@@ -23,6 +23,7 @@ void GameManager::SaveGameInProgress(std::optional<float> clock) {
     game.deck = gd->currentDeck;
     for (const UndoState& entry : _undoStatesStack)
         if (entry.move) game.moves.push_back(*entry.move);
+    game.redoMoves.assign(_redoMoves.rbegin(), _redoMoves.rend());
     // A position put on the table by hand is not one the deal and its moves lead to: there
     // is no game in progress to keep.
     if (game.deck.size() != CARDS_IN_DECK || !(game.Position() == _table)) return;
@@ -81,6 +82,7 @@ void GameManager::ResumeGame() {
     _resumed.reset();
     _undoStatesStack.assign(1, UndoState{});
     for (const rules::Move& move : game.moves) _undoStatesStack.push_back({move});
+    _redoMoves.assign(game.redoMoves.rbegin(), game.redoMoves.rend());
     _score = game.score;
     _time = game.time;
     _lastTimeScoreDecreased = game.lastPenaltyTime;

@@ -1,5 +1,5 @@
 // Taking back moves: the last entry's move is played backwards, its cards flying to where the
-// model puts them now.
+// model puts them now. Each undone move waits to be redone until a new move is made.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -24,6 +24,7 @@ void GameManager::OnButtonPressed_Cancel() {
     // and the game saved meanwhile is the one on the table.
     auto takeBack = [this, move] {
         _undoStatesStack.pop_back();
+        if (move) _redoMoves.push_back(*move);
         RefreshLabelsAndButtons();
         UpdateScore(Points(&ScoreManager::cancelMove), false);
         if (move && move->to.kind == rules::PlaceKind::Foundation)
@@ -42,6 +43,21 @@ void GameManager::OnButtonPressed_Cancel() {
         OnUndoFinished();
     });
     if (!flies) EnableTouches(true, false);  // refused and logged: play goes on
+}
+
+void GameManager::OnButtonPressed_Redo() {
+    if (_redoMoves.empty() || _isGameOver) return;
+    if (std::ranges::any_of(_cardsList, [](const GameCard* c) { return c->isBusy; })) return;
+    const rules::Move move = _redoMoves.back();
+    // A position put on the table meanwhile may not allow it: there is nothing to redo then.
+    if (!rules::IsMovable(_table, move.from, move.count) || !rules::Accepts(_table, move)) {
+        engine::Log::Error("[GameManager Error!] the move to redo is not legal on the table");
+        _redoMoves.clear();
+        RefreshLabelsAndButtons();
+        return;
+    }
+    // Landing, it is taken and scored as any move, and its entry takes it off the redo list.
+    PlayMove(move, true, GameCard::CARD_CLICK_MOVE_DURATION, false);
 }
 
 void GameManager::OnUndoFinished() {

@@ -170,9 +170,13 @@ void GameScreen::Build(engine::Scene& scene) {
     auto* bottomPanel = bottom->AddComponent<engine::LayoutElement>();
     bottomPanel->SetMinHeight(kBottomPanelHeight);
     AddImage(bottom, engine::Sprite::White(), {0, 0, 0, 0.25f}, false);
-    engine::Button* undo = AddIconButton(bottom, "Undo", {0.5f, 1}, {-300, -90}, {220, 160}, "icon_undo.png", N_("Undo"));
-    engine::Button* hint = AddIconButton(bottom, "Hint", {0.5f, 1}, {0, -90}, {220, 160}, "icon_hint.png", N_("Hint"));
-    engine::Button* menu = AddIconButton(bottom, "Menu", {0.5f, 1}, {300, -90}, {220, 160}, "icon_menu.png", N_("Menu"));
+    // Four buttons side by side between the deal's label and the winnable mark, each wide
+    // enough for its caption in every language.
+    engine::Button* undo = AddIconButton(bottom, "Undo", {0.5f, 1}, {-311, -90}, {180, 160}, "icon_undo.png", N_("Undo"));
+    engine::Button* redo = AddIconButton(bottom, "Redo", {0.5f, 1}, {-121, -90}, {180, 160}, "icon_undo.png", N_("Redo"));
+    redo->GetNode()->Find("Icon")->SetLocalScale({-1, 1});  // the undo arrow turned the other way
+    engine::Button* hint = AddIconButton(bottom, "Hint", {0.5f, 1}, {89, -90}, {220, 160}, "icon_hint.png", N_("Hint"));
+    engine::Button* menu = AddIconButton(bottom, "Menu", {0.5f, 1}, {309, -90}, {200, 160}, "icon_menu.png", N_("Menu"));
     // The deal's number or difficulty, small beside the buttons, clear of the counters above.
     engine::Text* dealLabel = AddValueText(Place(bottom, "Deal", {0.5f, 1}, {-490, -90}, {170, 50}), "", 30,
                                            kCaptionColor, engine::TextAnchor::MiddleCenter);
@@ -227,6 +231,7 @@ void GameScreen::Build(engine::Scene& scene) {
     gm->touchStealer = touchStealer;
     gm->background = background;
     gm->cancelButton = undo;
+    gm->redoButton = redo;
     gm->hintButton = hint;
     gm->autoCompleteButton = autoComplete;
     gm->msg_NotEnoughSpots = notEnoughSpots;
@@ -251,6 +256,7 @@ void GameScreen::Build(engine::Scene& scene) {
     // Undo plays the move sound quietly.
     gm->sfxCardCancel = ContentSound("card_undo.wav");
     undo->onClick.Subscribe([gm] { gm->OnButtonPressed_Cancel(); });
+    redo->onClick.Subscribe([gm] { gm->OnButtonPressed_Redo(); });
     gm->sfxCardHint = ContentSound("hint.wav");
     hint->onClick.Subscribe([gm] { gm->OnButtonPressed_Hint(); });
     autoComplete->onClick.Subscribe([gm] { gm->OnButtonPressed_AutoComplete(); });

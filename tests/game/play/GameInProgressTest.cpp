@@ -66,6 +66,21 @@ TEST(GameInProgressFile, WhatIsWrittenReadsBack) {
     EXPECT_TRUE(GameInProgress::Parse(older.dump(), fault)->curatedDeal);
 }
 
+// Undone moves wait to be redone from the position the file's moves lead to; a file with
+// none (as older ones) has nothing to redo.
+TEST(GameInProgressFile, TheMovesToRedoReadBackInTheirOrder) {
+    GameInProgress game = Sample();
+    ASSERT_GE(game.moves.size(), 5u);
+    game.redoMoves.assign(game.moves.end() - 3, game.moves.end());
+    game.moves.resize(game.moves.size() - 3);
+    std::string fault;
+    const std::optional<GameInProgress> read = GameInProgress::Parse(game.Serialize(), fault);
+    ASSERT_TRUE(read) << fault;
+    EXPECT_EQ(read->moves, game.moves);
+    EXPECT_EQ(read->redoMoves, game.redoMoves);
+    EXPECT_TRUE(GameInProgress::Parse(Sample().Serialize(), fault)->redoMoves.empty());
+}
+
 TEST(GameInProgressFile, ANumberedDealKeepsItsNumber) {
     GameInProgress game;
     game.deck = NumberedDeal::Deck(617);
@@ -106,6 +121,12 @@ TEST(GameInProgressFile, DamagedOrOlderFilesAreRefusedWithTheirReason) {
         {"a number not of its deal", changed([](json& j) { j["dealNumber"] = 617; }), "not deal #617"},
         {"a number out of range", changed([](json& j) { j["dealNumber"] = 0; }), "out of range"},
         {"a number that is text", changed([](json& j) { j["dealNumber"] = "617"; }), "wrong type"},
+        {"a move to redo that does not follow",
+         changed([](json& j) { j["redoMoves"] = json::array({json::array({json::array({0, 0}), json::array({2, 0}), 5})}); }),
+         "move to redo 1 is not legal"},
+        {"a move to redo naming no pile",
+         changed([](json& j) { j["redoMoves"] = json::array({json::array({json::array({1, 4}), json::array({0, 0}), 1})}); }),
+         "no pile"},
     };
     for (const Case& c : cases) {
         std::string fault;
