@@ -15,6 +15,16 @@ namespace {
 class SolverPlay : public HeadlessGame {
 protected:
     void SetUp() override { Do("wait 2.5"); }  // the first deal lands
+    // The game menu's Deal number: the number typed into its popup and Play pressed.
+    void AskForDeal(const std::string& number) {
+        Do("tapbutton Menu");
+        Do("wait 0.5");
+        Do("tapbutton Deal number");
+        Do("wait 1");
+        Do("tapnode RootCanvas/DealNumber/Content/Panel/Body/Number");
+        Do("type " + number);
+        Do("tapbutton Play");
+    }
     // Frames until the check under way has its verdict, never more than `most`.
     int FramesToTheVerdict(int most) {
         int frames = 0;
@@ -86,14 +96,7 @@ TEST_F(SolverPlay, TheMarkSaysItsVerdictAndTheDealProvenLostIsLostFromTheStart) 
     ASSERT_EQ(Do("state")["winnable"], "yes") << "a curated deal";
     EXPECT_EQ(Do("state")["labels"].value(mark, ""), "Winnable");
 
-    const std::string body = "RootCanvas/DealNumber/Content/Panel/Body/";
-    Do("tapbutton Menu");
-    Do("wait 0.5");
-    Do("tapbutton Deal number");
-    Do("wait 1");
-    Do("tapnode " + body + "Number");
-    Do("type 11982");
-    Do("tapbutton Play");
+    AskForDeal("11982");
     Do("wait 1");
     Do("tapbutton Yes");
     Do("wait 3");
@@ -123,14 +126,7 @@ TEST_F(SolverPlay, TheMarkSaysItsVerdictAndTheDealProvenLostIsLostFromTheStart) 
 }
 
 TEST_F(SolverPlay, ANumberedDealIsWonWithTheSolversMoves) {
-    const std::string body = "RootCanvas/DealNumber/Content/Panel/Body/";
-    Do("tapbutton Menu");
-    Do("wait 0.5");
-    Do("tapbutton Deal number");
-    Do("wait 1");
-    Do("tapnode " + body + "Number");
-    Do("type 617");
-    Do("tapbutton Play");
+    AskForDeal("617");
     Do("wait 3");
     ASSERT_EQ(Do("state")["deal"], "#617");
 

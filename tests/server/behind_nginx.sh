@@ -10,11 +10,8 @@ site="$(dirname "$0")/../../packaging/nginx-freecell-leaderboards.conf"
 . "$(dirname "$0")/nginx_front.sh"
 pg_start_cluster
 
-new_board() { "$server" --postgres "$conn" new-board "$@"; }
-scores="$(new_board "High Scores")"
-times="$(new_board "Best Times" --times)"
-spriv="$(sed -n 's/^private //p' <<<"$scores")"; spub="$(sed -n 's/^public //p' <<<"$scores")"
-tpriv="$(sed -n 's/^private //p' <<<"$times")"; tpub="$(sed -n 's/^public //p' <<<"$times")"
+pg_new_board s "High Scores"
+pg_new_board t "Best Times" --times
 
 # The services on free ports, and the shipped site pointed at them.
 # (Ports the system gives, so that tests running beside this one cannot take them first.)

@@ -1,7 +1,7 @@
 # Sourced by the PostgreSQL tests: a temporary cluster under /tmp on a Unix socket, service
 # processes on free ports, and a cleanup that ends exactly what was started.
 #   pg_start_cluster · pg_restart · pg_freeze · pg_thaw · service_start NAME ARGS... ·
-#   service_address NAME
+#   service_address NAME · pg_new_board PREFIX NAME [--times]
 pgbin="$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1)"
 [ -n "$pgbin" ] || { echo "PostgreSQL is not installed (scripts/install-deps.sh installs it)"; exit 1; }
 work="$(mktemp -d /tmp/lb-pg-test.XXXXXX)"
@@ -37,6 +37,15 @@ pg_thaw() {
   frozen=()
 }
 pg_restart() { as_postgres "'$pgbin/pg_ctl' -D '$work/pg' -m fast -w restart" >/dev/null; }
+
+# A board on the cluster: its codes in PREFIXpriv and PREFIXpub.
+pg_new_board() {
+  local prefix="$1" codes
+  shift
+  codes="$("$server" --postgres "$conn" new-board "$@")"
+  printf -v "${prefix}priv" '%s' "$(sed -n 's/^private //p' <<<"$codes")"
+  printf -v "${prefix}pub" '%s' "$(sed -n 's/^public //p' <<<"$codes")"
+}
 
 # Started here, not in a command substitution, so that the cleanup knows their ids.
 service_start() {

@@ -7,9 +7,7 @@ server="$1"
 . "$(dirname "$0")/postgres_cluster.sh"
 pg_start_cluster
 
-codes="$("$server" --postgres "$conn" new-board "High Scores")"
-priv="$(sed -n 's/^private //p' <<<"$codes")"
-pub="$(sed -n 's/^public //p' <<<"$codes")"
+pg_new_board "" "High Scores"
 service_start s --postgres "$conn" --port 0 --threads 6 --rate 0
 s="$(service_address s)"
 [ -n "$s" ] || { cat "$work"/*.out; exit 1; }

@@ -8,9 +8,7 @@ server="$1"
 . "$(dirname "$0")/postgres_cluster.sh"
 pg_start_cluster
 
-codes="$("$server" --postgres "$conn" new-board "High Scores")"
-priv="$(sed -n 's/^private //p' <<<"$codes")"
-pub="$(sed -n 's/^public //p' <<<"$codes")"
+pg_new_board "" "High Scores"
 
 service_start a --postgres "$conn" --port 0 --threads 2
 service_start b --postgres "$conn" --port 0 --threads 2
