@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/CurlLibrary.h"
+#include "engine/platform/UrlSchemes.h"
 #include "engine/platform/WebRequest.h"
 
 namespace engine {
@@ -62,13 +63,6 @@ void PollFromTheCurrentEngine(CurlState& state) {
     state.polledByRun = engine.RunId();
     engine.pollPhase.Subscribe([] { WebRequest::PollAll(); });
     engine.KeepBusyWhile([] { return WebRequest::OpenCount() > 0; });
-}
-
-// Whether `url` has the scheme of `prefix` ("https://"), in any case.
-bool HasScheme(const std::string& url, std::string_view prefix) {
-    return url.size() > prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), url.begin(),
-                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
 bool IsHttp(const std::string& url) { return HasScheme(url, "http://") || HasScheme(url, "https://"); }
@@ -142,7 +136,7 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url, int timeoutSeconds,
     // send the address's query (a player's secret-code hash) in the clear.
     curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl.easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(WebRequest::kMaxRedirects));
-    curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, HasScheme(request->_url, "https://") ? "https" : "http,https");
+    curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, RedirectSchemes(request->_url));
     curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // no SIGALRM for name look-ups on the main thread
     if (curl.certificateFolder) curl.easy_setopt(easy, CURLOPT_CAPATH, curl.certificateFolder);
     curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequestAccess::OnBody);

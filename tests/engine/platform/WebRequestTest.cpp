@@ -1,4 +1,5 @@
 // Web requests against a real server on 127.0.0.1, stepped by the engine's frames.
+#include "engine/platform/UrlSchemes.h"
 #include "engine/platform/WebRequest.h"
 
 #include <gtest/gtest.h>
@@ -168,3 +169,20 @@ TEST_F(WebRequestTest, AbortEndsAnOpenRequest) {
 }
 
 }  // namespace
+
+// Where a redirect may lead: never from an https address down to http, whatever the case of
+// its scheme, so the query of a request (a secret-code hash) is not sent in the clear.
+TEST(RedirectSchemes, AnHttpsAddressIsFollowedToHttpsOnly) {
+    struct Case {
+        const char* url;
+        const char* schemes;
+    };
+    const Case cases[] = {
+        {"https://boards.example/lb/x/add/Ann/1/2/h", "https"},
+        {"HTTPS://boards.example/lb/", "https"},
+        {"Https://boards.example/lb/", "https"},
+        {"http://boards.example/lb/", "http,https"},
+        {"http://127.0.0.1:8787/lb/", "http,https"},
+    };
+    for (const Case& c : cases) EXPECT_STREQ(engine::RedirectSchemes(c.url), c.schemes) << c.url;
+}
